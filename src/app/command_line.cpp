@@ -1,0 +1,100 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool ParseUInt(const std::string& text, uint32_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    uint32_t uw = 0, uh = 0;
+    if (!ParseUInt(text.substr(0, x), uw) || !ParseUInt(text.substr(x + 1), uh)) {
+        return false;
+    }
+    // A window needs some room, and more than 8K a side is a typo.
+    if (uw < 64 || uh < 64 || uw > 8192 || uh > 8192) {
+        return false;
+    }
+    w = static_cast<int>(uw);
+    h = static_cast<int>(uh);
+    return true;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]\n"
+           "                [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(v))
+                return std::nullopt;
+            cl.dataDir = v;
+        } else if (a == "--content") {
+            if (!value(v))
+                return std::nullopt;
+            cl.contentDir = v;
+        } else if (a == "--settings") {
+            if (!value(v))
+                return std::nullopt;
+            cl.settingsFile = v;
+        } else if (a == "--script") {
+            if (!value(v))
+                return std::nullopt;
+            cl.script = v;
+        } else if (a == "--screenshot-dir") {
+            if (!value(v))
+                return std::nullopt;
+            cl.screenshotDir = v;
+        } else if (a == "--seed") {
+            if (!value(v))
+                return std::nullopt;
+            uint32_t seed = 0;
+            // 0 would mean "seed from the clock" to the generators, so it cannot fix a run.
+            if (!ParseUInt(v, seed) || seed == 0) {
+                error = "--seed takes a whole number from 1 to 4294967295";
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (a == "--window") {
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseWindow(v, cl.windowWidth, cl.windowHeight)) {
+                error = "--window takes WxH, each from 64 to 8192, such as 540x960";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown argument: " + a;
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// The script driver: reads one command a line and answers each with exactly one JSON line.
+// Bad or unknown commands answer {"ok":false,"error":...} and never end the run; the end of
+// the input ends the run cleanly. Every frame it steps is exactly 1/60 s of game time.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner.h"
+#include "engine/math.h"
+
+namespace app {
+
+class ScriptDriver {
+public:
+    ScriptDriver(Runner& runner, std::optional<std::filesystem::path> screenshotDir)
+        : runner(runner), screenshotDir(std::move(screenshotDir)) {}
+
+    // Runs every line of `in`, writing answers to `out`. Returns when input ends or on quit.
+    void Run(std::istream& in, std::ostream& out);
+    // One command line; sets `quit` when the run should end.
+    nlohmann::ordered_json Execute(const std::string& line, bool& quit);
+
+    static constexpr double kFrame = 1.0 / 60.0;
+
+private:
+    enum class Phase { Press, Move, Release };
+    nlohmann::ordered_json Step(int frames);
+    void Pointer(Phase phase, engine::Vec2 pos);
+    nlohmann::ordered_json TapUI(const std::string& name);
+    nlohmann::ordered_json State();
+    nlohmann::ordered_json Shot(const std::string& name);
+    nlohmann::ordered_json Key(const std::string& name);
+
+    Runner& runner;
+    std::optional<std::filesystem::path> screenshotDir;
+    bool windowOpen = true;
+};
+
+}  // namespace app

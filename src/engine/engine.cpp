@@ -1,0 +1,297 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/audio.h"
+#include "engine/automation.h"
+#include "engine/debug.h"
+#include "engine/event_system.h"
+#include "engine/input.h"
+#include "engine/main_thread.h"
+#include "engine/physics2d.h"
+#include "engine/render_settings.h"
+#include "engine/tween/tween_manager.h"
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine* Engine::Current() {
+    return currentEngine;
+}
+
+Engine::Engine()
+    : input(std::make_unique<InputState>()),
+      audio(std::make_unique<AudioSystem>()),
+      eventSystem(std::make_unique<EventSystem>()),
+      physics(std::make_unique<Physics2DWorld>()),
+      renderSettings(std::make_unique<RenderSettings>()),
+      tweens(std::make_unique<tween::TweenManager>()),
+      automation(std::make_unique<Automation>()) {
+    previous = currentEngine;
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    DestroyAll();
+    routines.Clear();
+    tweens->Clear();
+    MainThread::Clear();
+    currentEngine = previous;
+}
+
+void Engine::DestroyAll() {
+    while (!roots.empty()) {
+        std::unique_ptr<GameObject> obj = std::move(roots.back());
+        roots.pop_back();
+        DestroyNow(std::move(obj));
+    }
+    destroyQueue.clear();
+    pendingStart.clear();
+    pendingAwake.clear();
+    updateList.clear();
+    instances.clear();
+}
+
+void Engine::AddRoot(std::unique_ptr<GameObject> obj) {
+    roots.push_back(std::move(obj));
+}
+
+std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* obj) {
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == obj; });
+    if (it == roots.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots.erase(it);
+    return owned;
+}
+
+void Engine::ComponentAttached(Component& c) {
+    if (buildDepth > 0) {
+        pendingAwake.emplace_back(&c);
+        return;
+    }
+    if (c.owner->activeInHierarchy()) {
+        ActivateComponent(c);
+    }
+}
+
+void Engine::EndBuild() {
+    if (buildDepth == 0 || --buildDepth > 0) {
+        return;
+    }
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingAwake);
+    for (auto& r : batch) {
+        Component* c = r.Get();
+        if (c && c->owner->activeInHierarchy()) {
+            ActivateComponent(*c);
+        }
+    }
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (buildDepth > 0 && !c.awoken) {
+        pendingAwake.emplace_back(&c);
+        return;
+    }
+    Ref<Component> guard(&c);
+    if (!c.awoken) {
+        c.awoken = true;
+        c.Awake();
+        if (!guard.Get()) {
+            return;
+        }
+    }
+    if (!c.enabledFlag || !c.owner->activeInHierarchy() || c.enableNotified) {
+        return;
+    }
+    c.enableNotified = true;
+    c.OnEnable();
+    if (!guard.Get() || !c.enableNotified) {
+        return;
+    }
+    if (c.wantsUpdate && c.updateSlot < 0) {
+        c.updateSlot = static_cast<int32_t>(updateList.size());
+        updateList.push_back(&c);
+    }
+    if (!c.started) {
+        pendingStart.emplace_back(&c);
+    }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    if (c.enableNotified) {
+        c.enableNotified = false;
+        c.OnDisable();
+    }
+    if (c.updateSlot >= 0) {
+        updateList[c.updateSlot] = nullptr;
+        c.updateSlot = -1;
+        updateListDirty = true;
+    }
+    if (!c.owner->activeInHierarchy()) {
+        routines.StopFor(&c);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStart);
+    for (auto& r : batch) {
+        Component* c = r.Get();
+        if (c && !c->started && c->isActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    const size_t count = updateList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updateList[i];
+        if (c && c->started) {
+            c->Update();
+        }
+    }
+    if (updateListDirty) {
+        updateListDirty = false;
+        std::erase(updateList, nullptr);
+        for (size_t i = 0; i < updateList.size(); ++i) {
+            updateList[i]->updateSlot = static_cast<int32_t>(i);
+        }
+    }
+}
+
+void Engine::QueueDestroy(GameObject* obj) {
+    if (obj->destroyRequested) {
+        return;
+    }
+    obj->destroyRequested = true;
+    destroyQueue.emplace_back(obj);
+}
+
+void Engine::FlushDestroyed() {
+    // OnDestroy hooks may queue more; keep going until the queue stays empty.
+    while (!destroyQueue.empty()) {
+        std::vector<Ref<GameObject>> batch;
+        batch.swap(destroyQueue);
+        for (auto& r : batch) {
+            GameObject* obj = r.Get();
+            if (!obj) {
+                continue;  // already gone with a destroyed parent
+            }
+            std::unique_ptr<GameObject> owned =
+                obj->parentObject ? obj->parentObject->DetachChild(obj) : TakeRoot(obj);
+            if (owned) {
+                DestroyNow(std::move(owned));
+            }
+        }
+    }
+}
+
+namespace {
+void CollectForDestroy(GameObject& obj, std::vector<Component*>& out) {
+    for (const auto& c : obj.Components()) {
+        out.push_back(c.get());
+    }
+    for (const auto& child : obj.children()) {
+        CollectForDestroy(*child, out);
+    }
+}
+}  // namespace
+
+void Engine::DestroyNow(std::unique_ptr<GameObject> obj) {
+    if (obj->activeInHierarchy()) {
+        obj->activeFlag = false;
+        obj->NotifyDeactivated();
+    }
+    std::vector<Component*> all;
+    CollectForDestroy(*obj, all);
+    for (Component* c : all) {
+        routines.StopFor(c);
+        routines.CancelInvoke(c, nullptr);
+        if (c->updateSlot >= 0) {
+            updateList[c->updateSlot] = nullptr;
+            c->updateSlot = -1;
+            updateListDirty = true;
+        }
+    }
+    for (Component* c : all) {
+        if (c->awoken) {
+            c->OnDestroy();
+        }
+    }
+    obj.reset();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes[name] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Debug::LogError("SceneManager:: Scene '" + name + "' is not registered.");
+        return;
+    }
+    if (inFrame) {
+        pendingScene = name;
+    } else {
+        DoLoadScene(name);
+    }
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+    std::vector<GameObject*> leaving;
+    for (const auto& root : roots) {
+        if (!root->dontDestroy) {
+            leaving.push_back(root.get());
+        }
+    }
+    for (GameObject* obj : leaving) {
+        if (std::unique_ptr<GameObject> owned = TakeRoot(obj)) {
+            DestroyNow(std::move(owned));
+        }
+    }
+    FlushDestroyed();
+    activeScene = name;
+    BeginBuild();
+    scenes[name]();
+    EndBuild();
+}
+
+Component* Engine::CachedInstance(std::type_index type) const {
+    auto it = instances.find(type);
+    return it == instances.end() ? nullptr : it->second.Get();
+}
+
+void Engine::CacheInstance(std::type_index type, Component* c) {
+    instances[type] = Ref<Component>(c);
+}
+
+void Engine::Step(double deltaSeconds) {
+    inFrame = true;
+    ++frames;
+    frameDelta = static_cast<float>(deltaSeconds);
+    gameTime += deltaSeconds;
+    MainThread::Drain();
+    RunPendingStarts();
+    eventSystem->Process(*this);
+    RunUpdates();
+    routines.Tick(gameTime, frames);
+    tweens->Update(frameDelta);
+    FlushDestroyed();
+    if (!pendingScene.empty()) {
+        std::string name;
+        name.swap(pendingScene);
+        DoLoadScene(name);
+    }
+    FlushDestroyed();
+    inFrame = false;
+}
+
+}  // namespace engine

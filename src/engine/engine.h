@@ -1,0 +1,173 @@
+// Engine: the context that owns the scene tree and every per-frame service (time, routines,
+// delayed calls, tweens, input, audio, scenes). One exists at a time; the static accessors of
+// Time, Input, SceneManager and the rest read it through Engine::Current().
+//
+// A frame, in order: main-thread queue, pending starts, UI pointer events, Update, routines
+// and delayed calls, tweens, deferred destruction, then a pending scene load.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/object_id.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class Automation;
+class Backend;
+class InputState;
+class AudioSystem;
+class EventSystem;
+class Physics2DWorld;
+class RenderSettings;
+namespace tween {
+class TweenManager;
+}
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // Advances one frame of `deltaSeconds` game time.
+    void Step(double deltaSeconds);
+    // Destroys every object (end of a run or of a test).
+    void DestroyAll();
+
+    ObjectRegistry& Registry() { return registry; }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
+
+    // Frame counters.
+    double time() const { return gameTime; }
+    float deltaTime() const { return frameDelta; }
+    int64_t frameCount() const { return frames; }
+    int targetFrameRate = -1;
+    bool isMobilePlatform = false;  // touch path instead of the mouse path
+
+    // Services.
+    InputState& Input() { return *input; }
+    AudioSystem& Audio() { return *audio; }
+    EventSystem& Events() { return *eventSystem; }
+    Physics2DWorld& Physics() { return *physics; }
+    RenderSettings& Render() { return *renderSettings; }
+    tween::TweenManager& Tweens() { return *tweens; }
+    Automation& AutomationHooks() { return *automation; }
+    Backend* backend = nullptr;  // set by the program; not owned
+
+    // Screen size in pixels (the window's drawable size; headless: the --window size).
+    int screenWidth = 540;
+    int screenHeight = 960;
+
+    // Scenes.
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Loads at the end of the current frame (immediately when called outside a frame).
+    void LoadScene(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene; }
+    bool HasScene(const std::string& name) const { return scenes.count(name) != 0; }
+
+    // Awake/OnEnable of components added inside a batch run when the batch closes, so that a
+    // template or scene builder can set up every field before any hook sees the object.
+    void BeginBuild() { ++buildDepth; }
+    void EndBuild();
+
+    template <class T>
+    T* FindObjectOfType() {
+        for (const auto& root : roots) {
+            if (T* t = FindIn<T>(*root)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    // Cached look-up for single objects; see single_instance.h.
+    Component* CachedInstance(std::type_index type) const;
+    void CacheInstance(std::type_index type, Component* c);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void Destroy(GameObject*);
+
+    template <class T>
+    static T* FindIn(GameObject& obj) {
+        if (!obj.activeInHierarchy() || obj.IsDestroyRequested()) {
+            return nullptr;
+        }
+        for (const auto& c : obj.Components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        for (const auto& child : obj.children()) {
+            if (T* t = FindIn<T>(*child)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    void AddRoot(std::unique_ptr<GameObject> obj);
+    std::unique_ptr<GameObject> TakeRoot(GameObject* obj);
+    void QueueDestroy(GameObject* obj);
+    void FlushDestroyed();
+    void DestroyNow(std::unique_ptr<GameObject> obj);
+    void DoLoadScene(const std::string& name);
+
+    // Lifecycle plumbing used by GameObject.
+    void ComponentAttached(Component& c);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void RunPendingStarts();
+    void RunUpdates();
+
+    ObjectRegistry registry;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Component*> updateList;
+    bool updateListDirty = false;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> pendingAwake;
+    int buildDepth = 0;
+    std::vector<Ref<GameObject>> destroyQueue;
+    RoutineScheduler routines;
+
+    std::unordered_map<std::string, SceneBuilder> scenes;
+    std::string activeScene;
+    std::string pendingScene;
+    bool inFrame = false;
+
+    std::unordered_map<std::type_index, Ref<Component>> instances;
+
+    double gameTime = 0;
+    float frameDelta = 0;
+    int64_t frames = 0;
+
+    std::unique_ptr<InputState> input;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<EventSystem> eventSystem;
+    std::unique_ptr<Physics2DWorld> physics;
+    std::unique_ptr<RenderSettings> renderSettings;
+    std::unique_ptr<tween::TweenManager> tweens;
+    std::unique_ptr<Automation> automation;
+
+    Engine* previous = nullptr;
+};
+
+template <class T>
+T* FindObjectOfType() {
+    Engine* e = Engine::Current();
+    return e ? e->FindObjectOfType<T>() : nullptr;
+}
+
+}  // namespace engine

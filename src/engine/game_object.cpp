@@ -1,0 +1,234 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/debug.h"
+#include "engine/engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, bool rect) : objectName(std::move(name)) {
+    if (rect) {
+        transformPtr = std::make_unique<RectTransform>(*this);
+    } else {
+        transformPtr = std::make_unique<Transform>(*this);
+    }
+}
+
+GameObject::~GameObject() {
+    // Children first, then components in reverse order of addition.
+    childList.clear();
+    while (!components.empty()) {
+        components.pop_back();
+    }
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
+    Engine* e = Engine::Current();
+    if (!e) {
+        Debug::LogError("GameObject::Create without an engine.");
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> obj(new GameObject(std::move(name), rect));
+    GameObject* raw = obj.get();
+    if (parent) {
+        raw->parentObject = parent;
+        raw->parentInHierarchy = parent->activeInHierarchy();
+        parent->childList.push_back(std::move(obj));
+    } else {
+        raw->isRoot = true;
+        e->AddRoot(std::move(obj));
+    }
+    return raw;
+}
+
+int GameObject::SiblingIndex() const {
+    if (!parentObject) {
+        return 0;
+    }
+    const auto& list = parentObject->childList;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+GameObject* GameObject::Find(std::string_view childName) const {
+    for (const auto& c : childList) {
+        if (c->objectName == childName && !c->destroyRequested) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) const {
+    const GameObject* at = this;
+    while (at && !path.empty()) {
+        const size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        at = at->Find(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(at);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->owner = this;
+    Component& ref = *c;
+    components.push_back(std::move(c));
+    if (Engine* e = Engine::Current()) {
+        e->ComponentAttached(ref);
+    }
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeFlag == value) {
+        return;
+    }
+    const bool wasActive = activeInHierarchy();
+    activeFlag = value;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive == nowActive) {
+        return;
+    }
+    if (nowActive) {
+        NotifyActivated();
+    } else {
+        NotifyDeactivated();
+    }
+}
+
+void GameObject::NotifyActivated() {
+    Engine* e = Engine::Current();
+    if (e) {
+        // Snapshot by handle: an Awake may add components or children.
+        std::vector<Ref<Component>> list;
+        list.reserve(components.size());
+        for (const auto& c : components) {
+            list.emplace_back(c.get());
+        }
+        for (auto& r : list) {
+            if (Component* c = r.Get(); c && activeInHierarchy()) {
+                e->ActivateComponent(*c);
+            }
+        }
+    }
+    for (size_t i = 0; i < childList.size(); ++i) {
+        GameObject* child = childList[i].get();
+        child->parentInHierarchy = activeInHierarchy();
+        if (child->activeFlag && child->parentInHierarchy) {
+            child->NotifyActivated();
+        }
+    }
+}
+
+void GameObject::NotifyDeactivated() {
+    Engine* e = Engine::Current();
+    for (size_t i = 0; i < childList.size(); ++i) {
+        GameObject* child = childList[i].get();
+        const bool childWasActive = child->activeInHierarchy();
+        child->parentInHierarchy = false;
+        if (childWasActive) {
+            child->NotifyDeactivated();
+        }
+    }
+    if (e) {
+        for (size_t i = 0; i < components.size(); ++i) {
+            e->DeactivateComponent(*components[i]);
+        }
+    }
+}
+
+void GameObject::UpdateHierarchyState(bool parentActive) {
+    const bool was = activeInHierarchy();
+    parentInHierarchy = parentActive;
+    const bool now = activeInHierarchy();
+    if (was == now) {
+        // Children may still need the flag refreshed (it only depends on ancestors).
+        for (auto& child : childList) {
+            child->parentInHierarchy = now;
+        }
+        return;
+    }
+    if (now) {
+        NotifyActivated();
+    } else {
+        NotifyDeactivated();
+    }
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    auto it = std::find_if(childList.begin(), childList.end(),
+                           [&](const auto& p) { return p.get() == child; });
+    if (it == childList.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    childList.erase(it);
+    return owned;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parentObject) {
+        return;
+    }
+    for (GameObject* p = newParent; p; p = p->parentObject) {
+        if (p == this) {
+            Debug::LogError("GameObject::SetParent would make a cycle: " + objectName);
+            return;
+        }
+    }
+    Engine* e = Engine::Current();
+    if (!e) {
+        return;
+    }
+    const Affine world = transform().WorldMatrix();
+    std::unique_ptr<GameObject> owned =
+        parentObject ? parentObject->DetachChild(this) : e->TakeRoot(this);
+    if (!owned) {
+        return;
+    }
+    parentObject = newParent;
+    if (newParent) {
+        isRoot = false;
+        newParent->childList.push_back(std::move(owned));
+    } else {
+        isRoot = true;
+        e->AddRoot(std::move(owned));
+    }
+    if (worldPositionStays) {
+        const Affine parentWorld = newParent ? newParent->transform().WorldMatrix() : Affine{};
+        const Affine local = parentWorld.Inverse() * world;
+        transform().SetLocalPosition({local.tx, local.ty, local.tz});
+        const Vec2 s = local.Scale();
+        const Vec3 old = transform().localScale();
+        transform().SetLocalScale({s.x, s.y, old.z});
+    }
+    UpdateHierarchyState(newParent ? newParent->activeInHierarchy() : true);
+}
+
+void Destroy(GameObject* object) {
+    if (!object) {
+        return;
+    }
+    if (Engine* e = Engine::Current()) {
+        e->QueueDestroy(object);
+    }
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) {
+        return;
+    }
+    GameObject* root = object;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    // Marking the root keeps the whole tree across loads.
+    root->SetSurvivesLoads(true);
+}
+
+}  // namespace engine

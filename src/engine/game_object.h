@@ -1,0 +1,153 @@
+// GameObject: a named node of the scene tree with a transform, ordered children and owned
+// components. Objects are owned by their parent (or, for roots, by the engine); Destroy is
+// deferred to the end of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/rect_transform.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+class GameObject : public Object {
+public:
+    // Creates an object in the active scene, under `parent` when given. `rect` gives it a
+    // RectTransform for the UI.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr, bool rect = false);
+    static GameObject* CreateUI(std::string name, GameObject* parent) {
+        return Create(std::move(name), parent, true);
+    }
+    ~GameObject() override;
+
+    const std::string& name() const { return objectName; }
+    void SetName(std::string n) { objectName = std::move(n); }
+
+    bool activeSelf() const { return activeFlag; }
+    bool activeInHierarchy() const { return activeFlag && (!parentObject || parentInHierarchy); }
+    void SetActive(bool value);
+
+    Transform& transform() const { return *transformPtr; }
+    RectTransform* rectTransform() const {
+        return transformPtr->IsRect() ? static_cast<RectTransform*>(transformPtr.get()) : nullptr;
+    }
+
+    GameObject* parent() const { return parentObject; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return childList; }
+    int SiblingIndex() const;
+    GameObject* Find(std::string_view childName) const;  // direct child by name
+    GameObject* FindPath(std::string_view path) const;   // "A/B/C" below this object
+    // Moves under a new parent (nullptr: become a root). With worldPositionStays the object
+    // keeps its world position; otherwise its local values stay as they are.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return nullptr;
+        }
+        if (T* t = GetComponent<T>()) {
+            return t;
+        }
+        for (const auto& child : childList) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    bool IsDestroyRequested() const { return destroyRequested; }
+    // This object or one of its parents waits for destruction at the end of the frame.
+    bool IsBeingDestroyed() const {
+        for (const GameObject* at = this; at; at = at->parentObject) {
+            if (at->destroyRequested) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool survivesLoads() const { return dontDestroy; }
+    void SetSurvivesLoads(bool value) { dontDestroy = value; }
+
+private:
+    friend class Engine;
+    GameObject(std::string name, bool rect);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return;
+        }
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+        for (const auto& child : childList) {
+            child->CollectInChildren(out, includeInactive);
+        }
+    }
+
+    void Attach(std::unique_ptr<Component> c);
+    // Propagates a change of the parent's hierarchy state to this subtree.
+    void UpdateHierarchyState(bool parentActive);
+    void NotifyActivated();
+    void NotifyDeactivated();
+    std::unique_ptr<GameObject> DetachChild(GameObject* child);
+
+    std::string objectName;
+    std::unique_ptr<Transform> transformPtr;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<GameObject>> childList;
+    GameObject* parentObject = nullptr;
+    bool activeFlag = true;
+    bool parentInHierarchy = true;  // every ancestor is active
+    bool destroyRequested = false;
+    bool dontDestroy = false;
+    bool isRoot = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+
+// Queues the object (with its subtree) for destruction at the end of the frame.
+void Destroy(GameObject* object);
+// Keeps the object's root alive when another scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

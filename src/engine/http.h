@@ -1,0 +1,82 @@
+// Asynchronous HTTP GET for the game (the promotion catalogue and its icons). Each request
+// runs libcurl on its own worker thread; the result is handed to the main thread, so the
+// game only ever sees a request change state during MainThread::Drain().
+//
+// Only http and https are spoken, redirects are limited, the body is capped while it
+// arrives, and both the connect and the whole transfer have a deadline. ShutdownAll()
+// stops every transfer before the engine goes away.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpOptions {
+    // Values of 0 or less fall back to these defaults, so no request is ever unbounded.
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 15000;
+    size_t maxBytes = 4 << 20;
+    // A negative count means no redirects at all.
+    long maxRedirects = 5;
+};
+
+class HttpRequest {
+    struct PassKey {};
+
+public:
+    // Starts the transfer and returns at once. Every request completes, through the
+    // main-thread queue, even one refused before it starts (an unsupported scheme).
+    static std::shared_ptr<HttpRequest> Get(std::string url, HttpOptions options = {});
+    // Aborts every running transfer and joins its worker. Their results (error "aborted")
+    // are still posted; engine shutdown clears the queue. Get works again afterwards.
+    static void ShutdownAll();
+
+    HttpRequest(PassKey, std::string url, HttpOptions options);
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // Main-thread view: these change only while the main-thread queue drains.
+    bool IsDone() const { return isDone; }
+    // Done, transferred, and a 2xx status.
+    bool Succeeded() const { return succeeded; }
+    // The HTTP status of the last response, 0 when none arrived.
+    long Status() const { return status; }
+    const std::string& Text() const { return text; }
+    const std::vector<uint8_t>& Bytes() const { return bytes; }
+    // Empty on success; "response too large", "aborted", "HTTP 404", or curl's reason.
+    const std::string& Error() const { return error; }
+    const std::string& Url() const { return url; }
+
+    // Stops the transfer soon, from any thread; the request then completes with "aborted".
+    void Abort();
+
+private:
+    struct Outcome;
+
+    static void RunWorker(std::shared_ptr<HttpRequest> request);
+    Outcome Perform();
+    void Deliver(const Outcome& outcome);
+
+    const std::string url;
+    const HttpOptions options;
+
+    bool isDone = false;
+    bool succeeded = false;
+    long status = 0;
+    std::string text;
+    std::vector<uint8_t> bytes;
+    std::string error;
+
+    // Worker side: Abort wakes the worker's poll through `multi` while it exists.
+    std::atomic<bool> aborted{false};
+    std::mutex wakeMutex;
+    void* multi = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    buttonDown.fill(false);
+    buttonUp.fill(false);
+    keyDown.fill(false);
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (auto& t : touches) {
+        t.phase = TouchPhase::Stationary;
+    }
+}
+
+void InputState::MouseButton(int button, bool down) {
+    if (!Valid(button)) {
+        return;
+    }
+    if (down && !buttonHeld[button]) {
+        buttonDown[button] = true;
+    }
+    if (!down && buttonHeld[button]) {
+        buttonUp[button] = true;
+    }
+    buttonHeld[button] = down;
+}
+
+void InputState::TouchEvent(int fingerId, Vec2 pos, TouchPhase phase) {
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (it == touches.end()) {
+        if (phase != TouchPhase::Began) {
+            return;  // a move or end of a touch we never saw begin
+        }
+        touches.push_back({fingerId, pos, phase});
+        return;
+    }
+    it->position = pos;
+    // A touch that began this frame keeps Began until the next frame unless it also ended.
+    if (it->phase == TouchPhase::Began && phase == TouchPhase::Moved) {
+        return;
+    }
+    it->phase = phase;
+}
+
+void InputState::Key(KeyCode key, bool down) {
+    const int k = static_cast<int>(key);
+    if (down && !keyHeld[k]) {
+        keyDown[k] = true;
+    }
+    keyHeld[k] = down;
+}
+
+float InputState::GetAxisHorizontal() const {
+    float v = 0;
+    if (keyHeld[static_cast<int>(KeyCode::LeftArrow)]) {
+        v -= 1;
+    }
+    if (keyHeld[static_cast<int>(KeyCode::RightArrow)]) {
+        v += 1;
+    }
+    return v;
+}
+
+namespace {
+InputState* State() {
+    Engine* e = Engine::Current();
+    return e ? &e->Input() : nullptr;
+}
+}  // namespace
+
+Vec2 Input::mousePosition() {
+    return State() ? State()->mousePosition() : Vec2{};
+}
+bool Input::GetMouseButtonDown(int b) {
+    return State() && State()->GetMouseButtonDown(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return State() && State()->GetMouseButtonUp(b);
+}
+bool Input::GetMouseButton(int b) {
+    return State() && State()->GetMouseButton(b);
+}
+int Input::touchCount() {
+    return State() ? State()->touchCount() : 0;
+}
+Touch Input::GetTouch(int i) {
+    if (!State() || i < 0 || i >= State()->touchCount()) {
+        return {};
+    }
+    return State()->GetTouch(i);
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return State() && State()->GetKeyDown(k);
+}
+bool Input::GetKey(KeyCode k) {
+    return State() && State()->GetKey(k);
+}
+float Input::GetAxis(const char* name) {
+    if (!State() || std::strcmp(name, "Horizontal") != 0) {
+        return 0;
+    }
+    return State()->GetAxisHorizontal();
+}
+
+}  // namespace engine

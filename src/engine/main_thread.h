@@ -1,0 +1,21 @@
+// The main-thread queue: worker threads (HTTP, outside services) post work here; the engine
+// drains it at the start of the next frame, so game code only ever runs on the main thread.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class MainThread {
+public:
+    // Thread-safe. The function runs on the main thread at the start of the next frame.
+    static void Post(std::function<void()> fn);
+    // Runs every posted function, in posting order. Called by the engine once per frame.
+    // Work posted while draining runs on the next drain.
+    static void Drain();
+    // Drops queued work without running it (engine shutdown, test teardown).
+    static void Clear();
+    static size_t Pending();
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/object.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+ObjectId ObjectRegistry::Register(Object* object) {
+    uint32_t index;
+    if (!freeList.empty()) {
+        index = freeList.back();
+        freeList.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    Slot& s = slots[index];
+    s.object = object;
+    if (++s.generation == 0) {
+        s.generation = 1;
+    }
+    return {index, s.generation};
+}
+
+void ObjectRegistry::Unregister(ObjectId id) {
+    if (id.index >= slots.size() || slots[id.index].generation != id.generation) {
+        return;
+    }
+    slots[id.index].object = nullptr;
+    // Bump now so that every outstanding handle reads as none at once.
+    if (++slots[id.index].generation == 0) {
+        slots[id.index].generation = 1;
+    }
+    freeList.push_back(id.index);
+}
+
+Object::Object() {
+    if (Engine* e = Engine::Current()) {
+        id = e->Registry().Register(this);
+    }
+}
+
+Object::~Object() {
+    if (Engine* e = Engine::Current()) {
+        e->Registry().Unregister(id);
+    }
+}
+
+Object* ResolveObject(ObjectId id) {
+    Engine* e = Engine::Current();
+    return e ? e->Registry().Resolve(id) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+// The preference store: one guarded map in memory, loaded on Open and written by Save.
+#include "engine/player_prefs.h"
+
+#include <cmath>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include "engine/debug.h"
+#include "engine/player_prefs_file.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+
+struct PrefsStore {
+    std::mutex mutex;
+    PrefValues values;
+    std::filesystem::path dataDir;
+    bool isOpen = false;
+};
+
+PrefsStore& Store() {
+    static PrefsStore store;
+    return store;
+}
+
+template <typename T>
+T GetTyped(const std::string& key, T def) {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    const auto it = store.values.find(key);
+    if (it == store.values.end()) {
+        return def;
+    }
+    if (const T* value = std::get_if<T>(&it->second)) {
+        return *value;
+    }
+    return def;
+}
+
+void SetValue(const std::string& key, PrefValue value) {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.values.insert_or_assign(key, std::move(value));
+}
+
+// The file's values; an unreadable file is moved aside so defaults can start cleanly.
+PrefValues LoadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        return {};
+    }
+    std::string reason;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in.bad()) {
+            if (auto values = PlayerPrefsFile::Parse(text.str(), reason)) {
+                return std::move(*values);
+            }
+        } else {
+            reason = "read failed";
+        }
+    } else {
+        reason = "cannot open";
+    }
+    in.close();
+
+    std::string asideError;
+    const auto aside = PlayerPrefsFile::KeepAside(file, asideError);
+    Debug::LogError("PlayerPrefs:: " + file.string() + " is unreadable (" + reason + "); " +
+                    (aside ? "kept aside as " + aside->filename().string()
+                           : "could not keep it aside (" + asideError + ")") +
+                    "; starting with defaults");
+    return {};
+}
+
+}  // namespace
+
+void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    PrefValues loaded;
+    if (error) {
+        // Nothing to load; Save will report each failure, and play goes on with defaults.
+        Debug::LogError("PlayerPrefs:: Cannot create data folder " + dataDir.string() + ": " +
+                        error.message());
+    } else {
+        loaded = LoadFile(dataDir / kFileName);
+    }
+
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.values = std::move(loaded);
+    store.dataDir = dataDir;
+    store.isOpen = true;
+}
+
+void PlayerPrefs::Close() {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.values.clear();
+    store.dataDir.clear();
+    store.isOpen = false;
+}
+
+int32_t PlayerPrefs::GetInt(const std::string& key, int32_t def) {
+    return GetTyped(key, def);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int32_t value) {
+    SetValue(key, value);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+    return GetTyped(key, def);
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // JSON has no NaN or infinity; storing one would make the next save unreadable.
+    if (!std::isfinite(value)) {
+        Debug::LogWarning("PlayerPrefs:: Refused non-finite float for key \"" + key + "\"");
+        return;
+    }
+    SetValue(key, value);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+    return GetTyped(key, def);
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    SetValue(key, value);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    return store.values.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.values.erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.values.clear();
+}
+
+bool PlayerPrefs::Save() {
+    PrefsStore& store = Store();
+    // Held across the write so two saves can never share the temporary file.
+    std::lock_guard lock(store.mutex);
+    if (!store.isOpen) {
+        Debug::LogError("PlayerPrefs:: Save before Open; nothing written");
+        return false;
+    }
+    const std::filesystem::path file = store.dataDir / kFileName;
+    std::string error;
+    if (!PlayerPrefsFile::WriteAtomically(file, PlayerPrefsFile::Serialize(store.values), error)) {
+        Debug::LogError("PlayerPrefs:: Save to " + file.string() + " failed: " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The game's persistent preferences: typed int, float and string values under string keys,
+// kept in one file in the data folder. Set* changes memory only; Save() makes it durable,
+// and a crash at any moment leaves either the old file or the new one, never a torn one.
+//
+// File <dataDir>/prefs.json, format 1:
+//   {"format":1,"values":{"KEY":{"i":5},"OTHER":{"f":0.5},"NAME":{"s":"text"}}}
+// "format" is there from the first release so later releases can read old saves: they
+// must keep reading format 1. A file this build cannot read (not JSON, wrong shape, a newer
+// format) is renamed to prefs.corrupt-<timestamp>.json, logged once, and the game starts
+// with defaults, so a bad file never costs the player the file itself.
+//
+// Main thread only; the store is guarded anyway so a stray worker cannot corrupt it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // Loads <dataDir>/prefs.json (creating dataDir if needed). Unsaved values are dropped.
+    static void Open(const std::filesystem::path& dataDir);
+    // Forgets every value in memory without saving; Open again to read the file back.
+    static void Close();
+
+    // A key holding another type reads as the default, as it would in a game engine.
+    static int32_t GetInt(const std::string& key, int32_t def = 0);
+    static void SetInt(const std::string& key, int32_t value);
+    static float GetFloat(const std::string& key, float def = 0);
+    // NaN and infinities cannot be stored; they are refused with a warning.
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    // Bytes that are not UTF-8 are saved as U+FFFD.
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes every value to disk crash-safely. False (with an error logged) when not open
+    // or the disk refused; the values in memory are kept either way.
+    static bool Save();
+};
+
+}  // namespace engine

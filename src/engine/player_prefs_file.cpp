@@ -1,0 +1,203 @@
+// prefs.json reading is strict: anything but a well-formed format-1 file is refused as a
+// whole, so a half-understood file is never silently rewritten with values missing.
+#include "engine/player_prefs_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::optional<PrefValue> ParseValue(const json& entry) {
+    if (!entry.is_object() || entry.size() != 1) {
+        return std::nullopt;
+    }
+    const auto only = entry.begin();
+    const std::string& tag = only.key();
+    const json& value = only.value();
+    if (tag == "i" && value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            const auto n = value.get<uint64_t>();
+            if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+                return std::nullopt;
+            }
+            return static_cast<int32_t>(n);
+        }
+        const auto n = value.get<int64_t>();
+        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int32_t>(n);
+    }
+    if (tag == "f" && value.is_number()) {
+        const auto f = static_cast<float>(value.get<double>());
+        if (!std::isfinite(f)) {
+            return std::nullopt;
+        }
+        return f;
+    }
+    if (tag == "s" && value.is_string()) {
+        return value.get<std::string>();
+    }
+    return std::nullopt;
+}
+
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+    size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string UtcTimestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
+    return buffer;
+}
+
+}  // namespace
+
+std::optional<PrefValues> PlayerPrefsFile::Parse(const std::string& text, std::string& error) {
+    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        error = "not JSON";
+        return std::nullopt;
+    }
+    if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer()) {
+        error = "no format version";
+        return std::nullopt;
+    }
+    const auto format = doc["format"].get<int64_t>();
+    if (format != kFormat) {
+        error = format > kFormat ? "format " + std::to_string(format) + " is newer than this build"
+                                 : "unknown format " + std::to_string(format);
+        return std::nullopt;
+    }
+    if (!doc.contains("values") || !doc["values"].is_object()) {
+        error = "no values object";
+        return std::nullopt;
+    }
+    PrefValues values;
+    for (const auto& [key, entry] : doc["values"].items()) {
+        auto value = ParseValue(entry);
+        if (!value) {
+            error = "bad value for key \"" + key + "\"";
+            return std::nullopt;
+        }
+        values.emplace(key, std::move(*value));
+    }
+    return values;
+}
+
+std::string PlayerPrefsFile::Serialize(const PrefValues& values) {
+    json out = json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            out[key] = {{"i", *i}};
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            out[key] = {{"f", *f}};
+        } else {
+            out[key] = {{"s", std::get<std::string>(value)}};
+        }
+    }
+    const json doc = {{"format", kFormat}, {"values", std::move(out)}};
+    // Replace rather than throw on bad UTF-8: a save must never fail on a string's bytes.
+    return doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+bool PlayerPrefsFile::WriteAtomically(const std::filesystem::path& target,
+                                      const std::string& contents, std::string& error) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = ErrnoText("cannot create temporary file");
+        return false;
+    }
+    bool ok = WriteAll(fd, contents);
+    if (!ok) {
+        error = ErrnoText("write failed");
+    } else if (::fsync(fd) != 0) {
+        ok = false;
+        error = ErrnoText("sync failed");
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrnoText("close failed");
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        error = ErrnoText("rename failed");
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename lives in the folder's entry list; sync it so the new name survives a power cut.
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        error = ErrnoText("cannot open folder to sync it");
+        return false;
+    }
+    ok = ::fsync(dirFd) == 0;
+    if (!ok) {
+        error = ErrnoText("folder sync failed");
+    }
+    ::close(dirFd);
+    return ok;
+}
+
+std::optional<std::filesystem::path> PlayerPrefsFile::KeepAside(const std::filesystem::path& file,
+                                                                std::string& error) {
+    const std::string stamp = UtcTimestamp();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string name = "prefs.corrupt-" + stamp;
+        if (attempt > 0) {
+            name += "-" + std::to_string(attempt);
+        }
+        const std::filesystem::path aside = file.parent_path() / (name + ".json");
+        std::error_code exists;
+        if (std::filesystem::exists(aside, exists) || exists) {
+            continue;
+        }
+        if (::rename(file.c_str(), aside.c_str()) != 0) {
+            error = ErrnoText("rename failed");
+            return std::nullopt;
+        }
+        return aside;
+    }
+    error = "too many kept-aside files with this timestamp";
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The on-disk side of PlayerPrefs: reading and writing format 1 of prefs.json, and the
+// crash-safe replace of a file. Kept apart so the store itself only deals with values.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue>;
+
+class PlayerPrefsFile {
+public:
+    static constexpr int kFormat = 1;
+
+    // The values in `text`, or nullopt with `error` saying what is wrong with it.
+    static std::optional<PrefValues> Parse(const std::string& text, std::string& error);
+    static std::string Serialize(const PrefValues& values);
+
+    // Replaces `target` by `contents` so that a crash leaves the old or the new file:
+    // write target.tmp, sync it, rename it over target, sync the folder.
+    static bool WriteAtomically(const std::filesystem::path& target, const std::string& contents,
+                                std::string& error);
+
+    // Renames an unreadable file to prefs.corrupt-<UTC timestamp>.json beside it, never
+    // over an earlier one. Returns the new name, or nullopt with `error`.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
+                                                          std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// RectTransform: the layout of a UI element inside its parent's rectangle, in canvas units
+// (the canvas is 1080 x 1920 at reference and scales to the screen). Anchors are fractions of
+// the parent rectangle; the pivot is a fraction of the element's own rectangle.
+#pragma once
+
+#include "engine/transform.h"
+
+namespace engine {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;  // x, y: lower-left corner
+    Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
+};
+
+class RectTransform : public Transform {
+public:
+    using Transform::Transform;
+    bool IsRect() const override { return true; }
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    Vec2 anchoredPosition() const { return anchored; }
+    void SetAnchoredPosition(Vec2 p) { anchored = p; }
+
+    // Helpers for the common layouts.
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
+    void Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchored = {0, 0};
+    }
+
+    // The element's rectangle in its parent's space (parent rect given), before scale.
+    Rect LocalRectIn(const Rect& parentRect) const;
+    // The element's rectangle in canvas units, and on screen in pixels (scale included).
+    Rect CanvasRect() const;
+    Rect ScreenRect() const;
+
+private:
+    Vec2 anchored;
+};
+
+}  // namespace engine

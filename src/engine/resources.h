@@ -1,0 +1,32 @@
+// Text resources shipped with the game (level lists, level files, settings), read by a path
+// relative to the content folder. A resource path can never reach outside that folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Resources {
+public:
+    static void SetContentRoot(std::filesystem::path root);
+    // The folder set last; empty until SetContentRoot is called.
+    static const std::filesystem::path& ContentRoot();
+
+    // "Levels/chapter_1" reads <root>/Levels/chapter_1, else .json, else .txt appended.
+    // Absolute paths, ".." components, backslashes and NUL are refused with a warning;
+    // a missing resource logs a warning too. Either way the result is nullopt.
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    // The content folder to use: `overrideDir` when given (nullopt if it is no folder), else
+    // the first existing of <exe dir>/content, <exe dir>/../content,
+    // <exe dir>/../share/quillory/content and, for developer builds, the source tree's.
+    // `executable` should be the real program path (/proc/self/exe), not a bare argv[0].
+    static std::optional<std::filesystem::path> FindContentRoot(
+        const std::filesystem::path& executable,
+        const std::optional<std::filesystem::path>& overrideDir);
+};
+
+}  // namespace engine

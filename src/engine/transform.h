@@ -1,0 +1,45 @@
+// Transform: where an object sits relative to its parent. Positions are stored local; world
+// values are derived on request by walking up the parents (hierarchies here are shallow).
+#pragma once
+
+#include "engine/affine.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner(&owner) {}
+    virtual ~Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPos; }
+    void SetLocalPosition(Vec3 p) { localPos = p; }
+    Vec3 localScale() const { return scale; }
+    void SetLocalScale(Vec3 s) { scale = s; }
+    float localRotation() const { return rotationDeg; }  // degrees about z
+    void SetLocalRotation(float degrees) { rotationDeg = degrees; }
+
+    Vec3 position() const;  // world
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;
+
+    Affine LocalMatrix() const { return Affine::FromTRS(localPos, rotationDeg, scale); }
+    Affine WorldMatrix() const;
+
+    virtual bool IsRect() const { return false; }
+
+private:
+    GameObject* owner;
+    Vec3 localPos;
+    Vec3 scale{1, 1, 1};
+    float rotationDeg = 0;
+};
+
+}  // namespace engine

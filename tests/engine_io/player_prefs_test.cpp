@@ -1,0 +1,238 @@
+// PlayerPrefs: values survive a restart (Close + Open), reads are typed, and a file this
+// build cannot read is kept aside instead of being lost.
+#include "engine/player_prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/debug.h"
+#include "engine_io/temp_dir.h"
+
+namespace {
+
+using engine::Debug;
+using engine::PlayerPrefs;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::vector<std::filesystem::path> CorruptCopies(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.corrupt-", 0) == 0 && entry.path().extension() == ".json") {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+size_t ErrorLines() {
+    size_t count = 0;
+    for (const auto& line : Debug::Captured()) {
+        count += line.level == engine::LogLevel::Error ? 1 : 0;
+    }
+    return count;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetEcho(false);
+        Debug::ClearCaptured();
+        PlayerPrefs::Open(dir.Path());
+    }
+    void TearDown() override { PlayerPrefs::Close(); }
+
+    void Restart() {
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(dir.Path());
+    }
+    std::filesystem::path File() const { return dir.Path() / "prefs.json"; }
+
+    TempDir dir;
+};
+
+TEST_F(PlayerPrefsTest, SavedValuesSurviveARestart) {
+    PlayerPrefs::SetInt("MAX", std::numeric_limits<int32_t>::max());
+    PlayerPrefs::SetInt("MIN", std::numeric_limits<int32_t>::min());
+    PlayerPrefs::SetFloat("TENTH", 0.1f);
+    PlayerPrefs::SetString("EMPTY", "");
+    PlayerPrefs::SetString("TEXT", "quote \" slash \\ newline \n und Übermut");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("MAX"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt("MIN"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(PlayerPrefs::GetFloat("TENTH"), 0.1f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("EMPTY"));
+    EXPECT_EQ(PlayerPrefs::GetString("EMPTY", "default"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("TEXT"), "quote \" slash \\ newline \n und Übermut");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json.tmp"));
+    EXPECT_EQ(ErrorLines(), 0u);
+}
+
+TEST_F(PlayerPrefsTest, ReadsAFormatOneFileWrittenByAnEarlierRelease) {
+    PlayerPrefs::Close();
+    WriteFile(File(),
+              R"({"format":1,"values":{"A":{"i":5},"B":{"f":0.5},"C":{"s":"x"},"D":{"f":2}}})");
+    PlayerPrefs::Open(dir.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("B"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("C"), "x");
+    EXPECT_EQ(PlayerPrefs::GetFloat("D"), 2.0f);
+    EXPECT_EQ(ErrorLines(), 0u);
+}
+
+TEST_F(PlayerPrefsTest, ReadsAreTyped) {
+    PlayerPrefs::SetInt("INT", 7);
+    PlayerPrefs::SetFloat("FLOAT", 1.5f);
+    PlayerPrefs::SetString("STRING", "7");
+    EXPECT_EQ(PlayerPrefs::GetFloat("INT", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("INT", "def"), "def");
+    EXPECT_EQ(PlayerPrefs::GetInt("FLOAT", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("FLOAT", "def"), "def");
+    EXPECT_EQ(PlayerPrefs::GetInt("STRING", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("STRING", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("MISSING", 42), 42);
+
+    // A set of another type replaces the value and its type.
+    PlayerPrefs::SetString("INT", "now text");
+    EXPECT_EQ(PlayerPrefs::GetInt("INT", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("INT"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, UnsavedChangesAndDeletesStayInMemory) {
+    PlayerPrefs::SetInt("KEPT", 1);
+    PlayerPrefs::SetInt("DROPPED", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::SetInt("UNSAVED", 3);
+    PlayerPrefs::DeleteKey("KEPT");
+    EXPECT_FALSE(PlayerPrefs::HasKey("KEPT"));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("KEPT"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("UNSAVED"));
+
+    PlayerPrefs::DeleteKey("DROPPED");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("DROPPED"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("KEPT"));
+
+    PlayerPrefs::DeleteAll();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("KEPT"));
+}
+
+TEST_F(PlayerPrefsTest, ValuesJsonCannotHoldNeverBreakTheFile) {
+    PlayerPrefs::SetFloat("VOLUME", 0.25f);
+    PlayerPrefs::SetFloat("VOLUME", std::nanf(""));
+    PlayerPrefs::SetFloat("VOLUME", std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(Debug::Contains("Refused non-finite float for key \"VOLUME\""));
+    EXPECT_EQ(PlayerPrefs::GetFloat("VOLUME"), 0.25f);
+
+    PlayerPrefs::SetString("NAME", "bad \xff byte");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetFloat("VOLUME"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("NAME"), "bad \xEF\xBF\xBD byte");
+    EXPECT_EQ(ErrorLines(), 0u);
+}
+
+TEST_F(PlayerPrefsTest, SaveFailsCleanlyWithoutAWritableFolder) {
+    PlayerPrefs::Close();
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(Debug::Contains("Save before Open"));
+
+    const auto notAFolder = dir.Path() / "file";
+    WriteFile(notAFolder, "x");
+    PlayerPrefs::Open(notAFolder);
+    PlayerPrefs::SetInt("A", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
+    EXPECT_EQ(ReadFile(notAFolder), "x");
+}
+
+struct CorruptCase {
+    const char* label;
+    std::string contents;
+};
+
+TEST(PlayerPrefsCorruptTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
+    Debug::SetEcho(false);
+    const CorruptCase cases[] = {
+        {"empty file", ""},
+        {"not json", "this is not json"},
+        {"truncated", R"({"format":1,"values":{"A":{"i":5})"},
+        {"array", "[1,2,3]"},
+        {"no format", R"({"values":{}})"},
+        {"format as text", R"({"format":"1","values":{}})"},
+        {"future format", R"({"format":2,"values":{"A":{"i":5}}})"},
+        {"no values", R"({"format":1})"},
+        {"values not an object", R"({"format":1,"values":[]})"},
+        {"untagged value", R"({"format":1,"values":{"A":5}})"},
+        {"unknown tag", R"({"format":1,"values":{"A":{"b":true}}})"},
+        {"two tags", R"({"format":1,"values":{"A":{"i":1,"f":2}}})"},
+        {"int of wrong type", R"({"format":1,"values":{"A":{"i":"5"}}})"},
+        {"int out of range", R"({"format":1,"values":{"A":{"i":3000000000}}})"},
+        {"fractional int", R"({"format":1,"values":{"A":{"i":1.5}}})"},
+        {"float too large", R"({"format":1,"values":{"A":{"f":1e300}}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        WriteFile(dir.Path() / "prefs.json", c.contents);
+        Debug::ClearCaptured();
+
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+        EXPECT_EQ(ErrorLines(), 1u);
+        EXPECT_TRUE(Debug::Contains("kept aside as prefs.corrupt-"));
+        const auto copies = CorruptCopies(dir.Path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadFile(copies[0]), c.contents);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prefs.json"));
+
+        // The game carries on: new values save and load as usual.
+        PlayerPrefs::SetInt("A", 9);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_EQ(PlayerPrefs::GetInt("A"), 9);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST(PlayerPrefsCorruptTest, EarlierKeptAsideFilesAreNeverOverwritten) {
+    Debug::SetEcho(false);
+    TempDir dir;
+    for (const char* contents : {"first", "second", "third"}) {
+        WriteFile(dir.Path() / "prefs.json", contents);
+        PlayerPrefs::Open(dir.Path());
+        PlayerPrefs::Close();
+    }
+    std::vector<std::string> kept;
+    for (const auto& copy : CorruptCopies(dir.Path())) {
+        kept.push_back(ReadFile(copy));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+}  // namespace
