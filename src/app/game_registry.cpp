@@ -1,10 +1,28 @@
-// Registers the game's scenes with the engine (filled in as the scenes land).
+// Registers the game: its settings, its three scenes and its automation state. The splash
+// scene is the first scene; "MainScene" and "PlayScene" are loaded by name.
 #include "app/game_registry.h"
+
+#include "engine/resources.h"
+#include "flow/flow_automation.h"
+#include "flow/game_settings.h"
+#include "scenes/main_scene.h"
+#include "scenes/play_scene.h"
+#include "scenes/splash_scene.h"
 
 namespace app {
 
-std::string RegisterGame(engine::Engine& /*engine*/, const GameOptions& /*options*/) {
-    return "";
+std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
+    const GameSettings settings = GameSettings::Load(
+        options.settingsFile ? *options.settingsFile
+                             : engine::Resources::ContentRoot() / "settings.json");
+
+    engine.RegisterScene(scenes::kSplashSceneName,
+                         [settings] { scenes::BuildSplashScene(settings); });
+    engine.RegisterScene(scenes::kMainSceneName, [] { scenes::BuildMainScene(); });
+    engine.RegisterScene(scenes::kPlaySceneName, [] { scenes::BuildPlayScene(); });
+
+    AddFlowAutomationState(engine.AutomationHooks());
+    return scenes::kSplashSceneName;
 }
 
 }  // namespace app

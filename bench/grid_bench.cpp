@@ -1,0 +1,108 @@
+// Grid timings on a headless engine: making the default 100 x 200 cells (goal: under 30 ms),
+// the closest-cell walk over all 20,000 cells (goal: under 0.2 ms) and over a grid trimmed to
+// a phone's view, and bringing every cell back after a trim.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/grid/grid_controller.h"
+#include "engine/backend/null/null_backend.h"
+#include "engine/camera.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "flow/camera_controller.h"
+#include "scenes/cell_template.h"
+#include "ui/theme/theme_manager.h"
+#include "ui/theme/theme_palette.h"
+
+namespace {
+
+struct Scene {
+    engine::Engine engine;
+    engine::NullBackend backend;
+    GridController* grid = nullptr;
+    CameraController* camera = nullptr;
+
+    Scene() {
+        engine::Debug::SetEcho(false);
+        engine.backend = &backend;
+        engine::GameObject::Create("ThemeManager")
+            ->AddComponent<ThemeManager>()
+            ->ApplyPalette(kQuilloryPalette);
+        engine::GameObject* camObj = engine::GameObject::Create("Main Camera");
+        camObj->AddComponent<engine::Camera>();
+        camera = camObj->AddComponent<CameraController>();
+        engine::GameObject* gridObj = engine::GameObject::Create("GridController");
+        grid = gridObj->AddComponent<GridController>();
+        grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
+    }
+    ~Scene() { engine.DestroyAll(); }
+    void Frame() { engine.Step(1.0 / 60.0); }
+    // Frames a small level near the origin, as the board does.
+    void FrameLevel() {
+        camera->UpdateSize(6.5f);
+        camera->UpdatePosition({0.5f, 0.5f, 0});
+        grid->ClearOutterGrids();
+    }
+};
+
+void BM_InitVirtualGrids(benchmark::State& state) {
+    size_t cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Scene>();  // a fresh start-up every time
+        state.ResumeTiming();
+        s->grid->InitVirtualGrids();
+        state.PauseTiming();
+        cells = s->grid->AllGridCount();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_InitVirtualGrids)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+
+// Far from every cell, so the whole walk runs and the last cell cannot win early.
+constexpr engine::Vec3 kProbe{0.37f, 0.41f, 0};
+
+void BM_GetClosestGrid_All(benchmark::State& state) {
+    Scene s;
+    s.grid->InitVirtualGrids();
+    s.grid->gameObject().SetActive(true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.grid->GetClosestGrid(kProbe));
+    }
+    state.counters["cells"] = static_cast<double>(s.grid->Grids.size());
+}
+BENCHMARK(BM_GetClosestGrid_All)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_GetClosestGrid_Trimmed(benchmark::State& state) {
+    Scene s;
+    s.grid->InitVirtualGrids();
+    s.grid->gameObject().SetActive(true);
+    s.FrameLevel();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.grid->GetClosestGrid(kProbe));
+    }
+    state.counters["cells"] = static_cast<double>(s.grid->Grids.size());
+}
+BENCHMARK(BM_GetClosestGrid_Trimmed)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_ResetGridsAfterTrim(benchmark::State& state) {
+    Scene s;
+    s.grid->InitVirtualGrids();
+    s.grid->gameObject().SetActive(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.FrameLevel();
+        state.ResumeTiming();
+        s.grid->ResetGrids();
+    }
+    state.counters["cells"] = static_cast<double>(s.grid->Grids.size());
+}
+BENCHMARK(BM_ResetGridsAfterTrim)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

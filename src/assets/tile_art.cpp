@@ -1,0 +1,94 @@
+// Tile icons drawn as vector shapes: a start is a ring with a dot, an end a flag, a duet a
+// ring around a flag, a waypoint a small diamond, a spike three teeth and a bridge two rails
+// with planks. Icons stay inside a 0.5 box so they read at phone size on a 0.9 tile.
+#include "assets/tile_art.h"
+
+#include <array>
+
+#include "engine/shapes.h"
+
+namespace {
+
+using engine::Rgba;
+using engine::SpriteBuilder;
+using engine::Vec2;
+
+constexpr Rgba kWhite{1, 1, 1, 1};
+constexpr Vec2 kIconBox{0.5f, 0.5f};
+
+void AddFlag(SpriteBuilder& b, Vec2 at, float scale) {
+    const float pole = 0.05f * scale;
+    b.AddLine({at.x - 0.13f * scale, at.y - 0.2f * scale}, {at.x - 0.13f * scale, at.y + 0.2f * scale},
+              pole, kWhite);
+    const std::array<Vec2, 3> cloth{{{at.x - 0.12f * scale, at.y + 0.2f * scale},
+                                     {at.x + 0.19f * scale, at.y + 0.08f * scale},
+                                     {at.x - 0.12f * scale, at.y - 0.04f * scale}}};
+    b.AddPolygon(cloth, kWhite);
+}
+
+engine::SpritePtr MakeBegin() {
+    SpriteBuilder b;
+    b.AddCircleRing({0, 0}, 0.21f, 0.06f, kWhite).AddCircle({0, 0}, 0.09f, kWhite);
+    return b.Build("TileIcon_Begin", kIconBox);
+}
+
+engine::SpritePtr MakeEnd() {
+    SpriteBuilder b;
+    AddFlag(b, {0.02f, 0}, 1.0f);
+    return b.Build("TileIcon_End", kIconBox);
+}
+
+engine::SpritePtr MakeDuet() {
+    SpriteBuilder b;
+    b.AddCircleRing({0, 0}, 0.23f, 0.05f, kWhite);
+    AddFlag(b, {0.02f, 0}, 0.62f);
+    return b.Build("TileIcon_Duet", kIconBox);
+}
+
+engine::SpritePtr MakePoint() {
+    SpriteBuilder b;
+    const std::vector<Vec2> outer = engine::DiamondContour({0, 0}, 0.36f, 0.4f);
+    const std::vector<Vec2> inner = engine::DiamondContour({0, 0}, 0.22f, 0.24f);
+    b.AddRing(outer, inner, kWhite);
+    b.AddPolygon(engine::DiamondContour({0, 0}, 0.12f, 0.13f), kWhite);
+    return b.Build("TileIcon_Point", kIconBox);
+}
+
+engine::SpritePtr MakeSpike() {
+    SpriteBuilder b;
+    for (int i = -1; i <= 1; ++i) {
+        const float x = 0.15f * static_cast<float>(i);
+        const float top = i == 0 ? 0.22f : 0.14f;
+        const std::array<Vec2, 3> tooth{{{x - 0.075f, -0.14f}, {x + 0.075f, -0.14f}, {x, top}}};
+        b.AddPolygon(tooth, kWhite);
+    }
+    b.AddRoundedRect({0, -0.17f}, {0.46f, 0.07f}, 0.02f, kWhite);
+    return b.Build("TileIcon_Spike", kIconBox);
+}
+
+engine::SpritePtr MakeBridge() {
+    SpriteBuilder b;
+    b.AddLine({-0.23f, 0.12f}, {0.23f, 0.12f}, 0.05f, kWhite);
+    b.AddLine({-0.23f, -0.12f}, {0.23f, -0.12f}, 0.05f, kWhite);
+    for (int i = -1; i <= 1; ++i) {
+        const float x = 0.14f * static_cast<float>(i);
+        b.AddRoundedRect({x, 0}, {0.07f, 0.2f}, 0.015f, kWhite);
+    }
+    return b.Build("TileIcon_Bridge", kIconBox);
+}
+
+}  // namespace
+
+TileArt MakeTileArt() {
+    TileArt art;
+    art.frame = engine::MakeDiamond("TileFrame", kTileWidth, kTileHeight, kWhite);
+    art.body = engine::MakeDiamond("TileBody", kTileWidth, kTileHeight, kWhite);
+    art.shadow = engine::MakeDiamond("TileShadow", kTileWidth, kTileHeight, kWhite);
+    art.begin = MakeBegin();
+    art.end = MakeEnd();
+    art.duet = MakeDuet();
+    art.point = MakePoint();
+    art.spike = MakeSpike();
+    art.bridge = MakeBridge();
+    return art;
+}

@@ -1,0 +1,110 @@
+// BoardBase: the board of one level. It builds the tiles of a LevelData on the diamond grid,
+// works out each tile's neighbour count, gathers the movable tiles into groups, snaps the
+// fixed tiles, frames the camera and scatters the groups to the spawn points; then it takes
+// the player's drags (a press lifts a whole group, a release snaps it only when every tile
+// finds a suitable free cell of its own) and decides when the level is solved. It owns its
+// tiles and groups (children of its object); fingers live beside it, under its parent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/input/touchable_object.h"
+#include "core/level/grid_coord.h"
+#include "core/level/level_data.h"
+#include "core/level/link_rule.h"
+#include "core/level/slot_point_type.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+
+class Finger;
+class TileBase;
+class TileGroup;
+class VirtualGrid;
+
+class BoardBase : public Tamsel::Touchable::TouchableObject {
+public:
+    // Scene settings: copy the tile and finger templates (a root object each); none when the
+    // copy failed.
+    using TileTemplate = std::function<TileBase*()>;
+    using FingerTemplate = std::function<Finger*()>;
+    TileTemplate tileTemplate;
+    FingerTemplate fingerTemplate;
+
+    std::vector<engine::Ref<Finger>> fingers;
+    std::vector<engine::Ref<TileGroup>> TileGroups;
+    std::vector<engine::Ref<TileBase>> Tiles;
+
+    // Builds the board; called once right after the board template was copied, with the
+    // board at the world origin. Returns false when nothing could be built (no tile template,
+    // or a level without slots, which is logged as an error).
+    bool CreateTiles(const LevelData& data);
+    bool Initialize(const LevelData& data) { return CreateTiles(data); }
+
+    // The group numbered `group` (the last one with it); 0 gives none, a missing number makes
+    // a new empty group.
+    TileGroup* GetTileGroup(int32_t group);
+    // The first slot nearest to the centre of the slots' box; logs a warning for no slots.
+    GridCoord GetCenterTileCoord(const std::vector<SlotData>& slots) const;
+
+    // Hints, with group numbers counted from 1.
+    bool IsAvailableHint(int32_t index) const;
+    bool ShowHint(int32_t index);
+    void ShowAllHint();
+
+    // Tutorial fingers over the start, end and duet tiles.
+    void CreateFingers();
+    void ShowFingers();
+    void HideFingers();
+    void ClearFingers();
+
+    // The tile whose group is being carried, or none.
+    TileBase* SelectedTile() const;
+
+protected:
+    void OnTouchBegan(engine::Vec2 touchPos) override;
+    void OnTouchMoved(engine::Vec2 touchPos) override;
+    void OnTouchEnded(engine::Vec2 touchPos) override;
+
+private:
+    friend class BoardBaseProbe;  // tests reach the private steps through it
+
+    void SetSelectedTile(TileBase* tile);
+    bool IsTouchAllowed() const;
+
+    // Construction.
+    TileBase* GetTilebyCoord(GridCoord coord, int32_t group) const;
+    // Fills `out` (cleared first) with the tiles of `group`, in order.
+    void GetTilesbyGroup(int32_t group, std::vector<TileBase*>& out) const;
+    void UpdateWrapTiles();
+    void UpdateNeedLinkCountTiles();
+    void SnapStaticTiles();
+    void UpdateCamera(engine::Vec2 min, engine::Vec2 max);
+    void UpdateSpawn();
+
+    // Dragging and snapping.
+    bool SnapSelectedTiles(TileBase* source, bool init);
+    bool IsUsedGrid(const VirtualGrid* grid) const;
+    bool IsAvailableOverlapGrids(const std::vector<TileBase*>& tiles) const;
+    void SnapToGrids(const std::vector<TileBase*>& tiles);
+    void ClearOverlapGrids(const std::vector<TileBase*>& tiles);
+    static bool BreaksRiverRule(const TileBase& tile, const VirtualGrid& cell);
+
+    // The solved check.
+    void CheckClear();
+    bool IsCorrectConnected();
+    // Neighbours of tile `index` at its current coordinate; the index must be fresh.
+    int32_t GetNearTileCount(size_t index, bool isSameGroup) const;
+    void RefreshCoordIndex();
+    Finger* CreateFinger(SlotPointType type, engine::Vec3 pos);
+
+    engine::Ref<TileBase> selectedTile;
+
+    // The rule's view of the tiles (kind, group, slot coordinate), kept in tile order, and
+    // scratch storage for the checks, grown once so that a drop allocates nothing.
+    std::vector<RuleTile> ruleTiles;
+    std::vector<GridCoord> currentCoords;
+    CoordIndex coordIndex;
+    std::vector<TileBase*> dropTiles;
+};

@@ -1,0 +1,175 @@
+// BoardBase solved check, hints and tutorial fingers. The level is solved when every tile
+// that is not background stands on a cell and every tile with a need has exactly that many
+// non-background diagonal neighbours (the shared rule of link_rule.h); any arrangement that
+// gives those counts solves it.
+#include <string>
+
+#include "core/board/board_base.h"
+#include "core/board/finger.h"
+#include "core/board/tile_base.h"
+#include "core/board/tile_group.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "flow/play_controller.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/haptics/haptic_manager.h"
+
+namespace {
+
+constexpr float kFingerLift = 0.2f;
+
+void PlayFeedback(AudioSourceType sound, HapticType haptic) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayAudio(sound, 0);
+    }
+    if (HapticManager* haptics = HapticManager::Instance()) {
+        haptics->PlayHaptic(haptic);
+    }
+}
+
+}  // namespace
+
+void BoardBase::RefreshCoordIndex() {
+    currentCoords.clear();
+    for (const auto& ref : Tiles) {
+        const TileBase* t = ref.Get();
+        currentCoords.push_back(t != nullptr ? t->Coord()
+                                             : GridCoord{TileBase::kAwayCoord, TileBase::kAwayCoord});
+    }
+    coordIndex.Rebuild(currentCoords);
+}
+
+int32_t BoardBase::GetNearTileCount(size_t index, bool isSameGroup) const {
+    return NearTileCount(ruleTiles, coordIndex, index, currentCoords[index], isSameGroup);
+}
+
+bool BoardBase::IsCorrectConnected() {
+    if (ruleTiles.size() != Tiles.size()) {
+        return false;
+    }
+    RefreshCoordIndex();
+    for (size_t i = 0; i < Tiles.size(); ++i) {
+        const TileBase* t = Tiles[i].Get();
+        if (t == nullptr || t->IsBackground()) {
+            continue;
+        }
+        if (!t->OverlapGrid) {
+            return false;
+        }
+        if (t->NeedLinkCount() > 0 && t->NeedLinkCount() != GetNearTileCount(i, false)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BoardBase::CheckClear() {
+    if (!IsCorrectConnected()) {
+        PlayFeedback(AudioSourceType::Drop, HapticType::MATCH);
+        return;
+    }
+    for (const auto& ref : Tiles) {
+        if (TileBase* t = ref.Get()) {
+            t->ClearEvent();
+        }
+    }
+    if (PlayController* play = PlayController::Instance()) {
+        play->ClearEvent(Tiles);
+    }
+    PlayFeedback(AudioSourceType::Success, HapticType::SLIDE);
+}
+
+bool BoardBase::IsAvailableHint(int32_t index) const {
+    return static_cast<int64_t>(TileGroups.size()) >= index;
+}
+
+bool BoardBase::ShowHint(int32_t index) {
+    if (!IsAvailableHint(index)) {
+        engine::Debug::Log("Out of range hint index.");
+        return false;
+    }
+    if (TileGroup* group = GetTileGroup(index)) {
+        group->ShowHint();
+    }
+    return true;
+}
+
+void BoardBase::ShowAllHint() {
+    for (size_t i = 0; i < TileGroups.size(); ++i) {
+        if (TileGroup* group = TileGroups[i].Get()) {
+            group->ShowHint();
+        }
+    }
+}
+
+void BoardBase::CreateFingers() {
+    if (!fingers.empty()) {
+        ShowFingers();
+        return;
+    }
+    for (const auto& ref : Tiles) {
+        const TileBase* t = ref.Get();
+        if (t == nullptr) {
+            continue;
+        }
+        SlotPointType kind;
+        switch (t->Type()) {
+            case SlotType::BEGIN:
+            case SlotType::BEGIN_SUB:
+                kind = SlotPointType::Begin;
+                break;
+            case SlotType::SLOT_END:
+            case SlotType::SLOT_END_SUB:
+                kind = SlotPointType::End;
+                break;
+            case SlotType::SLOT_DUET:
+                kind = SlotPointType::Duet;
+                break;
+            default:
+                continue;  // waypoints and the rest get none
+        }
+        Finger* finger = CreateFinger(kind, t->transform().position());
+        if (finger == nullptr) {
+            continue;
+        }
+        finger->gameObject().SetParent(gameObject().parent(), false);
+        fingers.emplace_back(finger);
+        finger->Show();
+    }
+}
+
+Finger* BoardBase::CreateFinger(SlotPointType /*type*/, engine::Vec3 pos) {
+    if (!fingerTemplate) {
+        return nullptr;
+    }
+    Finger* finger = fingerTemplate();
+    if (finger != nullptr) {
+        finger->transform().SetPosition({pos.x, pos.y + kFingerLift, pos.z});
+    }
+    return finger;
+}
+
+void BoardBase::ShowFingers() {
+    for (const auto& ref : fingers) {
+        if (Finger* f = ref.Get()) {
+            f->Show();
+        }
+    }
+}
+
+void BoardBase::HideFingers() {
+    for (const auto& ref : fingers) {
+        if (Finger* f = ref.Get()) {
+            f->Hide();
+        }
+    }
+}
+
+void BoardBase::ClearFingers() {
+    for (const auto& ref : fingers) {
+        if (Finger* f = ref.Get()) {
+            engine::Destroy(&f->gameObject());
+        }
+    }
+    fingers.clear();
+}

@@ -1,0 +1,181 @@
+// BoardBase dragging and snapping: a press lifts the touched tile's group, moves carry it by
+// the finger's world offset, and a release snaps it when every tile finds a suitable free cell
+// of its own. A failure at the touched tile leaves the group carried where it was released; a
+// failure further on frees the candidates and leaves the group loose and unselected.
+#include <algorithm>
+
+#include "core/board/board_base.h"
+#include "core/board/tile_base.h"
+#include "core/board/tile_group.h"
+#include "core/grid/grid_controller.h"
+#include "core/grid/virtual_grid.h"
+#include "core/level/placement_rule.h"
+#include "engine/camera.h"
+#include "flow/game_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/haptics/haptic_manager.h"
+
+namespace {
+
+void PlayFeedback(AudioSourceType sound, HapticType haptic) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayAudio(sound, 0);
+    }
+    if (HapticManager* haptics = HapticManager::Instance()) {
+        haptics->PlayHaptic(haptic);
+    }
+}
+
+}  // namespace
+
+bool BoardBase::IsTouchAllowed() const {
+    const GameManager* game = GameManager::Instance();
+    return game == nullptr || game->IsAllowTouch();
+}
+
+void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
+    TouchableObject::OnTouchBegan(touchPos);
+    if (!IsTouchAllowed()) {
+        return;
+    }
+    Tamsel::Touchable::SelectObject* picked = SelectObject(engine::Camera::main(), touchPos);
+    TileBase* tile = picked != nullptr ? picked->GetComponent<TileBase>() : nullptr;
+    SetSelectedTile(tile);
+    if (tile == nullptr) {
+        return;
+    }
+    if (tile->IsStatic()) {
+        // Fixed tiles cannot be picked up and make no sound.
+        SetSelectedTile(nullptr);
+        return;
+    }
+    if (TileGroup* group = GetTileGroup(tile->Group())) {
+        group->PickUpGroup(tile);
+    }
+    PlayFeedback(AudioSourceType::Pick, HapticType::MATCH);
+}
+
+void BoardBase::OnTouchMoved(engine::Vec2 touchPos) {
+    // With the gate closed even the remembered position stays where it was.
+    if (!IsTouchAllowed()) {
+        return;
+    }
+    TileBase* tile = SelectedTile();
+    if (tile != nullptr) {
+        if (TileGroup* group = GetTileGroup(tile->Group())) {
+            if (const engine::Camera* cam = engine::Camera::main()) {
+                const engine::Vec2 prev = PrevTouchPos();
+                const engine::Vec3 a = cam->ScreenToWorldPoint({touchPos.x, touchPos.y, 0});
+                const engine::Vec3 b = cam->ScreenToWorldPoint({prev.x, prev.y, 0});
+                group->UpdatePos(a - b);
+            }
+        }
+    }
+    TouchableObject::OnTouchMoved(touchPos);
+}
+
+void BoardBase::OnTouchEnded(engine::Vec2 touchPos) {
+    TouchableObject::OnTouchEnded(touchPos);
+    if (!IsTouchAllowed()) {
+        return;
+    }
+    TileBase* tile = SelectedTile();
+    if (tile != nullptr && GetTileGroup(tile->Group()) != nullptr &&
+        SnapSelectedTiles(tile, false)) {
+        CheckClear();
+    }
+    SetSelectedTile(nullptr);
+}
+
+bool BoardBase::BreaksRiverRule(const TileBase& tile, const VirtualGrid& cell) {
+    return !FitsRiverRule(tile.Type(), cell.IsRiverGrid());
+}
+
+bool BoardBase::SnapSelectedTiles(TileBase* source, bool init) {
+    if (source == nullptr) {
+        source = Tiles.empty() ? nullptr : Tiles.front().Get();
+        if (source == nullptr) {
+            return false;
+        }
+    }
+    if (init) {
+        dropTiles.clear();
+        for (const auto& ref : Tiles) {
+            if (TileBase* t = ref.Get()) {
+                dropTiles.push_back(t);
+            }
+        }
+    } else {
+        GetTilesbyGroup(source->Group(), dropTiles);
+    }
+    const GridController* grid = GridController::Instance();
+    if (grid == nullptr) {
+        return false;
+    }
+    VirtualGrid* cell = grid->GetClosestGrid(source->transform().position());
+    if (cell == nullptr || BreaksRiverRule(*source, *cell) || IsUsedGrid(cell)) {
+        return false;
+    }
+    source->OverlapGrid = cell;
+    for (TileBase* t : dropTiles) {
+        if (t == source) {
+            continue;
+        }
+        VirtualGrid* c = grid->GetClosestGrid(t->transform().position());
+        if (c == nullptr || IsUsedGrid(c) || BreaksRiverRule(*t, *c)) {
+            break;  // the remaining tiles get no candidate
+        }
+        t->OverlapGrid = c;
+    }
+    if (IsAvailableOverlapGrids(dropTiles)) {
+        SnapToGrids(dropTiles);
+        return true;
+    }
+    ClearOverlapGrids(dropTiles);
+    return false;
+}
+
+bool BoardBase::IsUsedGrid(const VirtualGrid* grid) const {
+    if (grid == nullptr) {
+        return false;
+    }
+    for (const auto& ref : Tiles) {
+        const TileBase* t = ref.Get();
+        if (t != nullptr && t->OverlapGrid.Get() == grid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoardBase::IsAvailableOverlapGrids(const std::vector<TileBase*>& tiles) const {
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const VirtualGrid* cell = tiles[i]->OverlapGrid.Get();
+        if (cell == nullptr) {
+            return false;
+        }
+        for (size_t j = i + 1; j < tiles.size(); ++j) {
+            if (tiles[j] != tiles[i] && tiles[j]->OverlapGrid.Get() == cell) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void BoardBase::SnapToGrids(const std::vector<TileBase*>& tiles) {
+    for (TileBase* t : tiles) {
+        if (VirtualGrid* cell = t->OverlapGrid.Get()) {
+            t->UpdatePosition(cell->transform().position());
+        }
+        t->SnapToGrid();
+        t->UnSelect();
+    }
+}
+
+void BoardBase::ClearOverlapGrids(const std::vector<TileBase*>& tiles) {
+    for (TileBase* t : tiles) {
+        t->UnSelect();
+        t->UnSnapToGrid();
+    }
+}

@@ -1,0 +1,271 @@
+// TileBase: kind, coordinates, colours, layers, snapping and the tile's part of the clear.
+#include "core/board/tile_base.h"
+
+#include <string>
+
+#include "core/board/tile_icon.h"
+#include "core/grid/sorting_order.h"
+#include "core/grid/virtual_grid.h"
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+#include "ui/theme/theme_manager.h"
+
+namespace {
+
+const std::string kLayerMoving = "Moving";
+const std::string kLayerSnap = "Snap";
+const std::string kLayerUnSnap = "UnSnap";
+
+constexpr float kShadowAlpha = 150.0f / 255.0f;
+constexpr float kShadowFade = 0.2f;
+constexpr float kIconShrink = 0.3f;
+
+}  // namespace
+
+engine::Rgba TileBase::Color() const {
+    const engine::SpriteRenderer* base = Base.Get();
+    return base != nullptr ? base->color : engine::Rgba{};
+}
+
+engine::SpriteRenderer* TileBase::SpriteAt(size_t i) const {
+    return i < sprites.size() ? sprites[i].renderer.Get() : nullptr;
+}
+
+void TileBase::Initialize(SlotType kind, int32_t groupNumber, int32_t cx, int32_t cy) {
+    type = kind;
+    group = groupNumber;
+    x = cx;
+    y = cy;
+    sprites.clear();
+    for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        // Sibling indices never change inside a tile, so they are read once here.
+        sprites.push_back({r, r->gameObject().SiblingIndex()});
+    }
+    if (TileIcon* icon = Icon.Get()) {
+        icon->Initialize(kind);
+    }
+    UpdateColor(kind);
+}
+
+void TileBase::UpdateIcon() {
+    if (TileIcon* icon = Icon.Get()) {
+        icon->UpdateIcon(type);
+    }
+}
+
+void TileBase::UpdatePosition(engine::Vec3 pos) {
+    const engine::Vec3 now = transform().position();
+    transform().SetPosition({pos.x, pos.y, now.z});
+}
+
+bool TileBase::IsNearTile(const TileBase* target, bool isSameGroup) const {
+    if (target == nullptr || target->IsBackground()) {
+        return false;
+    }
+    return !isSameGroup || target->Group() == group;
+}
+
+void TileBase::Select() {
+    SelectObject::Select();
+    SetSpritesLayer(true);
+}
+
+void TileBase::UnSelect() {
+    SelectObject::UnSelect();
+    SetSpritesLayer(false);
+}
+
+void TileBase::SetSpritesLayer(bool moving) {
+    const std::string& layer = moving ? kLayerMoving : (OverlapGrid ? kLayerSnap : kLayerUnSnap);
+    for (const SpriteEntry& e : sprites) {
+        if (engine::SpriteRenderer* r = e.renderer.Get()) {
+            r->SetSortingLayerName(layer);
+        }
+    }
+}
+
+void TileBase::SnapToGrid() {
+    VirtualGrid* cell = OverlapGrid.Get();
+    if (cell == nullptr) {
+        return;
+    }
+    x = cell->X;
+    y = cell->Y;
+    UpdatePosition({cell->Center.x, cell->Center.y, 0});
+    cell->SnapTile(*this);
+    HideShadow(false);
+}
+
+void TileBase::UnSnapToGrid() {
+    VirtualGrid* cell = OverlapGrid.Get();
+    if (cell == nullptr) {
+        return;
+    }
+    x = kAwayCoord;
+    y = kAwayCoord;
+    cell->UnSnapTile();
+    OverlapGrid.Reset();
+    ShowShadow();
+}
+
+void TileBase::ShowShadow() {
+    if (engine::SpriteRenderer* shadow = Shadow.Get()) {
+        engine::tween::Kill(*shadow);
+        engine::tween::Fade(*shadow, kShadowAlpha, kShadowFade);
+    }
+}
+
+void TileBase::HideShadow(bool init) {
+    if (engine::SpriteRenderer* shadow = Shadow.Get()) {
+        engine::tween::Kill(*shadow);
+        if (init) {
+            shadow->color.a = 0;
+        } else {
+            engine::tween::Fade(*shadow, 0, kShadowFade);
+        }
+    }
+}
+
+void TileBase::ShowHint() {
+    if (VirtualGrid* cell = OriginGrid.Get()) {
+        cell->ShowHint();
+    }
+}
+
+void TileBase::ShrinkIcon() {
+    if (TileIcon* icon = Icon.Get()) {
+        engine::tween::Kill(icon->transform());
+        engine::tween::Scale(icon->transform(), 0.0f, kIconShrink);
+    }
+}
+
+void TileBase::ClearEvent() {
+    if (engine::SpriteRenderer* base = Base.Get()) {
+        base->gameObject().SetActive(false);
+    }
+    switch (type) {
+        case SlotType::BEGIN:
+        case SlotType::BEGIN_SUB:
+        case SlotType::SLOT_END:
+        case SlotType::SLOT_END_SUB:
+        case SlotType::SLOT_DUET:
+            // Start and end keep their icon and their cell's look.
+            break;
+        default:
+            ShrinkIcon();
+            if (VirtualGrid* cell = OverlapGrid.Get()) {
+                if (IsObstacle()) {
+                    cell->SetIsSnapped(false);
+                    cell->UpdateTheme(false);
+                } else {
+                    cell->ClearSnapGrid();
+                }
+            }
+            break;
+    }
+    if (engine::SpriteRenderer* shadow = Shadow.Get()) {
+        shadow->gameObject().SetActive(false);
+    }
+}
+
+engine::Box TileBase::GetBounds() const {
+    if (const auto* r = GetComponent<engine::SpriteRenderer>()) {
+        return r->bounds();
+    }
+    return {transform().position(), {0, 0, 0}};
+}
+
+void TileBase::UpdateColor(SlotType kind) {
+    const ThemeManager* theme = ThemeManager::Instance();
+    engine::SpriteRenderer* base = Base.Get();
+    if (theme == nullptr || base == nullptr) {
+        return;
+    }
+    const engine::Rgba foreground = theme->GetDefaultColor(true);
+    const engine::Rgba background = theme->GetDefaultColor(false);
+    const float d = theme->UpdateDuration;
+    engine::SpriteRenderer* shadow = Shadow.Get();
+    TileIcon* icon = Icon.Get();
+    // The shadow keeps its own alpha: its visibility is the fade's business.
+    auto paintShadow = [&] {
+        if (shadow != nullptr) {
+            shadow->color = background.WithAlpha(shadow->color.a);
+        }
+    };
+    switch (kind) {
+        case SlotType::SLOT_YELLOW:
+            base->color = theme->GetColor(ColorType::Yellow);
+            break;
+        case SlotType::SLOT_GREEN:
+            base->color = theme->GetColor(ColorType::Green);
+            break;
+        case SlotType::SLOT_RED:
+            base->color = theme->GetColor(ColorType::Red);
+            break;
+        case SlotType::SLOT_BLUE:
+            base->color = theme->GetColor(ColorType::Blue);
+            break;
+        case SlotType::SLOT_BRIDGE_V:
+        case SlotType::SLOT_BRIDGE_H:
+            base->color = theme->GetColor(ColorType::Purple);
+            if (icon != nullptr) {
+                icon->UpdateColor(theme->GetColor(ColorType::DefaultLight), d);
+            }
+            paintShadow();
+            break;
+        default:
+            base->color = foreground;
+            if (icon != nullptr) {
+                icon->UpdateColor(background, d);
+            }
+            paintShadow();
+            break;
+    }
+}
+
+void TileBase::UpdateTheme() {
+    if (!IsStatic()) {
+        return;
+    }
+    const ThemeManager* theme = ThemeManager::Instance();
+    if (theme == nullptr) {
+        return;
+    }
+    const float d = theme->UpdateDuration;
+    if (engine::SpriteRenderer* base = Base.Get()) {
+        engine::tween::Color(*base, theme->GetDefaultColor(true).WithAlpha(base->color.a), d);
+    }
+    if (TileIcon* icon = Icon.Get()) {
+        icon->UpdateColor(theme->GetDefaultColor(false), d);
+    }
+}
+
+void TileBase::OnEnable() {
+    if (ThemeManager* theme = ThemeManager::Instance()) {
+        themeToken = theme->OnUpdateTheme.Add([this] { UpdateTheme(); });
+        listening = true;
+    }
+}
+
+void TileBase::OnDisable() {
+    if (!listening) {
+        return;
+    }
+    listening = false;
+    if (ThemeManager* theme = ThemeManager::Instance()) {
+        theme->OnUpdateTheme.Remove(themeToken);
+    }
+}
+
+void TileBase::Update() {
+    if (sprites.empty()) {
+        return;
+    }
+    const int row = grid_order::RowTerm(transform().position().y);
+    for (const SpriteEntry& e : sprites) {
+        if (engine::SpriteRenderer* r = e.renderer.Get()) {
+            r->sortingOrder = -row - e.siblingIndex;
+        }
+    }
+}

@@ -1,0 +1,34 @@
+// TileGroup: the movable tiles of one group number, moved as one piece. The group's object is
+// the parent of its tiles' objects and has its origin at the centre of the box around them,
+// so moving it moves every tile and keeps their arrangement.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+
+class TileBase;
+
+class TileGroup : public engine::Component {
+public:
+    TileGroup() : engine::Component(false) {}
+
+    int32_t Group = -1;
+    // In the order they were added (slot order); each tile at most once.
+    std::vector<engine::Ref<TileBase>> Tiles;
+    engine::Box GroupBound;
+
+    void Add(TileBase* tile);
+    // The box around the tiles' sprite bounds (x and y only), at the group's z.
+    void UpdateBounds();
+    void UpdatePos(engine::Vec3 offset);
+    // Lifts the group off the grid: every tile selected and off its cell. `selected` only
+    // names the touched tile.
+    void PickUpGroup(TileBase* selected);
+    // Every tile unselected and off its cell, without carrying it.
+    void UnSnapGroup();
+    void ShowHint();
+};

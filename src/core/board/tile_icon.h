@@ -1,0 +1,37 @@
+// TileIcon: the icon drawn on a tile, picked by the tile's kind (start, end, duet, waypoint,
+// spike, bridge; nothing for the other kinds). It only ever changes its sprite and colour;
+// the tile decides when.
+#pragma once
+
+#include "core/level/slot_type.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/sprite.h"
+#include "engine/sprite_renderer.h"
+
+class TileIcon : public engine::Component {
+public:
+    TileIcon() : engine::Component(false) {}
+
+    // The icon art, settings of the icon.
+    engine::SpritePtr begin;
+    engine::SpritePtr end;
+    engine::SpritePtr duet;
+    engine::SpritePtr point;
+    engine::SpritePtr spike;
+    engine::SpritePtr bridge;
+
+    // Finds the renderer on the icon's own object; `type` is not used.
+    void Initialize(SlotType type);
+    void UpdateIcon(SlotType type);
+    // Animates the icon to the colour's red, green and blue, keeping the icon's alpha.
+    void UpdateColor(engine::Rgba colour, float duration);
+
+    engine::SpriteRenderer* Renderer() const { return renderer.Get(); }
+
+private:
+    void UpdateTypeIcon(SlotType type);
+
+    engine::Ref<engine::SpriteRenderer> renderer;
+};

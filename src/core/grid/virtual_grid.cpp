@@ -1,0 +1,250 @@
+// VirtualGrid: the looks of a cell per state, its hint marker and its clear animation.
+// Colours follow the theme manager's two base colours; without a theme manager a cell keeps
+// the colours it has (there is nothing to follow).
+#include "core/grid/virtual_grid.h"
+
+#include <array>
+#include <optional>
+
+#include "core/grid/grid_controller.h"
+#include "core/grid/sorting_order.h"
+#include "core/level/grid_geometry.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/random_source.h"
+#include "engine/transform.h"
+#include "engine/tween/tweens.h"
+#include "ui/theme/theme_manager.h"
+
+namespace tw = engine::tween;
+
+namespace {
+
+struct ThemeColours {
+    engine::Rgba background;
+    engine::Rgba foreground;
+    float duration = 0;
+};
+
+std::optional<ThemeColours> CurrentTheme() {
+    ThemeManager* theme = ThemeManager::Instance();
+    if (!theme) {
+        return std::nullopt;
+    }
+    return ThemeColours{theme->GetDefaultColor(false), theme->GetDefaultColor(true),
+                        theme->UpdateDuration};
+}
+
+// Sets at once for a zero duration, animates otherwise.
+void ColourTo(engine::SpriteRenderer* renderer, engine::Rgba colour, float duration) {
+    if (!renderer) {
+        return;
+    }
+    if (duration <= 0) {
+        renderer->color = colour;
+    } else {
+        tw::Color(*renderer, colour, duration);
+    }
+}
+
+constexpr float kSinkDepth = 0.5f;
+constexpr float kSinkSeconds = 3.0f;
+constexpr float kSinkMaxDelay = 0.2f;
+constexpr float kHopHeight = 0.2f;
+constexpr float kHopMinFactor = 0.75f;
+constexpr float kHopSecondsPerFactor = 2.0f;
+constexpr float kHopRecolourSeconds = 0.5f;
+constexpr float kHintShowSeconds = 0.3f;
+constexpr float kHintHideSeconds = 0.2f;
+
+}  // namespace
+
+VirtualGrid::~VirtualGrid() {
+    if (GridController* controller = owner.Get()) {
+        controller->Forget(this);
+    }
+}
+
+void VirtualGrid::Initialize() {
+    UpdateSortingOrder();
+    HideHint(true);
+}
+
+bool VirtualGrid::IsContainsPoint(engine::Vec3 point) const {
+    if (Points.size() != 4) {
+        engine::Debug::LogError("VirtualGrid:: A points must have exactly 4 vertices.");
+        return false;
+    }
+    std::array<GridPoint, 4> corners;
+    for (size_t i = 0; i < 4; ++i) {
+        corners[i] = {Points[i].x, Points[i].y};
+    }
+    return CornersContainPoint(corners, {point.x, point.y});
+}
+
+void VirtualGrid::SnapTile(SlotType type, engine::Rgba bodyColour) {
+    isSnapped = true;
+    isSnappedPoint = IsStatic(type);
+    engine::SpriteRenderer* face = Base.Get();
+    if (face && snapSprite) {
+        face->sprite = snapSprite;
+    }
+    SetOutlineShown(false);
+    if (isSnappedPoint) {
+        UpdateTheme(true);
+    } else if (face) {
+        face->color = bodyColour;
+    }
+}
+
+void VirtualGrid::UnSnapTile() {
+    isSnapped = false;
+    isSnappedPoint = false;
+    if (engine::SpriteRenderer* face = Base.Get(); face && baseSprite) {
+        face->sprite = baseSprite;
+    }
+    SetOutlineShown(true);
+    UpdateTheme(true);
+}
+
+void VirtualGrid::ShowHint() {
+    if (engine::SpriteRenderer* hint = Hint.Get()) {
+        // A new hint animation replaces the running one.
+        tw::Kill(hint->transform());
+        tw::Scale(hint->transform(), engine::Vec3{1, 1, 1}, kHintShowSeconds)
+            .SetEase(tw::Ease::OutBack);
+    }
+}
+
+void VirtualGrid::HideHint(bool init) {
+    engine::SpriteRenderer* hint = Hint.Get();
+    if (!hint) {
+        return;
+    }
+    // Stopped first, so a marker still growing cannot come back after an instant hide.
+    tw::Kill(hint->transform());
+    if (init) {
+        hint->transform().SetLocalScale({0, 0, 0});
+    } else {
+        tw::Scale(hint->transform(), engine::Vec3{0, 0, 0}, kHintHideSeconds);
+    }
+}
+
+void VirtualGrid::UpdateColor(engine::Rgba colour, float duration) {
+    ColourTo(Base.Get(), colour, duration);
+}
+
+void VirtualGrid::UpdateOutlineColor(engine::Rgba colour, float duration) {
+    ColourTo(Outline.Get(), colour, duration);
+}
+
+void VirtualGrid::UpdateTheme(bool init) {
+    if (isSnapped && !isSnappedPoint) {
+        return;  // the face keeps the tile's colour
+    }
+    const std::optional<ThemeColours> theme = CurrentTheme();
+    if (!theme) {
+        return;
+    }
+    const float d = init ? 0.0f : theme->duration;
+    engine::SpriteRenderer* face = Base.Get();
+    engine::SpriteRenderer* outline = Outline.Get();
+    const float outlineAlpha = outline ? outline->color.a : 1.0f;
+    if (isSnapped) {
+        UpdateColor(theme->foreground, d);
+        UpdateOutlineColor(theme->background.WithAlpha(outlineAlpha), d);
+        return;
+    }
+    const float faceAlpha = isRiverGrid ? 0.0f : (face ? face->color.a : 1.0f);
+    UpdateColor(theme->background.WithAlpha(faceAlpha), d);
+    UpdateOutlineColor(theme->foreground.WithAlpha(outlineAlpha), d);
+}
+
+void VirtualGrid::UpdateTheme() {
+    UpdateTheme(false);
+}
+
+void VirtualGrid::Reset() {
+    isSnappedPoint = false;
+    isRiverGrid = false;
+    isSnapped = false;
+    HideHint(true);
+    // A sink or hop still running from the last clear would carry on after the reset.
+    KillAnimations();
+    transform().SetLocalPosition(originPos);
+    if (engine::SpriteRenderer* face = Base.Get()) {
+        if (baseSprite) {
+            face->sprite = baseSprite;
+        }
+        if (const std::optional<ThemeColours> theme = CurrentTheme()) {
+            face->color = theme->background;
+        }
+    }
+    SetOutlineShown(true);
+    UpdateTheme(true);
+}
+
+void VirtualGrid::ClearEvent() {
+    if (GridController* controller = owner.Get()) {
+        controller->CellMoved();
+    }
+    engine::Transform& t = transform();
+    tw::Kill(t);
+    const float r = engine::Random::Range(0.0f, 1.0f);
+    tw::MoveY(t, t.position().y - kSinkDepth, kSinkSeconds)
+        .SetEase(tw::Ease::InOutBack)
+        .SetDelay(kSinkMaxDelay * r);
+}
+
+void VirtualGrid::ClearSnapGrid() {
+    if (GridController* controller = owner.Get()) {
+        controller->CellMoved();
+    }
+    engine::Transform& t = transform();
+    tw::Kill(t);
+    const float r = engine::Random::Range(kHopMinFactor, 1.0f);
+    engine::Ref<VirtualGrid> self(this);
+    tw::Jump(t, t.position(), kHopHeight, 1, kHopSecondsPerFactor * r)
+        .SetEase(tw::Ease::InOutBack)
+        .OnComplete([self] {
+            VirtualGrid* cell = self.Get();
+            if (!cell) {
+                return;
+            }
+            const std::optional<ThemeColours> theme = CurrentTheme();
+            if (!theme) {
+                return;
+            }
+            if (engine::SpriteRenderer* face = cell->Base.Get()) {
+                cell->UpdateColor(theme->foreground.WithAlpha(face->color.a), kHopRecolourSeconds);
+            }
+            if (engine::SpriteRenderer* outline = cell->Outline.Get()) {
+                cell->UpdateOutlineColor(theme->background.WithAlpha(outline->color.a),
+                                         kHopRecolourSeconds);
+            }
+        });
+}
+
+void VirtualGrid::UpdateSortingOrder() {
+    const int row = grid_order::RowTerm(transform().position().y);
+    for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(
+             /*includeInactive=*/true)) {
+        r->sortingOrder = r->gameObject().SiblingIndex() - row;
+    }
+}
+
+void VirtualGrid::SetOutlineShown(bool shown) {
+    if (engine::SpriteRenderer* outline = Outline.Get()) {
+        outline->gameObject().SetActive(shown);
+    }
+}
+
+void VirtualGrid::KillAnimations() {
+    tw::Kill(transform());
+    if (engine::SpriteRenderer* face = Base.Get()) {
+        tw::Kill(*face);
+    }
+    if (engine::SpriteRenderer* outline = Outline.Get()) {
+        tw::Kill(*outline);
+    }
+}

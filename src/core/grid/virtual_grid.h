@@ -1,0 +1,100 @@
+// VirtualGrid: one cell of the diamond grid. It draws the empty board under the tiles, shows
+// by its look whether it is free, a river cell, or under a movable or a fixed tile, carries
+// the hint marker and plays its part of the clear animation. Its rest position and corners are
+// fixed at creation; only the clear animation moves it, and Reset puts it back.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/grid/snap_source.h"
+#include "core/level/grid_coord.h"
+#include "core/level/slot_type.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/sprite.h"
+#include "engine/sprite_renderer.h"
+
+class GridController;
+
+class VirtualGrid : public engine::Component {
+public:
+    VirtualGrid() : engine::Component(false) {}
+    // A cell destroyed by anyone but its controller leaves the controller's lists.
+    ~VirtualGrid() override;
+
+    int32_t X = 0;
+    int32_t Y = 0;
+    engine::Vec2 Center;
+    // The diamond's corners: top, left, bottom, right.
+    std::vector<engine::Vec2> Points;
+
+    // Settings of the cell template (any may be absent; the steps using it are skipped).
+    engine::Ref<engine::SpriteRenderer> Base;
+    engine::Ref<engine::SpriteRenderer> Outline;
+    engine::Ref<engine::SpriteRenderer> Hint;
+    void SetBaseSprite(engine::SpritePtr sprite) { baseSprite = std::move(sprite); }
+    void SetSnapSprite(engine::SpritePtr sprite) { snapSprite = std::move(sprite); }
+    const engine::SpritePtr& BaseSprite() const { return baseSprite; }
+    const engine::SpritePtr& SnapSprite() const { return snapSprite; }
+
+    GridCoord Coord() const { return {X, Y}; }
+    bool IsRiverGrid() const { return isRiverGrid; }
+    void SetIsRiverGrid(bool value) { isRiverGrid = value; }
+    bool IsSnapped() const { return isSnapped; }
+    void SetIsSnapped(bool value) { isSnapped = value; }
+    bool IsSnappedPoint() const { return isSnappedPoint; }
+    void SetIsSnappedPoint(bool value) { isSnappedPoint = value; }
+    engine::Vec3 OriginPos() const { return originPos; }
+    void SetOriginPos(engine::Vec3 value) { originPos = value; }
+
+    // Sorting orders from the cell's height, then the hint marker hidden at once.
+    void Initialize();
+    // The corners' dot-product test on x and y; limits count as inside.
+    bool IsContainsPoint(engine::Vec3 point) const;
+
+    // A tile snaps on: fixed kinds take the foreground look, movable ones lend their colour.
+    template <SnapSource Tile>
+    void SnapTile(const Tile& tile) {
+        SnapTile(static_cast<SlotType>(tile.Type()), static_cast<engine::Rgba>(tile.Color()));
+    }
+    void SnapTile(SlotType type, engine::Rgba bodyColour);
+    void UnSnapTile();
+
+    void ShowHint();
+    void HideHint(bool init);
+
+    void UpdateColor(engine::Rgba colour, float duration);
+    void UpdateTheme(bool init);
+
+    // Back to the free look at the rest position, for a new level.
+    void Reset();
+    // Sinks (a cell no part of the solution covers).
+    void ClearEvent();
+    // Hops, then takes the foreground colour (a cell under a solved tile).
+    void ClearSnapGrid();
+
+private:
+    friend class GridController;
+
+    void UpdateSortingOrder();
+    void UpdateOutlineColor(engine::Rgba colour, float duration);
+    // The theme listener; GridController relays the theme event to its enabled cells.
+    void UpdateTheme();
+    void SetOutlineShown(bool shown);
+    // Stops the cell's own animations (position and colours) without completing them.
+    void KillAnimations();
+
+    engine::SpritePtr baseSprite;
+    engine::SpritePtr snapSprite;
+    bool isRiverGrid = false;
+    bool isSnapped = false;
+    bool isSnappedPoint = false;
+    engine::Vec3 originPos;
+
+    // Set by the controller that made the cell; it keeps the cell in its lists.
+    engine::Ref<GridController> owner;
+    // The cell's own transform, read by the closest-cell walk (lives as long as the cell).
+    engine::Transform* ownTransform = nullptr;
+};

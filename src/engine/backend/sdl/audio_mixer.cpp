@@ -1,0 +1,52 @@
+// Mixing: positions and delays advance in frames of the 48 kHz stream, exactly as the
+// headless backend advances them by game time, so both report the same playback state.
+#include "engine/backend/sdl/audio_mixer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool VoiceEnded(const AudioVoice& voice) {
+    if (!voice.clip || voice.clip->Frames() == 0) {
+        return true;
+    }
+    return !voice.loop && voice.position >= voice.clip->Frames();
+}
+
+void MixVoices(std::vector<AudioVoice>& voices, float* out, int frames) {
+    const int64_t total = frames;
+    std::fill(out, out + total * kAudioChannels, 0.0f);
+    for (AudioVoice& v : voices) {
+        if (v.paused || VoiceEnded(v)) {
+            continue;
+        }
+        int64_t at = std::min(v.delayFrames, total);
+        v.delayFrames -= at;
+        const int64_t length = v.clip->Frames();
+        const float* src = v.clip->samples.data();
+        while (at < total) {
+            if (v.position >= length) {
+                if (!v.loop) {
+                    break;
+                }
+                v.position %= length;
+            }
+            const int64_t n = std::min(total - at, length - v.position);
+            const float* in = src + v.position * kAudioChannels;
+            float* dst = out + at * kAudioChannels;
+            for (int64_t i = 0; i < n * kAudioChannels; ++i) {
+                dst[i] += in[i] * v.volume;
+            }
+            at += n;
+            v.position += n;
+        }
+        if (v.loop && v.position >= length) {
+            v.position %= length;
+        }
+    }
+    for (int64_t i = 0; i < total * kAudioChannels; ++i) {
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    }
+}
+
+}  // namespace engine

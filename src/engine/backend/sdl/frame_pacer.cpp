@@ -1,0 +1,38 @@
+// Frame pacing. The wait is measured from the previous frame's start, so time spent drawing
+// counts toward the frame and the rate holds without drift.
+#include "engine/backend/sdl/frame_pacer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace engine::sdl {
+
+FramePacer::FramePacer(int rate) : vsyncRate(rate), last(Now()) {}
+
+double FramePacer::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double FramePacer::Next(int targetFps) {
+    // Vsync holds the rate when the display runs at about the target; otherwise sleep.
+    const bool vsyncPaces = vsyncRate > 0 && targetFps > 0 &&
+                            std::abs(vsyncRate - targetFps) <= std::max(2, targetFps / 20);
+    double now = Now();
+    if (targetFps > 0 && !vsyncPaces) {
+        const double wait = last + 1.0 / targetFps - now;
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            now = Now();
+        }
+    }
+    const double delta = std::clamp(now - last, 0.0, kMaxFrameDelta);
+    last = now;
+    return delta;
+}
+
+}  // namespace engine::sdl

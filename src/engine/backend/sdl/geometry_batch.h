@@ -1,0 +1,37 @@
+// GeometryBatch: collects triangles in renderer pixels and hands them to SDL_RenderGeometry,
+// one call per run of the same texture. The vertex and index buffers are reused frame after
+// frame; fringe vertices are pushed out by one pixel here, where the pixel size is known.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/affine.h"
+#include "engine/math.h"
+#include "engine/sprite.h"
+
+namespace engine::sdl {
+
+class GeometryBatch {
+public:
+    void Begin(SDL_Renderer* renderer);
+    // A sprite's mesh; `toPixels` maps sprite units to renderer pixels (y down).
+    void AddMesh(const Sprite& sprite, const Affine& toPixels, Rgba tint, SDL_Texture* texture);
+    // A quad given by its corners in renderer pixels, in order around the quad.
+    void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Rgba colour, SDL_Texture* texture);
+    void Flush();
+
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void Use(SDL_Texture* texture);
+
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* current = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int drawCalls = 0;
+};
+
+}  // namespace engine::sdl

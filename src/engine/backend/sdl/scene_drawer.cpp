@@ -1,0 +1,160 @@
+// Frame drawing. World and UI both end in renderer pixels with y down: the camera maps world
+// units (y up) and the UI maps window pixels (y up, origin bottom-left) through the drawable
+// scale, so a high-DPI window draws sharp while scripts and touches keep window pixels.
+#include "engine/backend/sdl/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int64_t kSweepEvery = 60;
+constexpr int64_t kMaxIdleFrames = 180;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Vec2 Map(const Affine& m, float x, float y) {
+    return m.Apply({x, y, 0}).xy();
+}
+
+TextAlign Horizontal(TextAnchor a) {
+    switch (static_cast<int>(a) % 3) {
+        case 0:
+            return TextAlign::Left;
+        case 2:
+            return TextAlign::Right;
+        default:
+            return TextAlign::Center;
+    }
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* r, const std::string& fontPath)
+    : renderer(r), textures(r), texts(r, fontPath) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SceneDrawer::Draw(Engine& engine) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Camera* cam = Camera::main();
+    const Rgba bg = cam ? cam->backgroundColor : Rgba{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderClear(renderer);
+
+    list.Build(engine);
+    batch.Begin(renderer);
+    DrawWorld(engine, width, height);
+    const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
+    const float sh = static_cast<float>(std::max(engine.screenHeight, 1));
+    const float dpiX = static_cast<float>(width) / sw, dpiY = static_cast<float>(height) / sh;
+    DrawUI({dpiX, 0, 0, -dpiY, 0, static_cast<float>(height), 0}, dpiX, dpiY);
+    batch.Flush();
+
+    if (++frame % kSweepEvery == 0) {
+        textures.Sweep(frame, kMaxIdleFrames);
+        texts.Sweep(frame, kMaxIdleFrames);
+    }
+}
+
+void SceneDrawer::DrawWorld(Engine& engine, int width, int height) {
+    const Camera* cam = Camera::main();
+    if (!cam || cam->orthographicSize <= 0 || engine.screenHeight <= 0) {
+        return;
+    }
+    const float halfH = cam->orthographicSize;
+    const float halfW = halfH * cam->aspect();
+    const Vec3 c = cam->transform().position();
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const float kx = w / (2 * halfW), ky = h / (2 * halfH);
+    // World y runs up, pixel rows run down.
+    const Affine view{kx, 0, 0, -ky, w / 2 - c.x * kx, h / 2 + c.y * ky, 0};
+    for (const WorldDrawItem& item : list.World()) {
+        SDL_Texture* tex =
+            item.sprite->texture ? textures.Get(item.sprite->texture, frame) : nullptr;
+        batch.AddMesh(*item.sprite, view * item.world, item.color, tex);
+    }
+}
+
+void SceneDrawer::DrawUI(const Affine& toPixels, float dpiX, float dpiY) {
+    static constexpr Vec2 kNoUv[4] = {};
+    for (const UIDrawItem& item : list.UI()) {
+        const Affine m = toPixels * item.toScreen;
+        const Rect& r = item.local;
+        switch (item.kind) {
+            case UIDrawKind::Rect: {
+                const Vec2 corners[4] = {Map(m, r.x, r.y), Map(m, r.x + r.width, r.y),
+                                         Map(m, r.x + r.width, r.y + r.height),
+                                         Map(m, r.x, r.y + r.height)};
+                batch.AddQuad(corners, kNoUv, item.color, nullptr);
+                break;
+            }
+            case UIDrawKind::Sprite: {
+                const Vec2 size = item.sprite->size;
+                if (size.x <= 0 || size.y <= 0) {
+                    break;
+                }
+                float kx = r.width / size.x, ky = r.height / size.y;
+                if (item.preserveAspect) {
+                    kx = ky = std::min(kx, ky);
+                }
+                const Vec2 centre = r.Center();
+                SDL_Texture* tex =
+                    item.sprite->texture ? textures.Get(item.sprite->texture, frame) : nullptr;
+                batch.AddMesh(*item.sprite, m * Affine{kx, 0, 0, ky, centre.x, centre.y, 0},
+                              item.color, tex);
+                break;
+            }
+            case UIDrawKind::Text:
+                DrawText(item, m, dpiX, dpiY);
+                break;
+        }
+    }
+}
+
+void SceneDrawer::DrawText(const UIDrawItem& item, const Affine& m, float dpiX, float dpiY) {
+    const Text& text = *item.text;
+    const float pxPerUnitX = item.pixelsPerUnit * dpiX, pxPerUnitY = item.pixelsPerUnit * dpiY;
+    if (pxPerUnitX <= 0 || pxPerUnitY <= 0) {
+        return;
+    }
+    // Rasterised at the layout size; a scaled element scales the quad, so a window that
+    // animates its scale reuses one texture instead of rendering a new one every frame.
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pxPerUnitY));
+    const int wrap = static_cast<int>(item.local.width * pxPerUnitX);
+    const TextTexture* tt =
+        texts.Get(text.text, pixelSize, wrap, text.bold, Horizontal(text.alignment), frame);
+    if (!tt) {
+        return;
+    }
+    const Rect& r = item.local;
+    const float tw = static_cast<float>(tt->width) / pxPerUnitX;
+    const float th = static_cast<float>(tt->height) / pxPerUnitY;
+    const int col = static_cast<int>(text.alignment) % 3,
+              row = static_cast<int>(text.alignment) / 3;
+    const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - tw) / 2 : r.x + r.width - tw;
+    const float y0 = row == 0 ? r.y + r.height - th : row == 1 ? r.y + (r.height - th) / 2 : r.y;
+    Vec2 corners[4] = {Map(m, x0, y0 + th), Map(m, x0 + tw, y0 + th), Map(m, x0 + tw, y0),
+                       Map(m, x0, y0)};
+    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {
+        // Axis-aligned: land texels on pixels so glyphs stay crisp.
+        const Vec2 snap{std::round(corners[0].x) - corners[0].x,
+                        std::round(corners[0].y) - corners[0].y};
+        for (Vec2& p : corners) {
+            p = p + snap;
+        }
+    }
+    static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    batch.AddQuad(corners, kUv, item.color, tt->texture.get());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,46 @@
+// SceneDrawer: draws one frame of the engine with an SDL renderer: the main camera's
+// background, the world sprites in sorted order, then the UI. Shared by the backend and the
+// render benchmark so both measure the same path. Does not present.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/affine.h"
+#include "engine/backend/sdl/geometry_batch.h"
+#include "engine/backend/sdl/text_cache.h"
+#include "engine/backend/sdl/texture_cache.h"
+#include "engine/render_list.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+class SceneDrawer {
+public:
+    SceneDrawer(SDL_Renderer* renderer, const std::string& fontPath);
+
+    void Draw(Engine& engine);
+
+    int DrawCalls() const { return batch.DrawCalls(); }
+    const TextCache& Texts() const { return texts; }
+    const TextureCache& Textures() const { return textures; }
+
+private:
+    void DrawWorld(Engine& engine, int width, int height);
+    void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
+    void DrawText(const UIDrawItem& item, const Affine& toPixels, float dpiX, float dpiY);
+
+    SDL_Renderer* renderer;
+    RenderList list;
+    GeometryBatch batch;
+    TextureCache textures;
+    TextCache texts;
+    int64_t frame = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,325 @@
+// The SDL backend's wiring. Subsystems are reference-counted by SDL, so each backend inits
+// what it uses and quits exactly that on destruction; handles are released in reverse order
+// of creation (textures, renderer, surface, window, then the subsystems).
+//
+// Off-screen mode uses SDL's "dummy" video driver (always built in, needs no display; unlike
+// "offscreen" it needs no EGL) only for the clipboard and the event queue; drawing goes to a
+// software renderer on an SDL_Surface. It opens no audio device and launches no programs:
+// audio advances by game time and frames are exact, as headless runs need.
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/audio.h"
+#include "engine/backend/sdl/audio_output.h"
+#include "engine/backend/sdl/frame_pacer.h"
+#include "engine/backend/sdl/scene_drawer.h"
+#include "engine/backend/sdl/sdl_handles.h"
+#include "engine/backend/sdl/sdl_input.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace sdl {
+
+// Everything SDL the backend owns, declared in the order it is created.
+struct Resources {
+    Uint32 subsystems = 0;
+    bool ttf = false;
+    WindowPtr window;
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::unique_ptr<SceneDrawer> drawer;
+    std::unique_ptr<AudioOutput> audio;
+    ControllerPtr controller;
+    std::unique_ptr<FramePacer> pacer;
+    SdlInput input;
+
+    ~Resources() {
+        controller.reset();
+        audio.reset();
+        drawer.reset();
+        renderer.reset();
+        surface.reset();
+        window.reset();
+        if (ttf) {
+            TTF_Quit();
+        }
+        if (subsystems != 0) {
+            SDL_QuitSubSystem(subsystems);
+        }
+    }
+};
+
+}  // namespace sdl
+
+namespace {
+
+std::string Error(const char* what) {
+    return std::string("SdlBackend:: ") + what + ": " + SDL_GetError();
+}
+
+bool InitSubsystem(sdl::Resources& res, Uint32 flag) {
+    if (SDL_InitSubSystem(flag) != 0) {
+        return false;
+    }
+    res.subsystems |= flag;
+    return true;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlBackendOptions& o)
+    : options(o), res(std::make_unique<sdl::Resources>()) {
+    options.width = std::max(options.width, 1);
+    options.height = std::max(options.height, 1);
+}
+
+SdlBackend::~SdlBackend() = default;
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(options));
+    if (!backend->Init()) {
+        return nullptr;
+    }
+    return backend;
+}
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options) {
+    return SdlBackend::Create(options);
+}
+
+bool SdlBackend::Init() {
+    // Touches reach the game as touches; SDL must not also turn mouse clicks into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!InitSubsystem(*res, SDL_INIT_EVENTS)) {
+        Debug::LogError(Error("SDL cannot start"));
+        return false;
+    }
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // SDL_VIDEODRIVER in the environment wins
+        if (!InitSubsystem(*res, SDL_INIT_VIDEO)) {
+            Debug::LogWarning(Error("no video driver; the clipboard stays in the process"));
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        res->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                          SDL_PIXELFORMAT_XRGB8888));
+        if (!res->surface) {
+            Debug::LogError(Error("cannot create the off-screen surface"));
+            return false;
+        }
+        res->renderer.reset(SDL_CreateSoftwareRenderer(res->surface.get()));
+    } else {
+        if (!InitSubsystem(*res, SDL_INIT_VIDEO)) {
+            Debug::LogError(Error("no video driver"));
+            return false;
+        }
+        res->window.reset(SDL_CreateWindow("Quillory", SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!res->window) {
+            Debug::LogError(Error("cannot open a window"));
+            return false;
+        }
+        const Uint32 flags =
+            SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        res->renderer.reset(SDL_CreateRenderer(res->window.get(), -1, flags));
+        if (!res->renderer) {
+            Debug::LogWarning(Error("no accelerated renderer; drawing in software"));
+            res->renderer.reset(SDL_CreateRenderer(res->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+        if (InitSubsystem(*res, SDL_INIT_AUDIO)) {
+            res->audio = sdl::AudioOutput::Open();
+        } else {
+            Debug::LogWarning(Error("no audio driver; audio advances by game time"));
+        }
+        if (!InitSubsystem(*res, SDL_INIT_GAMECONTROLLER)) {
+            Debug::LogWarning(Error("no game controller support"));
+        }
+    }
+    if (!res->renderer) {
+        Debug::LogError(Error("cannot create a renderer"));
+        return false;
+    }
+    res->ttf = TTF_Init() == 0;
+    if (!res->ttf) {
+        Debug::LogError(std::string("SdlBackend:: SDL_ttf cannot start: ") + TTF_GetError());
+    }
+    res->drawer = std::make_unique<sdl::SceneDrawer>(res->renderer.get(),
+                                                     res->ttf ? options.fontPath : std::string());
+    int vsyncRate = 0;
+    SDL_RendererInfo info{};
+    SDL_DisplayMode mode{};
+    if (res->window && SDL_GetRendererInfo(res->renderer.get(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+        SDL_GetWindowDisplayMode(res->window.get(), &mode) == 0) {
+        vsyncRate = mode.refresh_rate;
+    }
+    res->pacer = std::make_unique<sdl::FramePacer>(vsyncRate);
+    return true;
+}
+
+bool SdlBackend::HasAudioDevice() const {
+    return res->audio != nullptr;
+}
+int SdlBackend::LastDrawCalls() const {
+    return res->drawer->DrawCalls();
+}
+
+void SdlBackend::SyncScreenSize(Engine& engine) {
+    int w = options.width, h = options.height;
+    if (res->window) {
+        SDL_GetWindowSize(res->window.get(), &w, &h);
+    }
+    engine.screenWidth = std::max(w, 1);
+    engine.screenHeight = std::max(h, 1);
+}
+
+bool SdlBackend::PollEvents(Engine& engine) {
+    if (firstPoll) {
+        firstPoll = false;
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+        engine.isMobilePlatform = true;
+#endif
+    }
+    SyncScreenSize(engine);
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SyncScreenSize(engine);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                res->controller.reset();  // the next rumble looks for another one
+                break;
+            default:
+                res->input.Handle(e, engine, engine.screenWidth, engine.screenHeight);
+                break;
+        }
+    }
+    return open;
+}
+
+double SdlBackend::NextFrameDelta(Engine& engine) {
+    const int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
+    if (options.offscreen) {
+        return 1.0 / fps;  // headless frames are exact
+    }
+    return res->pacer->Next(engine.targetFrameRate);
+}
+
+void SdlBackend::Render(Engine& engine) {
+    SyncScreenSize(engine);
+    res->drawer->Draw(engine);
+    if (res->window) {
+        SDL_RenderPresent(res->renderer.get());
+    } else {
+        SDL_RenderFlush(res->renderer.get());
+    }
+    drawn = true;
+}
+
+void SdlBackend::SyncAudio(Engine& engine, double deltaSeconds) {
+    if (res->audio) {
+        res->audio->Sync(engine.Audio());
+    } else {
+        engine.Audio().Advance(deltaSeconds);
+    }
+}
+
+bool SdlBackend::Screenshot(Engine& engine, const std::filesystem::path& file) {
+    SDL_Renderer* r = res->renderer.get();
+    sdl::SurfacePtr shot;
+    SDL_Surface* target = res->surface.get();
+    if (!target || !drawn) {
+        // A window's back buffer is gone after present: draw the same frame again, unpresented.
+        SyncScreenSize(engine);
+        res->drawer->Draw(engine);
+        SDL_RenderFlush(r);
+        drawn = true;
+    }
+    if (!target) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888));
+        if (!shot || SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_XRGB8888, shot->pixels,
+                                          shot->pitch) != 0) {
+            Debug::LogWarning(Error("cannot read the frame back"));
+            return false;
+        }
+        target = shot.get();
+    }
+    if (IMG_SavePNG(target, file.string().c_str()) != 0) {
+        Debug::LogWarning("SdlBackend:: cannot write screenshot " + file.string() + ": " +
+                          IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::SetClipboardText(const std::string& text) {
+    clipboard = text;
+    if ((res->subsystems & SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) != 0) {
+        Debug::LogWarning(Error("clipboard unavailable"));
+    }
+}
+
+std::string SdlBackend::GetClipboardText() {
+    if ((res->subsystems & SDL_INIT_VIDEO) == 0) {
+        return clipboard;
+    }
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+bool SdlBackend::OpenURL(const std::string& url) {
+    const bool printable = std::all_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+    });
+    if (url.empty() || !printable) {
+        Debug::LogWarning("SdlBackend:: refused to open a malformed URL");
+        return false;
+    }
+    Debug::Log("Application:: OpenURL " + url);
+    if (options.offscreen) {
+        return true;  // headless runs never start programs
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Debug::LogWarning(Error("cannot open the URL"));
+        return false;
+    }
+    return true;
+}
+
+bool SdlBackend::Rumble(float strength, int milliseconds) {
+    if ((res->subsystems & SDL_INIT_GAMECONTROLLER) == 0) {
+        return false;
+    }
+    if (!res->controller || !SDL_GameControllerGetAttached(res->controller.get())) {
+        res->controller.reset();
+        for (int i = 0; i < SDL_NumJoysticks() && !res->controller; ++i) {
+            if (SDL_IsGameController(i)) {
+                res->controller.reset(SDL_GameControllerOpen(i));
+            }
+        }
+    }
+    if (!res->controller) {
+        return false;
+    }
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+    return SDL_GameControllerRumble(res->controller.get(), level, level,
+                                    static_cast<Uint32>(std::max(milliseconds, 0))) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The SDL2 backend: a resizable, high-DPI aware window (or, off-screen, the software renderer
+// drawing on a surface with no display), touch/mouse/key input, the audio device, clipboard,
+// URL opening and controller rumble. The engine's screen size stays in window pixels, which is
+// what scripts and touches use; drawing happens at the drawable size.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend.h"
+
+namespace engine {
+
+namespace sdl {
+struct Resources;
+}
+
+struct SdlBackendOptions {
+    int width = 540;
+    int height = 960;
+    bool offscreen = false;  // software renderer on an off-screen surface: no display needed
+    std::string fontPath;    // override
+    bool vsync = true;
+};
+
+class SdlBackend final : public Backend {
+public:
+    // The backend, or nullptr (with the reason logged) when SDL, the window or the renderer
+    // cannot be set up.
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool PollEvents(Engine& engine) override;
+    double NextFrameDelta(Engine& engine) override;
+    void Render(Engine& engine) override;
+    void SyncAudio(Engine& engine, double deltaSeconds) override;
+    bool Screenshot(Engine& engine, const std::filesystem::path& file) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() override;
+    bool OpenURL(const std::string& url) override;
+    bool Rumble(float strength, int milliseconds) override;
+    const char* Name() const override { return "sdl"; }
+
+    bool Offscreen() const { return options.offscreen; }
+    bool HasAudioDevice() const;
+    // Draw calls of the last frame (for the benchmark and tests).
+    int LastDrawCalls() const;
+
+private:
+    explicit SdlBackend(const SdlBackendOptions& options);
+    bool Init();
+    void SyncScreenSize(Engine& engine);
+
+    SdlBackendOptions options;
+    std::unique_ptr<sdl::Resources> res;
+    bool drawn = false;
+    bool firstPoll = true;
+    std::string clipboard;  // used when the system clipboard is unavailable
+};
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// Gathering a frame's draw list. World matrices are composed top-down during the one walk
+// over the tree, and the sort carries the tree position as its last key, so equal layers and
+// orders keep tree order (a stable sort without the temporary buffer std::stable_sort needs).
+#include "engine/render_list.h"
+
+#include <algorithm>
+
+#include "engine/canvas.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui_layout.h"
+
+namespace engine {
+
+void RenderList::Clear() {
+    gathered.clear();
+    world.clear();
+    keys.clear();
+    ui.clear();
+}
+
+void RenderList::Build(Engine& engine) {
+    Clear();
+    for (const auto& root : engine.Roots()) {
+        CollectWorld(*root, Affine{});
+    }
+    SortWorld();
+
+    WalkUI(engine, [this](Canvas& canvas, const GameObject& obj, const UILayout& layout) {
+        const float s = canvas.scaleFactor();
+        const Affine toScreen = Affine{s, 0, 0, s, 0, 0, 0} * layout.toCanvas;
+        for (const auto& c : obj.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            if (!graphic || !graphic->enabled()) {
+                continue;
+            }
+            UIDrawItem item;
+            item.toScreen = toScreen;
+            item.local = layout.local;
+            item.color = graphic->color.WithAlpha(graphic->color.a * layout.alpha);
+            item.pixelsPerUnit = s;
+            if (item.color.a <= 0) {
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+                item.kind = image->sprite ? UIDrawKind::Sprite : UIDrawKind::Rect;
+                item.sprite = image->sprite.get();
+                item.preserveAspect = image->preserveAspect;
+            } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+                if (text->text.empty()) {
+                    continue;
+                }
+                item.kind = UIDrawKind::Text;
+                item.text = text;
+            } else {
+                continue;
+            }
+            ui.push_back(item);
+        }
+    });
+}
+
+void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
+    if (!obj.activeSelf()) {
+        return;
+    }
+    const Affine m = parent * obj.transform().LocalMatrix();
+    for (const auto& c : obj.Components()) {
+        const auto* r = dynamic_cast<const SpriteRenderer*>(c.get());
+        if (r && r->enabled() && r->sprite && r->color.a > 0) {
+            gathered.push_back(
+                {r->sprite.get(), m, r->color, r->SortingLayerIndex(), r->sortingOrder});
+        }
+    }
+    for (const auto& child : obj.children()) {
+        CollectWorld(*child, m);
+    }
+}
+
+void RenderList::SortWorld() {
+    keys.resize(gathered.size());
+    bool sorted = true;
+    for (size_t i = 0; i < gathered.size(); ++i) {
+        const WorldDrawItem& it = gathered[i];
+        const auto order = static_cast<uint32_t>(static_cast<int64_t>(it.order) + 0x80000000LL);
+        keys[i] = {(static_cast<int64_t>(it.layer) << 32) | order, static_cast<uint32_t>(i)};
+        sorted = sorted && (i == 0 || keys[i - 1].primary <= keys[i].primary);
+    }
+    if (sorted) {
+        world.swap(gathered);  // the common case: a scene already in draw order
+        return;
+    }
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.primary != b.primary ? a.primary < b.primary : a.index < b.index;
+    });
+    world.resize(gathered.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        world[i] = gathered[keys[i].index];
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// RenderList: what one frame draws, gathered from the engine in draw order and independent of
+// any backend. World sprites come sorted by (sorting layer, sorting order, tree order); UI
+// images and texts follow in WalkUI order, in window pixels. Buffers keep their capacity, so a
+// steady scene gathers without allocating. The items point into the scene: build and draw in
+// the same frame, never keep them past the next Step.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/affine.h"
+#include "engine/math.h"
+#include "engine/rect_transform.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Text;
+
+struct WorldDrawItem {
+    const Sprite* sprite = nullptr;
+    Affine world;  // sprite units to world units
+    Rgba color;
+    int layer = 0;
+    int order = 0;
+};
+
+enum class UIDrawKind { Rect, Sprite, Text };
+
+struct UIDrawItem {
+    UIDrawKind kind = UIDrawKind::Rect;
+    Affine toScreen;          // element units to window pixels (origin bottom-left, y up)
+    Rect local;               // the element's rectangle in element units
+    Rgba color;               // alpha already multiplied by the layout alpha
+    float pixelsPerUnit = 1;  // the canvas scale factor, for sizing text
+    const Sprite* sprite = nullptr;
+    bool preserveAspect = false;
+    const Text* text = nullptr;
+};
+
+class RenderList {
+public:
+    void Build(Engine& engine);
+    void Clear();
+
+    std::span<const WorldDrawItem> World() const { return world; }
+    std::span<const UIDrawItem> UI() const { return ui; }
+
+private:
+    struct SortKey {
+        int64_t primary;  // layer and order
+        uint32_t index;   // tree order
+    };
+    void CollectWorld(const GameObject& obj, const Affine& parent);
+    void SortWorld();
+
+    std::vector<WorldDrawItem> gathered;
+    std::vector<WorldDrawItem> world;
+    std::vector<SortKey> keys;
+    std::vector<UIDrawItem> ui;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// CameraController: the board's framing and the clear zoom on the main camera.
+#include "flow/camera_controller.h"
+
+#include <algorithm>
+
+#include "core/level/play_screen.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/tween/tweens.h"
+
+namespace tw = engine::tween;
+
+namespace {
+
+constexpr float kClearZoom = 2.0f;
+constexpr float kClearZoomSeconds = 2.0f;
+constexpr float kClearZoomOvershoot = 5.0f;
+
+}  // namespace
+
+void CameraController::UpdateSize(float value) {
+    if (engine::Camera* cam = engine::Camera::main()) {
+        cam->orthographicSize = std::max(value, play_screen::kCameraMinSize);
+    }
+}
+
+void CameraController::UpdatePosition(engine::Vec3 pos) {
+    if (engine::Camera* cam = engine::Camera::main()) {
+        engine::Transform& t = cam->transform();
+        t.SetPosition({pos.x, pos.y - play_screen::kCameraYOffset, t.position().z});
+    }
+}
+
+void CameraController::ClearEvent(std::function<void()> doneCallback) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) {
+        if (doneCallback) {
+            doneCallback();  // nothing to zoom; the celebration still follows
+        }
+        return;
+    }
+    tw::Kill(*cam);
+    tw::OrthoSize(*cam, cam->orthographicSize + kClearZoom, kClearZoomSeconds)
+        .SetEase(tw::Ease::InBack, kClearZoomOvershoot)
+        .OnComplete([done = std::move(doneCallback)] {
+            if (done) {
+                done();
+            }
+        });
+}
+
+engine::Vec3 CameraController::GetViewportPosition(engine::Vec3 viewportPoint) const {
+    const engine::Camera* cam = GetComponent<engine::Camera>();
+    if (!cam) {
+        cam = engine::Camera::main();
+    }
+    return cam ? cam->ViewportToWorldPoint(viewportPoint) : viewportPoint;
+}

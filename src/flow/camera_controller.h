@@ -1,0 +1,26 @@
+// CameraController: frames the board on the scene's main camera, converts viewport points to
+// world points through the camera on its own object, and plays the camera's part of the
+// clear. The board never gets a view smaller than the play screen's minimum size.
+#pragma once
+
+#include <functional>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/single_instance.h"
+
+class CameraController : public engine::Component,
+                         public engine::SingleInstance<CameraController> {
+public:
+    CameraController() : engine::Component(false) {}
+
+    // Orthographic size = the larger of `value` and the minimum size.
+    void UpdateSize(float value);
+    // The camera moves to (pos.x, pos.y - offset, its own z): the board sits above the middle.
+    void UpdatePosition(engine::Vec3 pos);
+    // Zooms out by 2 over 2 seconds (InBack, overshoot 5: a dip first), then runs the callback.
+    // A new call stops a running zoom; the stopped zoom's callback never runs.
+    void ClearEvent(std::function<void()> doneCallback = {});
+    // The world position of a viewport point (0 ... 1 across the view, z the distance).
+    engine::Vec3 GetViewportPosition(engine::Vec3 viewportPoint) const;
+};

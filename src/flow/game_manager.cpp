@@ -1,0 +1,25 @@
+// GameManager: settings, the touch gate and the initialisation line.
+#include "flow/game_manager.h"
+
+#include "engine/debug.h"
+#include "flow/game_settings.h"
+#include "flow/play_controller.h"
+
+void GameManager::Configure(const GameSettings& settings) {
+    gameTitle = settings.GetString("GameTitle", kDefaultGameTitle);
+    appStore = settings.GetString("AppStore", kDefaultAppStore);
+    appStoreLink = settings.GetString("AppStoreLink", kDefaultAppStoreLink);
+}
+
+void GameManager::Initialize() {
+    engine::Debug::Log("Initialize GameManager...");
+}
+
+bool GameManager::IsAllowTouch() const {
+    // Tested in this order; each condition is skipped while its object does not exist.
+    // OptionController::IsOpened() and MessageController::IsOpened() join with their windows.
+    if (const PlayController* play = PlayController::Instance(); play && play->IsCleared()) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+// SplashController: steps 1 to 11 of the start-up, each step present once its object exists.
+#include "flow/splash_controller.h"
+
+#include "engine/ref.h"
+#include "engine/time.h"
+#include "flow/managers.h"
+#include "ui/transition_manager.h"
+
+void SplashController::Awake() {
+    if (TransitionManager* tm = TransitionManager::Instance()) {
+        tm->Initialize();
+        tm->Show(true, nullptr);
+    }
+    // OverlayController::Initialize() joins here with the overlay.
+    // OptionController::Initialize() joins here with the options window.
+    // MessageController::Initialize() joins here with the message boxes.
+}
+
+void SplashController::Start() {
+    TransitionManager* tm = TransitionManager::Instance();
+    if (!tm) {
+        return;
+    }
+    engine::Ref<SplashController> self(this);
+    tm->Hide(false, [self] {
+        if (SplashController* s = self.Get()) {
+            s->StartCoroutine(s->LoadProcess());
+        }
+    });
+}
+
+engine::Routine SplashController::LoadProcess() {
+    if (Managers* m = Managers::Instance()) {
+        m->Initialize();
+    }
+    // BannerController::UpdateBannerData() starts here with the cross-promotion banner.
+    // GridController::InitVirtualGrids() runs here with the grid.
+    co_await engine::WaitForSeconds(kWaitSeconds);
+    if (TransitionManager* tm = TransitionManager::Instance()) {
+        tm->Show(false, [] {
+            engine::SceneManager::LoadScene(kNextScene);
+            // AudioManager::PlayMusic() joins here with the music.
+        });
+    }
+}

@@ -1,0 +1,21 @@
+// SplashController: the start-up sequence of the splash scene. On creation the cover and the
+// shared UI controllers are brought up with the screen covered; on the first frame the cover
+// fades out, then the managers start, two seconds pass, the cover fades in and "MainScene"
+// loads. The timings and the order are fixed.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+class SplashController : public engine::Component {
+public:
+    static constexpr float kWaitSeconds = 2.0f;
+    static constexpr const char* kNextScene = "MainScene";
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine LoadProcess();
+};

@@ -1,0 +1,13 @@
+// Localization: the localisation table stand-in, key to text, from content/Localization/en.json.
+// A missing key (or an unreadable table) yields the key itself and one warning, so a screen
+// never shows an empty label. The table is read on each look-up: no state is kept.
+#pragma once
+
+#include <string>
+
+class Localization {
+public:
+    static constexpr const char* kTablePath = "Localization/en";
+
+    static std::string Get(const std::string& key);
+};

@@ -1,0 +1,26 @@
+// Small builders shared by the scene builders: the main camera, a screen canvas and a label.
+// Called inside a build batch, so every field is set before any component's Awake.
+#pragma once
+
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/math.h"
+
+namespace scenes {
+
+// The background colour of the light theme, used until the theme sets the camera's colour.
+inline constexpr engine::Rgba kLightBackground{0.96f, 0.95f, 0.92f, 1};
+inline constexpr engine::Rgba kLightForeground{0.16f, 0.17f, 0.22f, 1};
+
+engine::Camera* AddMainCamera();
+// A root object with a canvas drawn in `sortingOrder`.
+engine::Canvas* AddCanvas(const std::string& name, int sortingOrder);
+// A centred label under `parent`, `height` canvas units tall, `y` above the centre.
+engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, const std::string& text,
+                       float fontSize, float y);
+
+}  // namespace scenes

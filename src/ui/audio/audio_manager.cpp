@@ -1,0 +1,210 @@
+// AudioManager: the effect pool's drop rule, the music's fades and the duck.
+#include "ui/audio/audio_manager.h"
+
+#include <string_view>
+
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/tween/tweens.h"
+#include "ui/audio/audio_output_source.h"
+#include "ui/option_manager.h"
+
+namespace {
+constexpr float kDuckVolume = 0.2f;
+constexpr float kDuckSeconds = 0.3f;
+constexpr float kRestoreHoldSeconds = 1.0f;
+constexpr float kRestoreSeconds = 1.0f;
+constexpr float kStopFadeSeconds = 1.0f;
+}  // namespace
+
+void AudioManager::Initialize() {
+    engine::Debug::Log("Initialize AudioManager...");
+    musicSource.Reset();
+    audioSources.clear();
+    for (AudioOutputSource* marker : gameObject().GetComponentsInChildren<AudioOutputSource>()) {
+        engine::AudioSource* output = marker->GetComponent<engine::AudioSource>();
+        if (!output) {
+            continue;
+        }
+        if (marker->Type == AudioType::Music) {
+            musicSource = output;
+            if (music) {
+                output->clip = music;
+                output->loop = true;
+                output->SetVolume(1);
+            }
+        } else if (marker->Type == AudioType::Audio) {
+            audioSources.emplace_back(output);
+        }
+    }
+}
+
+bool AudioManager::MusicOptionOn() const {
+    const OptionManager* options = OptionManager::Instance();
+    return options && options->EnableMusic();
+}
+
+void AudioManager::PlayMusic() {
+    engine::AudioSource* source = musicSource.Get();
+    if (!source || !MusicOptionOn()) {
+        return;
+    }
+    // Always the tween is killed: a stop fade may be running on a source that still plays.
+    engine::tween::Kill(*source);
+    if (source->isPlaying()) {
+        source->Stop();
+    }
+    source->SetVolume(1);
+    source->Play();
+}
+
+void AudioManager::StopMusic() {
+    engine::AudioSource* source = musicSource.Get();
+    if (!source || !source->isPlaying()) {
+        return;
+    }
+    engine::tween::Kill(*source);
+    engine::Ref<engine::AudioSource> ref(source);
+    engine::tween::Volume(*source, 0, kStopFadeSeconds).OnComplete([ref] {
+        if (engine::AudioSource* s = ref.Get()) {
+            s->Stop();
+        }
+    });
+}
+
+void AudioManager::PauseMusic() {
+    if (engine::AudioSource* source = musicSource.Get()) {
+        source->Pause();
+    }
+}
+
+void AudioManager::ResumeMusic() {
+    engine::AudioSource* source = musicSource.Get();
+    if (source && MusicOptionOn()) {
+        source->UnPause();
+    }
+}
+
+bool AudioManager::IsPlayingMusic() const {
+    const engine::AudioSource* source = musicSource.Get();
+    return source && source->isPlaying();
+}
+
+void AudioManager::TinyMusicVolume() {
+    engine::AudioSource* source = musicSource.Get();
+    if (!source || !MusicOptionOn() || !source->isPlaying()) {
+        return;
+    }
+    engine::tween::Kill(*source);
+    engine::Ref<AudioManager> self(this);
+    engine::tween::Volume(*source, kDuckVolume, kDuckSeconds).OnComplete([self] {
+        if (AudioManager* manager = self.Get()) {
+            manager->RestoreMusicVolume();
+        }
+    });
+}
+
+void AudioManager::RestoreMusicVolume() {
+    engine::AudioSource* source = musicSource.Get();
+    if (!source || !MusicOptionOn() || !source->isPlaying()) {
+        return;
+    }
+    engine::tween::Kill(*source);
+    engine::tween::Volume(*source, 1, kRestoreSeconds).SetDelay(kRestoreHoldSeconds);
+}
+
+void AudioManager::PlayAudio(AudioSourceType type, float delay) {
+    const OptionManager* options = OptionManager::Instance();
+    if (!options || !options->EnableAudio()) {
+        return;
+    }
+    engine::AudioSource* source = GetEmptySource();
+    if (!source) {
+        return;
+    }
+    engine::AudioClip clip = GetAudioClip(type);
+    if (!clip) {
+        return;
+    }
+    engine::tween::Kill(*source);
+    source->clip = std::move(clip);
+    source->SetVolume(1);
+    if (delay != 0) {
+        source->PlayDelayed(delay);
+    } else {
+        source->Play();
+    }
+}
+
+void AudioManager::StopAllAudio() {
+    for (const auto& ref : audioSources) {
+        if (engine::AudioSource* source = ref.Get()) {
+            source->Stop();
+        }
+    }
+}
+
+engine::AudioSource* AudioManager::PoolSource(size_t index) const {
+    return index < audioSources.size() ? audioSources[index].Get() : nullptr;
+}
+
+engine::AudioSource* AudioManager::GetEmptySource() const {
+    for (const auto& ref : audioSources) {
+        engine::AudioSource* source = ref.Get();
+        if (source && !source->isPlaying()) {
+            return source;
+        }
+    }
+    return nullptr;
+}
+
+engine::AudioClip AudioManager::GetAudioClip(AudioSourceType type) const {
+    switch (type) {
+        case AudioSourceType::Button:
+            return button;
+        case AudioSourceType::Notification:
+            return notification;
+        case AudioSourceType::Refill:
+            return refill;
+        case AudioSourceType::Clear:
+            return clear;
+        case AudioSourceType::Success:
+            return success;
+        case AudioSourceType::Pick:
+            return pick;
+        case AudioSourceType::Drop:
+            return drop;
+        case AudioSourceType::Fireworks:
+            return fireworks;
+        case AudioSourceType::None:
+            break;
+    }
+    return nullptr;
+}
+
+nlohmann::ordered_json AudioManager::AutomationState() {
+    nlohmann::ordered_json out;
+    const AudioManager* manager = Instance();
+    const engine::AudioSource* source = manager ? manager->musicSource.Get() : nullptr;
+    const char* music = "stopped";
+    if (source && source->isPlaying()) {
+        music = "playing";
+    } else if (source && source->isPaused()) {
+        music = "paused";
+    }
+    out["music"] = music;
+    out["musicVolume"] = source ? source->volume() : 0.0f;
+    nlohmann::ordered_json effects = nlohmann::ordered_json::array();
+    if (engine::Engine* e = engine::Engine::Current()) {
+        // The music clip starts through the same engine list; only effects are listed here.
+        const engine::AudioClip musicClip = manager ? manager->music : nullptr;
+        for (const std::string& name : e->Audio().RecentStarted()) {
+            if (!musicClip || name != musicClip->name) {
+                effects.push_back(name);
+            }
+        }
+    }
+    out["effects"] = std::move(effects);
+    return out;
+}

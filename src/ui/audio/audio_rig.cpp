@@ -1,0 +1,35 @@
+// The audio manager's object and outputs.
+#include "ui/audio/audio_rig.h"
+
+#include <string>
+
+#include "engine/audio.h"
+#include "ui/audio/audio_output_source.h"
+
+void AssignClips(AudioManager& manager, const sounds::SoundSet& sounds) {
+    manager.music = sounds.music;
+    manager.button = sounds.button;
+    manager.notification = sounds.notification;
+    manager.refill = sounds.refill;
+    manager.pick = sounds.pick;
+    manager.drop = sounds.drop;
+    manager.success = sounds.success;
+    manager.clear = sounds.clear;
+    manager.fireworks = sounds.fireworks;
+}
+
+AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::SoundSet& sounds) {
+    engine::GameObject* root = engine::GameObject::Create("AudioManager", parent);
+    auto* manager = root->AddComponent<AudioManager>();
+    AssignClips(*manager, sounds);
+    engine::GameObject* musicObject = engine::GameObject::Create("Music", root);
+    musicObject->AddComponent<engine::AudioSource>();
+    musicObject->AddComponent<AudioOutputSource>(AudioType::Music);
+    for (int i = 0; i < kEffectOutputs; ++i) {
+        engine::GameObject* effect =
+            engine::GameObject::Create("Effect_" + std::to_string(i), root);
+        effect->AddComponent<engine::AudioSource>();
+        effect->AddComponent<AudioOutputSource>(AudioType::Audio);
+    }
+    return manager;
+}

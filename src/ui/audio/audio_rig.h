@@ -1,0 +1,16 @@
+// Builds the audio manager's object as the scene has it: the manager, one music output and a
+// pool of kEffectOutputs effect outputs as children, with every clip of a SoundSet assigned.
+// Initialize() is left to the start-up sequence.
+#pragma once
+
+#include "assets/sounds/sound_set.h"
+#include "engine/game_object.h"
+#include "ui/audio/audio_manager.h"
+
+inline constexpr int kEffectOutputs = 8;
+
+// Copies the clips of `sounds` into the manager's clip fields.
+void AssignClips(AudioManager& manager, const sounds::SoundSet& sounds);
+
+// Creates "AudioManager" under `parent` (a root when null) with its outputs.
+AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::SoundSet& sounds);

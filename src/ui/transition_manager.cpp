@@ -1,0 +1,28 @@
+// TransitionManager: a thin pass-through to its cover overlay.
+#include "ui/transition_manager.h"
+
+#include "engine/debug.h"
+#include "engine/game_object.h"
+
+void TransitionManager::Initialize() {
+    engine::Debug::Log("Initialize TransitionManager...");
+    if (!overlay) {
+        overlay = GetComponentInChildren<Overlay>(true);
+    }
+    if (Overlay* o = overlay.Get()) {
+        o->Initialize();
+        o->Hide(true, nullptr);
+    }
+}
+
+void TransitionManager::Show(bool init, std::function<void()> callback) {
+    if (Overlay* o = overlay.Get()) {
+        o->Show(init, std::move(callback));
+    }
+}
+
+void TransitionManager::Hide(bool init, std::function<void()> callback) {
+    if (Overlay* o = overlay.Get()) {
+        o->Hide(init, std::move(callback));
+    }
+}

@@ -1,0 +1,104 @@
+// OptionManager: defaults, odd stored values, and the effect of each option on the music, the
+// haptics and the theme — each skipped while its manager is missing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "audio/audio_fixture.h"
+#include "ui/haptics/haptic_manager.h"
+#include "ui/theme/theme_manager.h"
+#include "util/save_data.h"
+
+namespace {
+
+using Tamsel::Save::SaveData;
+
+struct Option {
+    std::string key;
+    bool byDefault;
+    std::function<bool(const OptionManager&)> get;
+    std::function<void(OptionManager&, bool)> set;
+};
+
+const Option kOptions[] = {
+    {"OPTION_MUSIC", true, &OptionManager::EnableMusic, &OptionManager::SetEnableMusic},
+    {"OPTION_AUDIO", true, &OptionManager::EnableAudio, &OptionManager::SetEnableAudio},
+    {"OPTION_HAPTIC", true, &OptionManager::EnableHaptic, &OptionManager::SetEnableHaptic},
+    {"OPTION_THEME", false, &OptionManager::EnableDark, &OptionManager::SetEnableDark},
+};
+
+class OptionManagerTest : public AudioFixture {
+protected:
+    void SetUp() override {
+        options = engine::GameObject::Create("OptionManager")->AddComponent<OptionManager>();
+    }
+};
+
+TEST_F(OptionManagerTest, DefaultsAndStoredValues) {
+    for (const Option& o : kOptions) {
+        SCOPED_TRACE(o.key);
+        EXPECT_EQ(o.get(*options), o.byDefault) << "nothing stored";
+        o.set(*options, !o.byDefault);
+        EXPECT_EQ(SaveData::GetInt(o.key, -1), o.byDefault ? 0 : 1);
+        EXPECT_EQ(o.get(*options), !o.byDefault);
+        // Only a stored 1 is on; anything odd is off.
+        for (int odd : {2, -1, 100}) {
+            SaveData::SetInt(o.key, odd);
+            EXPECT_FALSE(o.get(*options)) << odd;
+        }
+    }
+    EXPECT_EQ(OptionManager::AutomationState(),
+              (nlohmann::ordered_json{
+                  {"music", false}, {"audio", false}, {"haptic", false}, {"dark", false}}));
+}
+
+TEST_F(OptionManagerTest, EveryEffectIsSkippedWithoutItsManager) {
+    for (const Option& o : kOptions) {
+        o.set(*options, true);
+        o.set(*options, false);
+        EXPECT_EQ(SaveData::GetInt(o.key, -1), 0) << o.key;
+    }
+}
+
+TEST_F(OptionManagerTest, MusicOffFadesTheMusicOutAndOnStartsItAgain) {
+    audio = CreateAudioManager(nullptr, StandInSounds());
+    audio->Initialize();
+    options->SetEnableMusic(true);
+    ASSERT_TRUE(audio->IsPlayingMusic());
+    Seconds(1);
+    options->SetEnableMusic(false);
+    EXPECT_TRUE(audio->IsPlayingMusic()) << "with its fade";
+    Seconds(1.1);
+    EXPECT_FALSE(audio->IsPlayingMusic());
+    options->SetEnableMusic(true);
+    EXPECT_TRUE(audio->IsPlayingMusic());
+    EXPECT_FLOAT_EQ(audio->MusicSource()->volume(), 1.0f);
+}
+
+TEST_F(OptionManagerTest, HapticFlipsThePluginSwitch) {
+    auto* haptics = engine::GameObject::Create("HapticManager")->AddComponent<HapticManager>();
+    options->SetEnableHaptic(false);
+    EXPECT_FALSE(haptics->Plugin().IsEnabled());
+    options->SetEnableHaptic(true);
+    EXPECT_TRUE(haptics->Plugin().IsEnabled());
+}
+
+TEST_F(OptionManagerTest, DarkSwitchesTheThemeAndRaisesItsEvent) {
+    auto* theme = engine::GameObject::Create("ThemeManager")->AddComponent<ThemeManager>();
+    int raised = 0;
+    theme->OnUpdateTheme.Add([&] { ++raised; });
+    options->SetEnableDark(true);
+    EXPECT_EQ(SaveData::GetInt("OPTION_THEME", -1), 1);
+    EXPECT_EQ(theme->SelectedTheme(), ThemeType::Dark);
+    EXPECT_EQ(raised, 1);
+    options->SetEnableDark(false);
+    EXPECT_EQ(theme->SelectedTheme(), ThemeType::Light);
+    EXPECT_EQ(raised, 2);
+    // An odd stored number: off for the option, passed through by the theme.
+    SaveData::SetInt("OPTION_THEME", 2);
+    EXPECT_FALSE(options->EnableDark());
+    EXPECT_EQ(theme->SelectedTheme(), static_cast<ThemeType>(2));
+}
+
+}  // namespace

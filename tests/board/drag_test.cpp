@@ -1,0 +1,240 @@
+// Pick-up, drag and the three release outcomes, over both input paths, with the river rule,
+// fixed tiles, a movable tile of the fixed group and the closed touch gate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/board_fixture.h"
+#include "engine/debug.h"
+
+namespace {
+
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+bool Has(const std::vector<HapticType>& v, HapticType t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+}
+
+// Start (0, 0), yellow (0, 1) in group 1, end (0, 2): solved with the yellow on (0, 1).
+LevelData Line() {
+    return MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {12, 0, 0, 2}});
+}
+
+class DragTest : public BoardFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        UseTouch(GetParam());
+        SCOPED_TRACE(GetParam() ? "touch" : "mouse");
+    }
+};
+
+TEST_P(DragTest, PressLiftsTheGroupWithoutMovingIt) {
+    Build(Line());
+    TileBase* yellow = Tile(1);
+    const engine::Vec3 before = yellow->transform().position();
+    Press(ScreenOf(before));
+    EXPECT_EQ(board->SelectedTile(), yellow);
+    EXPECT_TRUE(yellow->IsSelected());
+    EXPECT_EQ(Layer(yellow), "Moving");
+    EXPECT_EQ(yellow->transform().position(), before);
+    EXPECT_TRUE(Has(TakeSounds(), "Pick"));
+    EXPECT_EQ(TakeHaptics(), std::vector<HapticType>{HapticType::MATCH});
+}
+
+TEST_P(DragTest, GroupFollowsTheFingerByTheSameOffset) {
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}));
+    TileBase* yellow = Tile(1);
+    TileBase* green = Tile(2);
+    const engine::Vec3 y0 = yellow->transform().position();
+    const engine::Vec3 g0 = green->transform().position();
+    // Press off the tile's centre: the offset, not the press point, moves the group.
+    const engine::Vec2 press = ScreenOf(y0 + engine::Vec3{0.2f, 0.1f, 0});
+    Press(press);
+    Move({press.x + 30, press.y - 20});
+    Move({press.x + 60, press.y - 40});
+    const engine::Vec3 moved = engine::Camera::main()->ScreenToWorldPoint(
+                                   {press.x + 60, press.y - 40, 0}) -
+                               engine::Camera::main()->ScreenToWorldPoint({press.x, press.y, 0});
+    EXPECT_NEAR(yellow->transform().position().x, y0.x + moved.x, 1e-4);
+    EXPECT_NEAR(yellow->transform().position().y, y0.y + moved.y, 1e-4);
+    EXPECT_NEAR(green->transform().position().x, g0.x + moved.x, 1e-4);
+    EXPECT_NEAR(green->transform().position().y, g0.y + moved.y, 1e-4);
+}
+
+TEST_P(DragTest, SnappedDropThatDoesNotSolvePlaysDrop) {
+    Build(Line());
+    DragToCell(Tile(1), 2, 1);
+    TileBase* yellow = Tile(1);
+    EXPECT_EQ(yellow->OverlapGrid.Get(), Cell(2, 1));
+    EXPECT_EQ(yellow->Coord(), (GridCoord{2, 1}));
+    EXPECT_EQ(yellow->transform().position().xy(), Cell(2, 1)->Center);
+    EXPECT_TRUE(Cell(2, 1)->IsSnapped());
+    EXPECT_FALSE(yellow->IsSelected());
+    EXPECT_EQ(Layer(yellow), "Snap");
+    EXPECT_EQ(board->SelectedTile(), nullptr);
+    const auto sounds = TakeSounds();
+    EXPECT_TRUE(Has(sounds, "Pick"));
+    EXPECT_TRUE(Has(sounds, "Drop"));
+    EXPECT_FALSE(Has(sounds, "Success"));
+    EXPECT_EQ(TakeHaptics(), (std::vector<HapticType>{HapticType::MATCH, HapticType::MATCH}));
+    EXPECT_FALSE(PlayController::Instance()->IsCleared());
+}
+
+TEST_P(DragTest, SnappedDropThatSolvesPlaysSuccess) {
+    Build(Line());
+    engine::Debug::ClearCaptured();
+    DragToCell(Tile(1), 0, 1);
+    EXPECT_TRUE(PlayController::Instance()->IsCleared());
+    EXPECT_TRUE(engine::Debug::Contains(" level has cleared!"));
+    const auto sounds = TakeSounds();
+    EXPECT_TRUE(Has(sounds, "Success"));
+    EXPECT_FALSE(Has(sounds, "Drop"));
+    const auto haptics = TakeHaptics();
+    EXPECT_TRUE(Has(haptics, HapticType::SLIDE));
+    EXPECT_TRUE(Has(haptics, HapticType::CLEAR));
+    // The bodies switch off at the clear.
+    EXPECT_FALSE(Tile(1)->Base->gameObject().activeSelf());
+}
+
+TEST_P(DragTest, TouchedTileOnATakenCellStaysCarried) {
+    Build(Line());
+    const engine::Vec3 target{Cell(0, 0)->Center};
+    DragTo(Tile(1), Cell(0, 0)->Center);
+    TileBase* yellow = Tile(1);
+    EXPECT_FALSE(yellow->OverlapGrid);
+    EXPECT_TRUE(yellow->IsSelected());
+    EXPECT_EQ(Layer(yellow), "Moving");
+    EXPECT_NEAR(yellow->transform().position().x, target.x, 1e-3);
+    EXPECT_NEAR(yellow->transform().position().y, target.y, 1e-3);
+    EXPECT_EQ(Tile(0)->OverlapGrid.Get(), Cell(0, 0));
+    const auto sounds = TakeSounds();
+    EXPECT_FALSE(Has(sounds, "Drop"));
+    EXPECT_FALSE(Has(sounds, "Success"));
+}
+
+TEST_P(DragTest, AnotherTileOnATakenCellLeavesTheGroupLoose) {
+    // The green tile one cell right of the yellow lands on the start's cell.
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}));
+    DragToCell(Tile(1), -1, 0);
+    for (size_t i : {size_t{1}, size_t{2}}) {
+        EXPECT_FALSE(Tile(i)->OverlapGrid) << i;
+        EXPECT_FALSE(Tile(i)->IsSelected()) << i;
+    }
+    // Unselected before its candidate is freed: the touched tile ends on "Snap", the other
+    // (which got no candidate) on "UnSnap".
+    EXPECT_EQ(Layer(Tile(1)), "Snap");
+    EXPECT_EQ(Layer(Tile(2)), "UnSnap");
+    EXPECT_FALSE(Cell(-1, 0)->IsSnapped());
+    EXPECT_TRUE(Cell(0, 0)->IsSnapped());
+    EXPECT_FALSE(Has(TakeSounds(), "Drop"));
+}
+
+TEST_P(DragTest, TwoTilesNearestToOneCellDoNotSnap) {
+    // Far beyond the grid's edge both tiles of a row pair are nearest to the same edge cell.
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}));
+    DragTo(Tile(1), {60, Cell(0, 1)->Center.y});
+    for (size_t i : {size_t{1}, size_t{2}}) {
+        EXPECT_FALSE(Tile(i)->OverlapGrid) << i;
+        EXPECT_FALSE(Tile(i)->IsSelected()) << i;
+    }
+}
+
+TEST_P(DragTest, PickingUpASnappedGroupFreesItsCellsAndDropsThereAgain) {
+    Build(Line());
+    DragToCell(Tile(1), 2, 1);
+    TakeSounds();
+    TakeHaptics();
+    const engine::Vec2 at = ScreenOf(Cell(2, 1)->Center);
+    Press(at);
+    EXPECT_FALSE(Cell(2, 1)->IsSnapped());
+    EXPECT_EQ(Tile(1)->Coord(), (GridCoord{TileBase::kAwayCoord, TileBase::kAwayCoord}));
+    Release(at);
+    EXPECT_TRUE(Cell(2, 1)->IsSnapped());
+    EXPECT_EQ(Tile(1)->Coord(), (GridCoord{2, 1}));
+    const auto sounds = TakeSounds();
+    EXPECT_TRUE(Has(sounds, "Pick"));
+    EXPECT_TRUE(Has(sounds, "Drop"));
+}
+
+TEST_P(DragTest, FixedTilePressDoesNothing) {
+    Build(Line());
+    Press(ScreenOf(Tile(0)->transform().position()));
+    EXPECT_EQ(board->SelectedTile(), nullptr);
+    EXPECT_FALSE(Tile(0)->IsSelected());
+    Release(ScreenOf(Tile(0)->transform().position()));
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_TRUE(TakeHaptics().empty());
+}
+
+TEST_P(DragTest, MovableTileOfTheFixedGroupPicksButDoesNotMove) {
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 0, 0, 1}}));
+    TileBase* yellow = Tile(1);
+    ASSERT_EQ(yellow->OverlapGrid.Get(), Cell(0, 1));
+    const engine::Vec3 before = yellow->transform().position();
+    const engine::Vec2 press = ScreenOf(before);
+    Press(press);
+    Move({press.x + 40, press.y + 40});
+    Release({press.x + 40, press.y + 40});
+    EXPECT_EQ(yellow->transform().position(), before);
+    EXPECT_EQ(yellow->OverlapGrid.Get(), Cell(0, 1));
+    EXPECT_TRUE(Has(TakeSounds(), "Pick"));
+    EXPECT_EQ(TakeHaptics(), std::vector<HapticType>{HapticType::MATCH});
+}
+
+TEST_P(DragTest, ClosedGateChangesNothing) {
+    Build(Line());
+    PlayController::Instance()->SetIsCleared(true);
+    const engine::Vec3 before = Tile(1)->transform().position();
+    DragToCell(Tile(1), 0, 1);
+    EXPECT_EQ(Tile(1)->transform().position(), before);
+    EXPECT_FALSE(Tile(1)->OverlapGrid);
+    EXPECT_FALSE(Tile(1)->IsSelected());
+    EXPECT_EQ(board->SelectedTile(), nullptr);
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_TRUE(TakeHaptics().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InputPaths, DragTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+// The river rule: a bridge needs a river cell, every other tile a plain one.
+struct RiverCase {
+    const char* name;
+    LevelData level;
+    size_t touched;
+    GridCoord target;
+    bool snaps;
+};
+
+class RiverTest : public BoardFixture, public ::testing::WithParamInterface<int> {};
+
+std::vector<RiverCase> RiverCases() {
+    return {
+        {"bridge_over_plain", MakeLevel({{40, 0, 0, 1}, {10, 0, 0, 0}, {30, 1, 0, 1}}), 1, {2, 1},
+         false},
+        {"bridge_over_river_others_plain",
+         MakeLevel({{40, 0, 0, 1}, {10, 0, 0, 0}, {30, 1, 0, 1}, {20, 1, 1, 1}}), 1, {0, 1}, true},
+        {"colour_over_river", MakeLevel({{40, 0, 3, 1}, {10, 0, 0, 0}, {20, 1, 0, 1}}), 1, {3, 1},
+         false},
+        {"other_tile_over_river",
+         MakeLevel({{40, 0, 3, 1}, {10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}), 1, {2, 1}, false},
+    };
+}
+
+TEST_P(RiverTest, SnapsOnlyByTheRule) {
+    const RiverCase c = RiverCases()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    Build(c.level);
+    DragToCell(Tile(c.touched), c.target.x, c.target.y);
+    EXPECT_EQ(static_cast<bool>(Tile(c.touched)->OverlapGrid), c.snaps);
+    if (c.snaps) {
+        EXPECT_EQ(Tile(c.touched)->Coord(), c.target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RiverTest, ::testing::Range(0, 4));
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The draw list: world sprites in (layer, order, tree) order with everything invisible left
+// out, and UI items with the layout alpha applied.
+#include "engine/render_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/render_settings.h"
+#include "engine/shapes.h"
+#include "engine/sprite_renderer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SpriteRenderer;
+
+class RenderListTest : public testing::Test {
+protected:
+    RenderListTest() { engine.Render().SetSortingLayers({"Default", "Board", "Top"}); }
+
+    SpriteRenderer* Add(const std::string& name, const std::string& layer, int order,
+                        GameObject* parent = nullptr) {
+        auto* r = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
+        r->sprite = engine::MakeDiamond(name, 1, 1, {});
+        r->SetSortingLayerName(layer);
+        r->sortingOrder = order;
+        return r;
+    }
+    std::vector<std::string> Order() {
+        list.Build(engine);
+        std::vector<std::string> names;
+        for (const auto& item : list.World()) {
+            names.push_back(item.sprite->name);
+        }
+        return names;
+    }
+
+    engine::Engine engine;
+    engine::RenderList list;
+};
+
+TEST_F(RenderListTest, SortsByLayerThenOrderThenTreeOrder) {
+    Add("top", "Top", -5);
+    Add("board2", "Board", 2);
+    Add("default", "Default", 100);
+    GameObject* group = GameObject::Create("group");
+    Add("board1a", "Board", 1, group);
+    Add("board1b", "Board", 1, group);
+    Add("board1c", "Board", 1);
+    Add("unknown layer", "Nope", 0);  // draws with the first layer
+    const std::vector<std::string> expected{"unknown layer", "default", "board1a", "board1b",
+                                            "board1c",       "board2",  "top"};
+    EXPECT_EQ(Order(), expected);
+    EXPECT_EQ(Order(), expected) << "a second build gives the same list";
+}
+
+TEST_F(RenderListTest, LeavesOutWhatCannotBeSeen) {
+    Add("shown", "Default", 0);
+    Add("disabled", "Default", 0)->SetEnabled(false);
+    Add("clear", "Default", 0)->color.a = 0;
+    Add("no sprite", "Default", 0)->sprite = nullptr;
+    GameObject* hidden = GameObject::Create("hidden");
+    Add("under hidden", "Default", 0, hidden);
+    hidden->SetActive(false);
+    EXPECT_EQ(Order(), std::vector<std::string>{"shown"});
+}
+
+TEST_F(RenderListTest, ComposesWorldMatricesDownTheTree) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    parent->transform().SetLocalScale({2, 2, 1});
+    SpriteRenderer* child = Add("child", "Default", 0, parent);
+    child->transform().SetLocalPosition({1, 1, 0});
+    list.Build(engine);
+    ASSERT_EQ(list.World().size(), 1u);
+    const engine::Vec3 p = list.World()[0].world.Apply({0.5f, 0, 0});
+    EXPECT_FLOAT_EQ(p.x, 13);  // 10 + 2 * (1 + 0.5)
+    EXPECT_FLOAT_EQ(p.y, 2);
+}
+
+TEST_F(RenderListTest, UIItemsCarryLayoutAlphaInWalkOrder) {
+    GameObject* canvasObj = GameObject::Create("Canvas", nullptr, true);
+    canvasObj->AddComponent<engine::Canvas>();
+    canvasObj->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    auto* panel = GameObject::CreateUI("Panel", canvasObj)->AddComponent<engine::Image>();
+    panel->color = {0, 0, 1, 0.8f};
+    auto* label = GameObject::CreateUI("Label", &panel->gameObject())->AddComponent<engine::Text>();
+    label->text = "Hi";
+    GameObject::CreateUI("Empty", canvasObj)->AddComponent<engine::Text>();
+    auto* icon = GameObject::CreateUI("Icon", canvasObj)->AddComponent<engine::Image>();
+    icon->sprite = engine::MakeCircle("dot", 1, {});
+    GameObject::CreateUI("Gone", canvasObj)->AddComponent<engine::Image>()->color.a = 0;
+
+    list.Build(engine);
+    const auto ui = list.UI();
+    ASSERT_EQ(ui.size(), 3u);
+    EXPECT_EQ(ui[0].kind, engine::UIDrawKind::Rect);
+    EXPECT_FLOAT_EQ(ui[0].color.a, 0.4f);
+    EXPECT_EQ(ui[1].kind, engine::UIDrawKind::Text);
+    EXPECT_EQ(ui[1].text, label);
+    EXPECT_FLOAT_EQ(ui[1].color.a, 0.5f);
+    EXPECT_EQ(ui[2].kind, engine::UIDrawKind::Sprite);
+    EXPECT_EQ(ui[2].sprite, icon->sprite.get());
+    // The centred 100 x 100 panel lands in the middle of the 540 x 960 window.
+    const engine::Vec3 centre = ui[0].toScreen.Apply({0, 0, 0});
+    EXPECT_FLOAT_EQ(centre.x, 270);
+    EXPECT_FLOAT_EQ(centre.y, 480);
+    EXPECT_FLOAT_EQ(ui[0].pixelsPerUnit, 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The windowed build on a real (virtual) display: start the binary with a script, take a
+// screenshot, and check it has the window's size and is not blank.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+namespace {
+
+TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display (scripts/test runs this under xvfb-run)";
+    }
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quillory-screen-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream script(dir / "script.txt");
+        script << "frames 30\nshot window\nquit\n";
+    }
+    const std::string cmd = std::string(QUILLORY_BINARY) + " --data-dir " +
+                            (dir / "data").string() + " --screenshot-dir " + dir.string() +
+                            " --script " + (dir / "script.txt").string() + " > " +
+                            (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const auto png = dir / "window.png";
+    ASSERT_TRUE(std::filesystem::exists(png));
+
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 540);
+    EXPECT_EQ(image->h, 960);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image->h; y += 7) {
+        const auto* row = static_cast<const uint32_t*>(image->pixels) + y * (image->pitch / 4);
+        for (int x = 0; x < image->w; x += 7) {
+            colours.insert(row[x]);
+        }
+    }
+    SDL_FreeSurface(image);
+    EXPECT_GT(colours.size(), 2u) << "a blank frame has one colour";
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
