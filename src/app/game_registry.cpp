@@ -2,12 +2,16 @@
 // scene is the first scene; "MainScene" and "PlayScene" are loaded by name.
 #include "app/game_registry.h"
 
+#include "engine/automation.h"
 #include "engine/resources.h"
 #include "flow/flow_automation.h"
 #include "flow/game_settings.h"
 #include "scenes/main_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/splash_scene.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/haptics/haptic_manager.h"
+#include "ui/option_manager.h"
 
 namespace app {
 
@@ -22,6 +26,9 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     engine.RegisterScene(scenes::kPlaySceneName, [] { scenes::BuildPlayScene(); });
 
     AddFlowAutomationState(engine.AutomationHooks());
+    engine.AutomationHooks().AddState("options", &OptionManager::AutomationState);
+    engine.AutomationHooks().AddState("audio", &AudioManager::AutomationState);
+    engine.AutomationHooks().AddState("haptics", &HapticManager::AutomationState);
     return scenes::kSplashSceneName;
 }
 

@@ -5,19 +5,28 @@
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/haptics/haptic_manager.h"
+#include "ui/theme/theme_manager.h"
 
 void Managers::Initialize() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::tween::Init();
     // AdManager::Initialize() joins here with the ad policy.
     // GameServiceManager::Initialize() joins here with the game service.
-    // HapticManager::Initialize() joins here with haptics.
-    // AudioManager::Initialize() joins here with sound and music.
+    if (HapticManager* hm = HapticManager::Instance()) {
+        hm->Initialize();
+    }
+    if (AudioManager* am = AudioManager::Instance()) {
+        am->Initialize();
+    }
     if (GameManager* gm = GameManager::Instance()) {
         gm->Initialize();
     }
     if (LevelManager* lm = LevelManager::Instance()) {
         lm->Initialize();
     }
-    // ThemeManager::Initialize() joins here with the theme.
+    if (ThemeManager* tm = ThemeManager::Instance()) {
+        tm->Initialize();
+    }
 }

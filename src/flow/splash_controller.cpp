@@ -1,6 +1,8 @@
 // SplashController: steps 1 to 11 of the start-up, each step present once its object exists.
 #include "flow/splash_controller.h"
 
+#include "ui/audio/audio_manager.h"
+
 #include "engine/ref.h"
 #include "engine/time.h"
 #include "flow/managers.h"
@@ -39,7 +41,9 @@ engine::Routine SplashController::LoadProcess() {
     if (TransitionManager* tm = TransitionManager::Instance()) {
         tm->Show(false, [] {
             engine::SceneManager::LoadScene(kNextScene);
-            // AudioManager::PlayMusic() joins here with the music.
+            if (AudioManager* audio = AudioManager::Instance()) {
+                audio->PlayMusic();
+            }
         });
     }
 }

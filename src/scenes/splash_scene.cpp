@@ -2,6 +2,7 @@
 // controller is added last so that everything it looks up exists when it wakes.
 #include "scenes/splash_scene.h"
 
+#include "assets/sounds/sound_set.h"
 #include "flow/game_manager.h"
 #include "flow/game_settings.h"
 #include "flow/level_manager.h"
@@ -9,14 +10,25 @@
 #include "flow/splash_controller.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_cover.h"
+#include "ui/audio/audio_rig.h"
+#include "ui/haptics/haptic_manager.h"
+#include "ui/option_manager.h"
+#include "ui/theme/camera_color.h"
+#include "ui/theme/theme_manager.h"
 
 namespace scenes {
 
 void BuildSplashScene(const GameSettings& settings) {
-    AddMainCamera();
-
     engine::GameObject* managersObj = engine::GameObject::Create("Managers");
     managersObj->AddComponent<Managers>();
+    // The run-wide option, haptic, theme and audio managers come before anything that
+    // follows the theme, so those find the theme manager when they wake.
+    managersObj->AddComponent<OptionManager>();
+    managersObj->AddComponent<HapticManager>();
+    managersObj->AddComponent<ThemeManager>()->ApplyPalette(kQuilloryPalette);
+    CreateAudioManager(managersObj, sounds::SynthesizeSoundSet());
+
+    AddMainCamera()->gameObject().AddComponent<CameraColor>();
     engine::GameObject* gameObj = engine::GameObject::Create("GameManager", managersObj);
     auto* game = gameObj->AddComponent<GameManager>();
     game->Configure(settings);

@@ -67,9 +67,10 @@ TEST_F(SplashSequenceTest, LogsTheInitialisationsInTheirOrder) {
     std::vector<std::string> inits;
     std::copy_if(log.begin(), log.end(), std::back_inserter(inits),
                  [](const std::string& s) { return s.rfind("Initialize ", 0) == 0; });
-    EXPECT_EQ(inits, (std::vector<std::string>{"Initialize TransitionManager...",
-                                               "Initialize GameManager...",
-                                               "Initialize LevelManager..."}));
+    EXPECT_EQ(inits, (std::vector<std::string>{
+                         "Initialize TransitionManager...", "Initialize HapticManager...",
+                         "Initialize AudioManager...", "Initialize GameManager...",
+                         "Initialize LevelManager...", "Initialize ThemeManager..."}));
 }
 
 TEST_F(SplashSequenceTest, RunWideObjectsSurviveAndTheMainSceneUncovers) {

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/audio_output.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 
@@ -22,7 +23,10 @@ namespace {
 class DiskAudio : public testing::Test {
 protected:
     void SetUp() override {
-        file = std::filesystem::path(testing::TempDir()) / "quillory_audio.raw";
+        // One file per test process: ctest runs the cases side by side.
+        file = std::filesystem::path(testing::TempDir()) /
+               ("quillory_audio_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "1", 1);  // no real-time pacing: the test waits for data

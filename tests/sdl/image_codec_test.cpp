@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/image_codec.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -35,8 +36,8 @@ std::vector<uint8_t> Encode(Format format) {
             p[3] = 255;
         }
     }
-    const std::string file =
-        testing::TempDir() + (format == Format::Png ? "codec.png" : "codec.jpg");
+    const std::string file = testing::TempDir() + std::to_string(::getpid()) +
+                             (format == Format::Png ? "codec.png" : "codec.jpg");
     const int rc =
         format == Format::Png ? IMG_SavePNG(s, file.c_str()) : IMG_SaveJPG(s, file.c_str(), 100);
     SDL_FreeSurface(s);

@@ -1,0 +1,190 @@
+// Positions, corners, neighbours, containment, creation order and the closest-cell tie rule,
+// read through GridController and VirtualGrid as the board reads them.
+#include <gtest/gtest.h>
+
+#include "engine/debug.h"
+#include "grid_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class GridGeometryTest : public GridFixture {};
+
+TEST_F(GridGeometryTest, TilePositionsOfWorkedExamples) {
+    MakeGrid({4, 4});
+    const struct {
+        GridCoord coord;
+        Vec2 pos;
+    } table[] = {
+        {{0, 0}, {0, 0}},
+        {{0, 1}, {0.5f, 0.5625f}},
+        {{-1, -1}, {-0.5f, -0.5625f}},  // -1 is an odd row
+        {{2, -2}, {2, -1.125f}},
+        {{-3, -3}, {-2.5f, -1.6875f}},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(grid->GetTilePosbyCoord(row.coord), row.pos)
+            << "(" << row.coord.x << ", " << row.coord.y << ")";
+    }
+}
+
+TEST_F(GridGeometryTest, TileSizeScalesPositionsButNotTheCentreOffset) {
+    MakeGrid({2, 2});
+    grid->TileSize = {2, 1};
+    EXPECT_EQ(grid->GetTilePosbyCoord({1, 1}), (Vec2{3, 0.75f}));
+}
+
+TEST_F(GridGeometryTest, CellCentreAndCornersOfTheOrigin) {
+    MakeGrid({2, 2});
+    const VirtualGrid* cell = grid->GetGrid(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Coord(), (GridCoord{0, 0}));
+    EXPECT_EQ(cell->Center, (Vec2{0, 0.25f}));
+    const std::vector<Vec2> corners{{0, 0.8125f}, {-0.5f, 0.25f}, {0, -0.3125f}, {0.5f, 0.25f}};
+    EXPECT_EQ(cell->Points, corners);
+    EXPECT_EQ(cell->transform().position(), (Vec3{0, 0.25f, 0}));
+    EXPECT_EQ(cell->OriginPos(), (Vec3{0, 0.25f, 0}));
+}
+
+TEST_F(GridGeometryTest, NeighboursFollowTheOddRowShift) {
+    MakeGrid({2, 2});
+    const struct {
+        GridCoord at, downLeft, downRight, upLeft, upRight;
+    } table[] = {
+        {{3, 2}, {2, 1}, {3, 1}, {2, 3}, {3, 3}},
+        {{3, 1}, {3, 0}, {4, 0}, {3, 2}, {4, 2}},
+        {{0, -1}, {0, -2}, {1, -2}, {0, 0}, {1, 0}},
+        {{-2, -3}, {-2, -4}, {-1, -4}, {-2, -2}, {-1, -2}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << "(" << row.at.x << ", " << row.at.y << ")");
+        EXPECT_EQ(grid->GetDownLeftCoord(row.at), row.downLeft);
+        EXPECT_EQ(grid->GetDownRightCoord(row.at), row.downRight);
+        EXPECT_EQ(grid->GetUpLeftCoord(row.at), row.upLeft);
+        EXPECT_EQ(grid->GetUpRightCoord(row.at), row.upRight);
+    }
+}
+
+TEST_F(GridGeometryTest, NeighbouringDiamondsShareAnEdge) {
+    MakeGrid({3, 3});
+    const VirtualGrid* a = grid->GetGrid(1, 0);
+    const VirtualGrid* upRight = grid->GetGrid(grid->GetUpRightCoord({1, 0}));
+    ASSERT_TRUE(a && upRight);
+    // a's top-right edge runs from its top to its right corner; it is upRight's bottom-left.
+    EXPECT_EQ(a->Points[0], upRight->Points[1]);
+    EXPECT_EQ(a->Points[3], upRight->Points[2]);
+}
+
+TEST_F(GridGeometryTest, ContainmentIsTheDotProductTest) {
+    MakeGrid({2, 2});
+    const VirtualGrid* cell = grid->GetGrid(0, 0);
+    ASSERT_NE(cell, nullptr);
+    const struct {
+        Vec3 point;
+        bool inside;
+    } table[] = {
+        {{0, 0.25f}, true},       // centre
+        {{0.3f, 0.25f}, true},    //
+        {{-0.5f, 0.25f}, true},   // the left corner: on the limits
+        {{0, 0.8125f}, false},    // its own top corner fails the test
+        {{0, -0.3125f}, false},   // and so does the bottom one
+        {{0.6f, 0.25f}, false},   // beyond the right corner
+        {{0, 0.25f, 9}, true},    // z is ignored
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(cell->IsContainsPoint(row.point), row.inside)
+            << row.point.x << ", " << row.point.y;
+    }
+    EXPECT_EQ(grid->GetOverlapGrid({0.3f, 0.25f}), cell);
+    EXPECT_EQ(grid->GetOverlapGrid({100, 100}), nullptr);
+}
+
+TEST_F(GridGeometryTest, ContainmentWithoutFourCornersLogsAndFails) {
+    MakeGrid({2, 2});
+    VirtualGrid* cell = grid->GetGrid(0, 0);
+    cell->Points.pop_back();
+    EXPECT_FALSE(cell->IsContainsPoint({0, 0.25f}));
+    EXPECT_TRUE(engine::Debug::Contains("VirtualGrid:: A points must have exactly 4 vertices."));
+}
+
+TEST_F(GridGeometryTest, CellsAreMadeColumnByColumnAndTheGridStartsOff) {
+    engine::GameObject* obj = engine::GameObject::Create("GridController");
+    grid = obj->AddComponent<GridController>();
+    grid->GridSize = {2, 3};
+    grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
+    grid->InitVirtualGrids();
+    EXPECT_FALSE(obj->activeSelf()) << "the play scene switches the grid on";
+    ASSERT_EQ(grid->Grids.size(), 4u * 6u);
+    EXPECT_EQ(grid->AllGridCount(), 24u);
+    EXPECT_EQ(grid->Grids.front()->Coord(), (GridCoord{-2, -3}));
+    EXPECT_EQ(grid->Grids[1]->Coord(), (GridCoord{-2, -2}));
+    EXPECT_EQ(grid->Grids[6]->Coord(), (GridCoord{-1, -3}));
+    EXPECT_EQ(grid->Grids.back()->Coord(), (GridCoord{1, 2}));
+    EXPECT_EQ(grid->GetGrid(2, 0), nullptr) << "x runs from -GridSize.x to GridSize.x - 1";
+}
+
+TEST_F(GridGeometryTest, AFailedCopySkipsItsCoordinate) {
+    engine::GameObject* obj = engine::GameObject::Create("GridController");
+    grid = obj->AddComponent<GridController>();
+    grid->GridSize = {1, 1};
+    int copies = 0;
+    auto real = scenes::MakeCellTemplate(grid->TileSize);
+    grid->SetCellTemplate([&](engine::GameObject& parent) -> VirtualGrid* {
+        return ++copies == 2 ? nullptr : real(parent);
+    });
+    grid->InitVirtualGrids();
+    ASSERT_EQ(grid->Grids.size(), 3u);
+    EXPECT_EQ(grid->GetGrid(-1, 0), nullptr);
+    EXPECT_NE(grid->GetGrid(0, 0), nullptr);
+}
+
+TEST_F(GridGeometryTest, InitAgainReplacesEveryCell) {
+    MakeGrid({2, 2});
+    grid->InitVirtualGrids();
+    Frames(1);
+    EXPECT_EQ(grid->AllGridCount(), 16u);
+    EXPECT_NE(grid->GetGrid(0, 0), nullptr);
+    EXPECT_EQ(grid->gameObject().children().size(), 16u) << "the old cells are destroyed";
+}
+
+TEST_F(GridGeometryTest, ClosestCellTieGoesToTheEarlierCell) {
+    MakeGrid({3, 3});
+    const struct {
+        Vec3 point;
+        GridCoord expected;
+    } table[] = {
+        {{0.5f, 0.25f}, {0, 0}},     // halfway between (0, 0) and (1, 0)
+        {{-0.5f, 0.25f}, {-1, 0}},   // halfway between (-1, 0) and (0, 0)
+        {{0.1f, 0.25f}, {0, 0}},     // plainly nearest
+        {{0.5f, 0.8125f}, {0, 1}},   // on a centre
+        {{0.0f, 0.0f}, {0, 0}},      // a tile's rest position: its cell 0.25 above
+    };
+    for (const auto& row : table) {
+        const VirtualGrid* cell = grid->GetClosestGrid(row.point);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Coord(), row.expected) << row.point.x << ", " << row.point.y;
+    }
+}
+
+TEST_F(GridGeometryTest, ClosestCellIsNoneWithoutCells) {
+    engine::GameObject* obj = engine::GameObject::Create("GridController");
+    grid = obj->AddComponent<GridController>();
+    EXPECT_EQ(grid->GetClosestGrid({0, 0, 0}), nullptr);
+    EXPECT_EQ(grid->GetGrid(0, 0), nullptr);
+}
+
+TEST_F(GridGeometryTest, ACellDestroyedFromOutsideLeavesTheLists) {
+    MakeGrid({2, 2});
+    VirtualGrid* cell = grid->GetGrid(0, 0);
+    engine::Destroy(&cell->gameObject());
+    Frames(1);
+    EXPECT_EQ(grid->GetGrid(0, 0), nullptr);
+    EXPECT_EQ(grid->AllGridCount(), 15u);
+    EXPECT_NE(grid->GetClosestGrid({0, 0.25f, 0}), nullptr);
+    grid->ResetGrids();
+    EXPECT_EQ(grid->Grids.size(), 15u);
+}
+
+}  // namespace

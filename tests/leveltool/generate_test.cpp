@@ -1,0 +1,121 @@
+// generate: the same recipe twice gives identical files that pass the level checks; bad
+// recipes are refused with the file and the reason; the shipped recipes still give the shipped
+// levels (their seeds are regression anchors).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "../../tools/leveltool/content_store.h"
+#include "../../tools/leveltool/level_checker.h"
+#include "../../tools/leveltool/level_generator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kRecipe = R"({"chapter": 1, "levels": [
+  {"l": 1, "seed": 7, "groups": 1, "tiles": 3, "max_solutions": 2},
+  {"l": 2, "seed": 8, "groups": 3, "tiles": 9, "points": 1, "rivers": 1, "spikes": 2,
+   "max_solutions": 1},
+  {"l": 3, "seed": 9, "style": "region", "groups": 3, "tiles": 10, "points": 1,
+   "outline": 0.5, "max_solutions": 1}
+]})";
+
+fs::path Fresh(const std::string& name) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("generate_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+int Generate(const fs::path& recipe, const fs::path& content, std::string* err = nullptr) {
+    std::ostringstream out, errs;
+    const int code = LevelGenerator::Run(recipe, content, out, errs);
+    if (err != nullptr) {
+        *err = errs.str();
+    }
+    return code;
+}
+
+std::string Read(const fs::path& file) {
+    std::string why;
+    return ContentStore::ReadText(file, why).value_or("<" + why + ">");
+}
+
+TEST(GenerateTest, SameRecipeTwiceGivesIdenticalFiles) {
+    const fs::path dir = Fresh("twice");
+    std::string why;
+    ASSERT_TRUE(ContentStore::WriteText(dir / "recipe.json", kRecipe, why));
+    ASSERT_EQ(Generate(dir / "recipe.json", dir / "a"), 0);
+    ASSERT_EQ(Generate(dir / "recipe.json", dir / "b"), 0);
+    for (const char* name : {"level_1.json", "level_2.json", "level_3.json"}) {
+        const std::string a = Read(ContentStore::LevelFolder(dir / "a", 1) / name);
+        EXPECT_EQ(a, Read(ContentStore::LevelFolder(dir / "b", 1) / name)) << name;
+        const auto level = ParseLevelData(a, nullptr);
+        ASSERT_TRUE(level.has_value()) << name;
+        const LevelCheck check = LevelChecker::Check(*level, level->l, {2, 1'000'000});
+        EXPECT_TRUE(check.faults.empty()) << name << ": " << check.faults.front();
+    }
+    EXPECT_EQ(Read(ContentStore::ListFile(dir / "a", 1)),
+              Read(ContentStore::ListFile(dir / "b", 1)));
+}
+
+TEST(GenerateTest, BadRecipesAreRefusedWithFileAndReason) {
+    const fs::path dir = Fresh("bad");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{\"chapter\": 1, ", "not a JSON object"},
+        {R"({"chapter": 3, "levels": [{"l": 1, "seed": 1}]})", "\"chapter\""},
+        {R"({"chapter": 1, "levels": [{"l": 1}]})", "\"seed\""},
+        {R"({"chapter": 1, "levels": [{"l": 1, "seed": 1, "groups": 3, "tiles": 2}]})",
+         "fewer tiles than groups"},
+        {R"({"chapter": 1, "levels": [{"l": 1, "seed": 1}, {"l": 1, "seed": 2}]})", "given twice"},
+        {R"({"chapter": 1, "levels": [{"l": 1, "seed": 1, "style": "maze"}]})", "\"style\""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const fs::path recipe = dir / ("recipe_" + std::to_string(i) + ".json");
+        std::string why;
+        ASSERT_TRUE(ContentStore::WriteText(recipe, cases[i].first, why));
+        std::string err;
+        EXPECT_EQ(Generate(recipe, dir / "content", &err), 2) << cases[i].first;
+        EXPECT_NE(err.find(recipe.string()), std::string::npos) << err;
+        EXPECT_NE(err.find(cases[i].second), std::string::npos) << err;
+    }
+    std::string err;
+    EXPECT_EQ(Generate(dir / "missing.json", dir / "content", &err), 2);
+    EXPECT_NE(err.find("no such file"), std::string::npos) << err;
+}
+
+TEST(GenerateTest, ImpossibleRecipeGivesUpAndSaysWhy) {
+    const fs::path dir = Fresh("impossible");
+    std::string why;
+    // Six groups of eight tiles cannot fit the board band and spawn boxes.
+    ASSERT_TRUE(ContentStore::WriteText(
+        dir / "recipe.json",
+        R"({"chapter": 1, "levels": [{"l": 1, "seed": 1, "groups": 6, "tiles": 48,
+            "width": 4, "attempts": 20}]})",
+        why));
+    std::string err;
+    EXPECT_EQ(Generate(dir / "recipe.json", dir / "content", &err), 1);
+    EXPECT_NE(err.find("no acceptable level in 20 attempts"), std::string::npos) << err;
+}
+
+TEST(GenerateTest, ShippedRecipesStillGiveTheShippedLevels) {
+    const fs::path content = QUILLORY_CONTENT_DIR;
+    const fs::path recipes = content.parent_path() / "tools" / "leveltool" / "recipes";
+    for (int chapter = 1; chapter <= 2; ++chapter) {
+        const fs::path out = Fresh("shipped_" + std::to_string(chapter));
+        const fs::path recipe = recipes / ("chapter_" + std::to_string(chapter) + ".json");
+        ASSERT_EQ(Generate(recipe, out), 0) << recipe;
+        std::vector<std::string> faults;
+        const auto made = ContentStore::ReadChapter(out, chapter, faults);
+        ASSERT_FALSE(made.empty());
+        for (const ChapterLevel& level : made) {
+            const fs::path shipped =
+                ContentStore::LevelFolder(content, chapter) / level.file.filename();
+            EXPECT_EQ(Read(level.file), Read(shipped)) << shipped;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The shipped levels: verify passes, both chapters hold at least 60 levels, difficulty rises
+// from one small group to five groups and 30 tiles, and most second-half levels have few
+// solutions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../../tools/leveltool/content_checker.h"
+#include "../../tools/leveltool/content_store.h"
+#include "../../tools/leveltool/puzzle.h"
+#include "../../tools/leveltool/solver.h"
+#include "core/level/lattice.h"
+
+namespace {
+
+TEST(ShippedContentTest, VerifyPasses) {
+    const auto faults = ContentChecker::Verify(QUILLORY_CONTENT_DIR, {1, 5'000'000});
+    for (const std::string& f : faults) {
+        ADD_FAILURE() << f;
+    }
+}
+
+TEST(ShippedContentTest, ChaptersRiseFromOneSmallGroupToFiveLargeOnes) {
+    for (int32_t chapter = 1; chapter <= 2; ++chapter) {
+        std::vector<std::string> faults;
+        auto levels = ContentStore::ReadChapter(QUILLORY_CONTENT_DIR, chapter, faults);
+        ASSERT_TRUE(faults.empty()) << faults.front();
+        ASSERT_GE(levels.size(), 60u);
+        std::sort(levels.begin(), levels.end(),
+                  [](const ChapterLevel& a, const ChapterLevel& b) { return a.number < b.number; });
+        size_t lateFew = 0, late = 0;
+        std::vector<size_t> groups;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            Puzzle p;
+            ASSERT_TRUE(Puzzle::Build(levels[i].data, p, faults));
+            groups.push_back(p.Groups().size());
+            if (i == 0) {
+                EXPECT_EQ(p.Groups().size(), 1u);
+                EXPECT_LE(p.Tiles().size() - p.FixedTiles().size(), 3u);
+            }
+            if (i + 1 == levels.size()) {
+                EXPECT_EQ(p.Groups().size(), 5u);
+                EXPECT_GE(p.Tiles().size(), 30u);
+            }
+            if (i >= levels.size() / 2) {
+                const SolveResult r = Solver::Solve(p, {4, 5'000'000});
+                ++late;
+                lateFew += r.Complete() && r.count <= 3 ? 1 : 0;
+            }
+        }
+        // Group counts never fall by more than one from one level to the next.
+        for (size_t i = 1; i < groups.size(); ++i) {
+            EXPECT_LE(groups[i - 1], groups[i] + 1) << "chapter " << chapter << " level " << i + 1;
+        }
+        EXPECT_GE(lateFew * 4, late * 3) << "chapter " << chapter;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Finds every way to place a puzzle's groups by the game's rules: each group moved by a lattice
+// step, every tile on a free cell of the board band, bridges on river cells only and nothing
+// else there, and the neighbour counts of the solved check. The search branches on a tile that
+// still lacks neighbours (which of its free neighbour cells is the first to be filled, and by
+// what), so each placement is found once; a node budget bounds it and is reported when hit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/level/grid_coord.h"
+#include "core/level/lattice.h"
+#include "puzzle.h"
+
+struct GroupPlacement {
+    int32_t group = 0;
+    LatticeStep step;               // from where the level file puts the group
+    std::vector<GridCoord> coords;  // the group's tiles, in tile order
+};
+
+struct Solution {
+    std::vector<GroupPlacement> groups;  // in group order
+};
+
+struct SolveLimits {
+    int64_t maxSolutions = 10;  // stop once this many distinct boards are found
+    int64_t nodeBudget = 5'000'000;
+    int64_t keepSolutions = 10;  // solutions kept for output; the rest are only counted
+};
+
+struct SolveResult {
+    int64_t count = 0;                // distinct solved boards found (kinds on cells)
+    std::vector<Solution> solutions;  // the first ones found
+    int64_t nodes = 0;                // placements tried
+    bool budgetHit = false;           // the search stopped on its node budget
+    bool reachedMax = false;          // the search stopped on maxSolutions
+    bool ruleMismatch = false;        // a found board failed the pure solved check (a solver fault)
+    bool Complete() const { return !budgetHit && !reachedMax; }
+};
+
+class Solver {
+public:
+    static SolveResult Solve(const Puzzle& puzzle, const SolveLimits& limits);
+};
