@@ -24,9 +24,11 @@ TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
         std::ofstream script(dir / "script.txt");
         script << "frames 30\nshot window\nquit\n";
     }
-    const std::string cmd = std::string(QUILLORY_BINARY) + " --data-dir " +
-                            (dir / "data").string() + " --screenshot-dir " + dir.string() +
-                            " --script " + (dir / "script.txt").string() + " > " +
+    // The display's GL drivers keep allocations past exit that are not ours to free; leak
+    // checking of our own code happens in every headless test.
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(QUILLORY_BINARY) +
+                            " --data-dir " + (dir / "data").string() + " --screenshot-dir " +
+                            dir.string() + " --script " + (dir / "script.txt").string() + " > " +
                             (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const auto png = dir / "window.png";
