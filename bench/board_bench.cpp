@@ -136,7 +136,8 @@ void BM_CreateTiles40(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateTiles40)->Unit(benchmark::kMillisecond);
+// Every iteration resets 20 000 cells untimed, so the count is fixed.
+BENCHMARK(BM_CreateTiles40)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 struct Carried {
     Scene scene;
@@ -195,7 +196,7 @@ void BM_DropFiveTiles(benchmark::State& state) {
         state.SkipWithError("the drop did not snap");
     }
 }
-BENCHMARK(BM_DropFiveTiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DropFiveTiles)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // scene is the first scene; "MainScene" and "PlayScene" are loaded by name.
 #include "app/game_registry.h"
 
+#include "core/grid/grid_automation.h"
 #include "engine/automation.h"
 #include "engine/resources.h"
 #include "flow/flow_automation.h"
@@ -27,6 +28,7 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
 
     AddFlowAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("options", &OptionManager::AutomationState);
+    RegisterGridAutomation(engine.AutomationHooks());
     engine.AutomationHooks().AddState("audio", &AudioManager::AutomationState);
     engine.AutomationHooks().AddState("haptics", &HapticManager::AutomationState);
     return scenes::kSplashSceneName;

@@ -9,8 +9,7 @@
 #include "engine/math.h"
 #include "engine/single_instance.h"
 
-class CameraController : public engine::Component,
-                         public engine::SingleInstance<CameraController> {
+class CameraController : public engine::Component, public engine::SingleInstance<CameraController> {
 public:
     CameraController() : engine::Component(false) {}
 

@@ -1,6 +1,7 @@
 // SplashController: steps 1 to 11 of the start-up, each step present once its object exists.
 #include "flow/splash_controller.h"
 
+#include "core/grid/grid_controller.h"
 #include "ui/audio/audio_manager.h"
 
 #include "engine/ref.h"
@@ -36,7 +37,11 @@ engine::Routine SplashController::LoadProcess() {
         m->Initialize();
     }
     // BannerController::UpdateBannerData() starts here with the cross-promotion banner.
-    // GridController::InitVirtualGrids() runs here with the grid.
+    // Through Instance(): the first look-up marks the grid to live through scene loads
+    // while its object is still on.
+    if (GridController* grid = GridController::Instance()) {
+        grid->InitVirtualGrids();
+    }
     co_await engine::WaitForSeconds(kWaitSeconds);
     if (TransitionManager* tm = TransitionManager::Instance()) {
         tm->Show(false, [] {

@@ -3,11 +3,13 @@
 #include "scenes/splash_scene.h"
 
 #include "assets/sounds/sound_set.h"
+#include "core/grid/grid_controller.h"
 #include "flow/game_manager.h"
 #include "flow/game_settings.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
 #include "flow/splash_controller.h"
+#include "scenes/cell_template.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_cover.h"
 #include "ui/audio/audio_rig.h"
@@ -29,6 +31,9 @@ void BuildSplashScene(const GameSettings& settings) {
     CreateAudioManager(managersObj, sounds::SynthesizeSoundSet());
 
     AddMainCamera()->gameObject().AddComponent<CameraColor>();
+
+    auto* grid = engine::GameObject::Create("GridController")->AddComponent<GridController>();
+    grid->SetCellTemplate(MakeCellTemplate(grid->TileSize));
     engine::GameObject* gameObj = engine::GameObject::Create("GameManager", managersObj);
     auto* game = gameObj->AddComponent<GameManager>();
     game->Configure(settings);

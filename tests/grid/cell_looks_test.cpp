@@ -91,8 +91,7 @@ TEST_P(CellLooksTest, ResetClearsRiverAndSnapAndHint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothThemes, CellLooksTest,
-                         testing::Values(ThemeType::Light, ThemeType::Dark),
-                         [](const auto& info) {
+                         testing::Values(ThemeType::Light, ThemeType::Dark), [](const auto& info) {
                              return info.param == ThemeType::Light ? "Light" : "Dark";
                          });
 

@@ -85,13 +85,13 @@ TEST_F(GridGeometryTest, ContainmentIsTheDotProductTest) {
         Vec3 point;
         bool inside;
     } table[] = {
-        {{0, 0.25f}, true},       // centre
-        {{0.3f, 0.25f}, true},    //
-        {{-0.5f, 0.25f}, true},   // the left corner: on the limits
-        {{0, 0.8125f}, false},    // its own top corner fails the test
-        {{0, -0.3125f}, false},   // and so does the bottom one
-        {{0.6f, 0.25f}, false},   // beyond the right corner
-        {{0, 0.25f, 9}, true},    // z is ignored
+        {{0, 0.25f}, true},      // centre
+        {{0.3f, 0.25f}, true},   //
+        {{-0.5f, 0.25f}, true},  // the left corner: on the limits
+        {{0, 0.8125f}, false},   // its own top corner fails the test
+        {{0, -0.3125f}, false},  // and so does the bottom one
+        {{0.6f, 0.25f}, false},  // beyond the right corner
+        {{0, 0.25f, 9}, true},   // z is ignored
     };
     for (const auto& row : table) {
         EXPECT_EQ(cell->IsContainsPoint(row.point), row.inside)
@@ -155,11 +155,11 @@ TEST_F(GridGeometryTest, ClosestCellTieGoesToTheEarlierCell) {
         Vec3 point;
         GridCoord expected;
     } table[] = {
-        {{0.5f, 0.25f}, {0, 0}},     // halfway between (0, 0) and (1, 0)
-        {{-0.5f, 0.25f}, {-1, 0}},   // halfway between (-1, 0) and (0, 0)
-        {{0.1f, 0.25f}, {0, 0}},     // plainly nearest
-        {{0.5f, 0.8125f}, {0, 1}},   // on a centre
-        {{0.0f, 0.0f}, {0, 0}},      // a tile's rest position: its cell 0.25 above
+        {{0.5f, 0.25f}, {0, 0}},    // halfway between (0, 0) and (1, 0)
+        {{-0.5f, 0.25f}, {-1, 0}},  // halfway between (-1, 0) and (0, 0)
+        {{0.1f, 0.25f}, {0, 0}},    // plainly nearest
+        {{0.5f, 0.8125f}, {0, 1}},  // on a centre
+        {{0.0f, 0.0f}, {0, 0}},     // a tile's rest position: its cell 0.25 above
     };
     for (const auto& row : table) {
         const VirtualGrid* cell = grid->GetClosestGrid(row.point);

@@ -14,9 +14,9 @@ TEST(RoundHalfToEvenTest, HalvesGoToTheEvenNeighbour) {
     const struct {
         float value;
         int expected;
-    } table[] = {{2.5f, 2},   {3.5f, 4},   {-2.5f, -2}, {-3.5f, -4}, {7.5f, 8}, {12.5f, 12},
-                 {0.5f, 0},   {-0.5f, 0},  {2.4f, 2},   {2.6f, 3},   {-2.6f, -3}, {0, 0},
-                 {8.125f, 8}, {-7.5f, -8}, {100.5f, 100}};
+    } table[] = {{2.5f, 2},   {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {7.5f, 8},
+                 {12.5f, 12}, {0.5f, 0}, {-0.5f, 0},  {2.4f, 2},   {2.6f, 3},
+                 {-2.6f, -3}, {0, 0},    {8.125f, 8}, {-7.5f, -8}, {100.5f, 100}};
     for (const auto& row : table) {
         EXPECT_EQ(grid_order::RoundHalfToEven(row.value), row.expected) << row.value;
     }

@@ -172,9 +172,8 @@ VirtualGrid* GridController::GetClosestGrid(engine::Vec3 pos) const {
         best = ClosestIndex(livePositions.data(), count, toWorld, pos,
                             [](const engine::Vec3& p) { return p; });
     } else {
-        best = ClosestIndex(Grids.data(), count, toWorld, pos, [](const VirtualGrid* g) {
-            return g->ownTransform->localPosition();
-        });
+        best = ClosestIndex(Grids.data(), count, toWorld, pos,
+                            [](const VirtualGrid* g) { return g->ownTransform->localPosition(); });
     }
     return best < count ? Grids[best] : nullptr;
 }

@@ -34,10 +34,12 @@ public:
     // row, y the vertical unit (rows are 0.75 y apart). GridSize: half the columns and rows.
     engine::Vec2 TileSize{1.0f, 0.75f};
     GridCoord GridSize{50, 100};
-    void SetCellTemplate(CellTemplate cellTemplate) { this->cellTemplate = std::move(cellTemplate); }
+    void SetCellTemplate(CellTemplate cellTemplate) {
+        this->cellTemplate = std::move(cellTemplate);
+    }
 
     // The live cells, in creation order: every cell after ResetGrids, those around the view
-    // after ClearOutterGrids.
+    // after ClearOutterGrids. Read it freely; only the controller changes it.
     std::vector<VirtualGrid*> Grids;
 
     void Initialize();
