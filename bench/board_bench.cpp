@@ -1,4 +1,5 @@
-// Board timings: CreateTiles of a 40-tile level on the full 20 000-cell grid, one drag frame
+// Board timings: CreateTiles of a 40-tile level on the full 20 000-cell grid and on a trimmed
+// one, one drag frame
 // of a carried five-tile group, and one drop of that group on the trimmed grid. Goals: build
 // under 2 ms, a drag frame under 0.1 ms, a drop under 0.5 ms.
 #include <benchmark/benchmark.h>
@@ -23,12 +24,18 @@
 #include "engine/input.h"
 #include "engine/player_prefs.h"
 #include "engine/render_settings.h"
+#include "engine/tween/tween_manager.h"
 #include "flow/camera_controller.h"
+#include "flow/game_manager.h"
 #include "flow/play_controller.h"
 #include "scenes/board_template.h"
 #include "scenes/cell_template.h"
 #include "scenes/scene_parts.h"
 #include "scenes/spawn_layout.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/haptics/haptic_manager.h"
+#include "ui/option_manager.h"
+#include "ui/theme/theme_manager.h"
 
 namespace {
 
@@ -49,6 +56,16 @@ public:
         engine.BeginBuild();
         engine::Camera* cam = scenes::AddMainCamera();
         cam->gameObject().AddComponent<CameraController>();
+        // The run-wide managers the board asks for; a missing one would be looked up again
+        // through the whole scene on every call.
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        engine::GameObject::Create("ThemeManager", managers)
+            ->AddComponent<ThemeManager>()
+            ->ApplyPalette(kQuilloryPalette);
+        engine::GameObject::Create("OptionManager", managers)->AddComponent<OptionManager>();
+        engine::GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
+        engine::GameObject::Create("HapticManager", managers)->AddComponent<HapticManager>();
+        engine::GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
         engine::GameObject* gridObj = engine::GameObject::Create("GridController");
         grid = gridObj->AddComponent<GridController>();
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
@@ -120,12 +137,33 @@ LevelData FiveTileGroup() {
     return data;
 }
 
-void BM_CreateTiles40(benchmark::State& state) {
-    Scene scene;
+// The first level of a run meets the full grid: the cell look-ups walk all 20 000 cells and
+// the framing trims them. One build per fresh scene.
+void BM_CreateTiles40_FullGrid(benchmark::State& state) {
     const LevelData level = FortyTiles();
     for (auto _ : state) {
         state.PauseTiming();
-        scene.grid->ResetGrids();
+        auto scene = std::make_unique<Scene>();
+        BoardBase* board = scenes::MakeBoard(scene->art);
+        state.ResumeTiming();
+        board->CreateTiles(level);
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateTiles40_FullGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Later builds on the grid as the previous level left it trimmed: the board's own work.
+void BM_CreateTiles40_TrimmedGrid(benchmark::State& state) {
+    Scene scene;
+    const LevelData level = FortyTiles();
+    BoardBase* first = scenes::MakeBoard(scene.art);
+    first->CreateTiles(level);
+    engine::Destroy(&first->gameObject());
+    scene.Frames(1);
+    for (auto _ : state) {
+        state.PauseTiming();
         scene.play->spawnPointGroup->Reset();
         BoardBase* board = scenes::MakeBoard(scene.art);
         state.ResumeTiming();
@@ -136,8 +174,7 @@ void BM_CreateTiles40(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-// Every iteration resets 20 000 cells untimed, so the count is fixed.
-BENCHMARK(BM_CreateTiles40)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_CreateTiles40_TrimmedGrid)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 struct Carried {
     Scene scene;
@@ -151,8 +188,7 @@ struct Carried {
         const TileBase* tile = board->Tiles[2].Get();
         // Snap the group two cells right of its solution, so every drop lands and checks.
         const engine::Vec2 from = Scene::ScreenOf(tile->transform().position());
-        const engine::Vec2 to =
-            Scene::ScreenOf(engine::Vec3{scene.grid->GetGrid(3, 4)->Center});
+        const engine::Vec2 to = Scene::ScreenOf(engine::Vec3{scene.grid->GetGrid(3, 4)->Center});
         Press(from);
         scene.Frame([&](engine::InputState& in) { in.MouseMove(to); });
         Release(to);
@@ -184,6 +220,16 @@ void BM_DragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame without input: what the engine's own step costs on this scene, to read the
+// drag frame and the drop against.
+void BM_IdleFrame(benchmark::State& state) {
+    Carried c;
+    for (auto _ : state) {
+        c.scene.Frame([](engine::InputState&) {});
+    }
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_DropFiveTiles(benchmark::State& state) {
     Carried c;
     for (auto _ : state) {
@@ -192,6 +238,7 @@ void BM_DropFiveTiles(benchmark::State& state) {
         state.ResumeTiming();
         c.Release(c.press);
     }
+    state.counters["tweens"] = static_cast<double>(c.scene.engine.Tweens().ActiveCount());
     if (!c.board->Tiles[2]->OverlapGrid) {
         state.SkipWithError("the drop did not snap");
     }

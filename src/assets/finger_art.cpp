@@ -13,11 +13,11 @@ struct Part {
 };
 
 constexpr Part kParts[] = {
-    {{0.0f, 0.24f}, {0.17f, 0.5f}, 0.085f},     // index finger, tip at the bottom
-    {{0.12f, 0.6f}, {0.46f, 0.36f}, 0.12f},     // palm
-    {{0.17f, 0.43f}, {0.14f, 0.2f}, 0.07f},     // folded middle finger
-    {{0.31f, 0.45f}, {0.13f, 0.18f}, 0.065f},   // folded ring finger
-    {{-0.12f, 0.55f}, {0.12f, 0.26f}, 0.06f},   // thumb
+    {{0.0f, 0.24f}, {0.17f, 0.5f}, 0.085f},    // index finger, tip at the bottom
+    {{0.12f, 0.6f}, {0.46f, 0.36f}, 0.12f},    // palm
+    {{0.17f, 0.43f}, {0.14f, 0.2f}, 0.07f},    // folded middle finger
+    {{0.31f, 0.45f}, {0.13f, 0.18f}, 0.065f},  // folded ring finger
+    {{-0.12f, 0.55f}, {0.12f, 0.26f}, 0.06f},  // thumb
 };
 
 }  // namespace

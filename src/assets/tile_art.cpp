@@ -18,8 +18,8 @@ constexpr Vec2 kIconBox{0.5f, 0.5f};
 
 void AddFlag(SpriteBuilder& b, Vec2 at, float scale) {
     const float pole = 0.05f * scale;
-    b.AddLine({at.x - 0.13f * scale, at.y - 0.2f * scale}, {at.x - 0.13f * scale, at.y + 0.2f * scale},
-              pole, kWhite);
+    b.AddLine({at.x - 0.13f * scale, at.y - 0.2f * scale},
+              {at.x - 0.13f * scale, at.y + 0.2f * scale}, pole, kWhite);
     const std::array<Vec2, 3> cloth{{{at.x - 0.12f * scale, at.y + 0.2f * scale},
                                      {at.x + 0.19f * scale, at.y + 0.08f * scale},
                                      {at.x - 0.12f * scale, at.y - 0.04f * scale}}};

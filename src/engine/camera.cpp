@@ -17,7 +17,7 @@ Camera* Camera::main() {
     if (Component* c = e->CachedInstance(key); c && c->isActiveAndEnabled()) {
         return static_cast<Camera*>(c);
     }
-    Camera* found = e->FindObjectOfType<Camera>();
+    Camera* found = e->FindExactObjectOfType<Camera>();
     if (found) {
         e->CacheInstance(key, found);
     }

@@ -20,6 +20,12 @@ public:
     float scaleFactor() const;
     // The canvas rectangle in canvas units, origin at the bottom-left.
     Rect CanvasRect() const;
+
+protected:
+    // Enabled canvases are listed in the engine, so the UI walk never searches the scene.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 // Canvas units to screen pixels and back, through the canvas an element belongs to.

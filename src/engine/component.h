@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -68,6 +69,7 @@ private:
     bool enableNotified = false;  // OnEnable ran without a matching OnDisable
     bool wantsUpdate;
     int32_t updateSlot = -1;  // position in the engine's update list, -1 when not listed
+    const std::type_info* dynamicType = nullptr;  // set when attached, for look-ups by type
 };
 
 }  // namespace engine

@@ -41,6 +41,14 @@ Engine::~Engine() {
     currentEngine = previous;
 }
 
+void Engine::AddCanvas(Canvas* c) {
+    if (std::find(canvases.begin(), canvases.end(), c) == canvases.end()) {
+        canvases.push_back(c);
+    }
+}
+
+void Engine::RemoveCanvas(Canvas* c) { std::erase(canvases, c); }
+
 void Engine::DestroyAll() {
     while (!roots.empty()) {
         std::unique_ptr<GameObject> obj = std::move(roots.back());
@@ -52,6 +60,8 @@ void Engine::DestroyAll() {
     pendingAwake.clear();
     updateList.clear();
     instances.clear();
+    byType.clear();
+    canvases.clear();
 }
 
 void Engine::AddRoot(std::unique_ptr<GameObject> obj) {
@@ -70,6 +80,8 @@ std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* obj) {
 }
 
 void Engine::ComponentAttached(Component& c) {
+    c.dynamicType = &typeid(c);
+    byType[std::type_index(*c.dynamicType)].push_back(&c);
     if (buildDepth > 0) {
         pendingAwake.emplace_back(&c);
         return;
@@ -224,6 +236,14 @@ void Engine::DestroyNow(std::unique_ptr<GameObject> obj) {
     for (Component* c : all) {
         if (c->awoken) {
             c->OnDestroy();
+        }
+    }
+    for (Component* c : all) {
+        if (c->dynamicType) {
+            auto it = byType.find(std::type_index(*c->dynamicType));
+            if (it != byType.end()) {
+                std::erase(it->second, c);  // keeps creation order for the look-ups
+            }
         }
     }
     obj.reset();

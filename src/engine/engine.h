@@ -22,6 +22,7 @@ namespace engine {
 
 class Automation;
 class Backend;
+class Canvas;
 class InputState;
 class AudioSystem;
 class EventSystem;
@@ -91,6 +92,26 @@ public:
         }
         return nullptr;
     }
+    // The first active component whose type is exactly T, in creation order. Walks only the
+    // components of that type, so asking for a type that has no object costs nothing.
+    template <class T>
+    T* FindExactObjectOfType() {
+        auto it = byType.find(std::type_index(typeid(T)));
+        if (it == byType.end()) {
+            return nullptr;
+        }
+        for (Component* c : it->second) {
+            if (c->gameObject().activeInHierarchy() && !c->gameObject().IsBeingDestroyed()) {
+                return static_cast<T*>(c);
+            }
+        }
+        return nullptr;
+    }
+    // Enabled canvases, in the order they were enabled.
+    const std::vector<Canvas*>& Canvases() const { return canvases; }
+    void AddCanvas(Canvas* c);
+    void RemoveCanvas(Canvas* c);
+
     // Cached look-up for single objects; see single_instance.h.
     Component* CachedInstance(std::type_index type) const;
     void CacheInstance(std::type_index type, Component* c);
@@ -148,6 +169,8 @@ private:
     bool inFrame = false;
 
     std::unordered_map<std::type_index, Ref<Component>> instances;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType;
+    std::vector<Canvas*> canvases;
 
     double gameTime = 0;
     float frameDelta = 0;

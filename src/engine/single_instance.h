@@ -22,7 +22,9 @@ public:
         if (Component* cached = e->CachedInstance(key)) {
             return static_cast<T*>(cached);
         }
-        T* found = e->FindObjectOfType<T>();
+        // Exact type: a manager is never subclassed, and the typed index keeps a missing
+        // manager from costing a walk over the whole scene on every call.
+        T* found = e->FindExactObjectOfType<T>();
         if (found) {
             e->CacheInstance(key, found);
             if constexpr (SurvivesLoads) {

@@ -61,18 +61,6 @@ void Walk(Canvas& canvas, const GameObject& obj, const UILayout& layout, const U
     }
 }
 
-void CollectCanvases(GameObject& obj, std::vector<Canvas*>& out) {
-    if (!obj.activeInHierarchy()) {
-        return;
-    }
-    if (Canvas* c = obj.GetComponent<Canvas>(); c && c->enabled()) {
-        out.push_back(c);
-    }
-    for (const auto& child : obj.children()) {
-        CollectCanvases(*child, out);
-    }
-}
-
 }  // namespace
 
 bool ComputeLayout(const GameObject& obj, UILayout& out, Canvas** canvasOut) {
@@ -102,10 +90,7 @@ bool ComputeLayout(const GameObject& obj, UILayout& out, Canvas** canvasOut) {
 }
 
 void WalkUI(Engine& engine, const UIVisitor& visit) {
-    std::vector<Canvas*> canvases;
-    for (const auto& root : engine.Roots()) {
-        CollectCanvases(*root, canvases);
-    }
+    std::vector<Canvas*> canvases = engine.Canvases();
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
@@ -113,6 +98,20 @@ void WalkUI(Engine& engine, const UIVisitor& visit) {
         Walk(*c, c->gameObject(), RootLayout(*c), visit);
     }
 }
+
+void Canvas::OnEnable() {
+    if (Engine* e = Engine::Current()) {
+        e->AddCanvas(this);
+    }
+}
+
+void Canvas::OnDisable() {
+    if (Engine* e = Engine::Current()) {
+        e->RemoveCanvas(this);
+    }
+}
+
+void Canvas::OnDestroy() { OnDisable(); }
 
 float Canvas::scaleFactor() const {
     Engine* e = Engine::Current();

@@ -10,10 +10,10 @@
 
 #include "core/board/board_base.h"
 #include "core/board/finger.h"
-#include "core/board/tile_icon.h"
 #include "core/board/spawn_group.h"
 #include "core/board/tile_base.h"
 #include "core/board/tile_group.h"
+#include "core/board/tile_icon.h"
 #include "core/grid/grid_controller.h"
 #include "core/grid/virtual_grid.h"
 #include "engine/audio.h"
@@ -206,9 +206,7 @@ protected:
         return out;
     }
 
-    static std::string Layer(const TileBase* tile) {
-        return tile->Base->sortingLayerName();
-    }
+    static std::string Layer(const TileBase* tile) { return tile->Base->sortingLayerName(); }
 
     TempDir dataDir;
     std::shared_ptr<const scenes::BoardArt> art;

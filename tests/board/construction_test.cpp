@@ -22,7 +22,8 @@ std::vector<CountCase> CountCases() {
     return {
         {"start_yellow_end", MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {12, 0, 1, 2}}), {1, 2, 1}},
         {"same_row", MakeLevel({{22, 1, 1, 0}, {22, 1, 2, 0}}), {0, 0}},
-        {"spike_counts_nothing", MakeLevel({{20, 1, 0, 1}, {41, 0, 0, 0}, {10, 0, 1, 2}}),
+        {"spike_counts_nothing",
+         MakeLevel({{20, 1, 0, 1}, {41, 0, 0, 0}, {10, 0, 1, 2}}),
          {1, 0, 1}},
         {"duet_merges", MakeLevel({{10, 0, 2, 3}, {12, 0, 2, 3}, {21, 1, 2, 2}}), {1, 1}},
         {"unknown_kind_counts", MakeLevel({{43, 1, 0, 1}, {10, 0, 0, 0}}), {1, 1}},

@@ -55,9 +55,9 @@ TEST_P(DragTest, GroupFollowsTheFingerByTheSameOffset) {
     Press(press);
     Move({press.x + 30, press.y - 20});
     Move({press.x + 60, press.y - 40});
-    const engine::Vec3 moved = engine::Camera::main()->ScreenToWorldPoint(
-                                   {press.x + 60, press.y - 40, 0}) -
-                               engine::Camera::main()->ScreenToWorldPoint({press.x, press.y, 0});
+    const engine::Vec3 moved =
+        engine::Camera::main()->ScreenToWorldPoint({press.x + 60, press.y - 40, 0}) -
+        engine::Camera::main()->ScreenToWorldPoint({press.x, press.y, 0});
     EXPECT_NEAR(yellow->transform().position().x, y0.x + moved.x, 1e-4);
     EXPECT_NEAR(yellow->transform().position().y, y0.y + moved.y, 1e-4);
     EXPECT_NEAR(green->transform().position().x, g0.x + moved.x, 1e-4);
@@ -213,14 +213,26 @@ class RiverTest : public BoardFixture, public ::testing::WithParamInterface<int>
 
 std::vector<RiverCase> RiverCases() {
     return {
-        {"bridge_over_plain", MakeLevel({{40, 0, 0, 1}, {10, 0, 0, 0}, {30, 1, 0, 1}}), 1, {2, 1},
+        {"bridge_over_plain",
+         MakeLevel({{40, 0, 0, 1}, {10, 0, 0, 0}, {30, 1, 0, 1}}),
+         1,
+         {2, 1},
          false},
         {"bridge_over_river_others_plain",
-         MakeLevel({{40, 0, 0, 1}, {10, 0, 0, 0}, {30, 1, 0, 1}, {20, 1, 1, 1}}), 1, {0, 1}, true},
-        {"colour_over_river", MakeLevel({{40, 0, 3, 1}, {10, 0, 0, 0}, {20, 1, 0, 1}}), 1, {3, 1},
+         MakeLevel({{40, 0, 0, 1}, {10, 0, 0, 0}, {30, 1, 0, 1}, {20, 1, 1, 1}}),
+         1,
+         {0, 1},
+         true},
+        {"colour_over_river",
+         MakeLevel({{40, 0, 3, 1}, {10, 0, 0, 0}, {20, 1, 0, 1}}),
+         1,
+         {3, 1},
          false},
         {"other_tile_over_river",
-         MakeLevel({{40, 0, 3, 1}, {10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}), 1, {2, 1}, false},
+         MakeLevel({{40, 0, 3, 1}, {10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}),
+         1,
+         {2, 1},
+         false},
     };
 }
 

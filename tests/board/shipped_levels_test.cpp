@@ -3,6 +3,7 @@
 // controller's clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,46 +44,47 @@ LevelData Read(const std::filesystem::path& file) {
     return data.value_or(LevelData{});
 }
 
-class ShippedLevelTest : public BoardFixture {};
+class ShippedLevelTest : public BoardFixture,
+                         public ::testing::WithParamInterface<std::filesystem::path> {};
 
-TEST_F(ShippedLevelTest, EveryLevelCountsByThePureRuleAndSolvesByTouch) {
-    const std::vector<std::filesystem::path> files = ShippedLevels();
-    ASSERT_FALSE(files.empty());
-    UseTouch(true);
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.string());
-        SCOPED_TRACE("seed " + std::to_string(kSeed));
-        const LevelData data = Read(file);
-        Grid().ResetGrids();
-        PlayController::Instance()->spawnPointGroup->Reset();
-        PlayController::Instance()->SetIsCleared(false);
-        Build(data);
-        const std::vector<int32_t> need = NeedLinkCounts(data.sl);
-        ASSERT_EQ(board->Tiles.size(), need.size());
-        for (size_t i = 0; i < need.size(); ++i) {
-            EXPECT_EQ(Tile(i)->NeedLinkCount(), need[i]) << Tile(i)->gameObject().name();
-        }
-        engine::Debug::ClearCaptured();
-        for (const auto& ref : board->TileGroups) {
-            const TileBase* first = ref->Tiles.front().Get();
-            ASSERT_NE(first->OriginGrid.Get(), nullptr);
-            EXPECT_FALSE(PlayController::Instance()->IsCleared());
-            const engine::Vec2 from = ScreenOf(first->transform().position());
-            Press(from);
-            ASSERT_EQ(board->SelectedTile(), first) << first->gameObject().name();
-            const engine::Vec2 to = ScreenOf(first->OriginGrid->Center);
-            Move({(from.x + to.x) / 2, (from.y + to.y) / 2});
-            Move(to);
-            Release(to);
-            EXPECT_TRUE(first->OverlapGrid) << first->gameObject().name();
-        }
-        EXPECT_TRUE(PlayController::Instance()->IsCleared());
-        EXPECT_TRUE(engine::Debug::Contains(" level has cleared!"));
-        // Let the clear's camera zoom end before the next level frames the camera.
-        Seconds(2.5);
-        engine::Destroy(&board->gameObject());
-        Frames(1);
-    }
+TEST(ShippedLevels, Exist) {
+    EXPECT_FALSE(ShippedLevels().empty());
 }
+
+TEST_P(ShippedLevelTest, CountsByThePureRuleAndSolvesByTouch) {
+    const std::filesystem::path& file = GetParam();
+    SCOPED_TRACE("seed " + std::to_string(kSeed));
+    UseTouch(true);
+    const LevelData data = Read(file);
+    Build(data);
+    const std::vector<int32_t> need = NeedLinkCounts(data.sl);
+    ASSERT_EQ(board->Tiles.size(), need.size());
+    for (size_t i = 0; i < need.size(); ++i) {
+        EXPECT_EQ(Tile(i)->NeedLinkCount(), need[i]) << Tile(i)->gameObject().name();
+    }
+    engine::Debug::ClearCaptured();
+    for (const auto& ref : board->TileGroups) {
+        const TileBase* first = ref->Tiles.front().Get();
+        ASSERT_NE(first->OriginGrid.Get(), nullptr);
+        EXPECT_FALSE(PlayController::Instance()->IsCleared());
+        const engine::Vec2 from = ScreenOf(first->transform().position());
+        Press(from);
+        ASSERT_EQ(board->SelectedTile(), first) << first->gameObject().name();
+        const engine::Vec2 to = ScreenOf(first->OriginGrid->Center);
+        Move({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        Move(to);
+        Release(to);
+        EXPECT_TRUE(first->OverlapGrid) << first->gameObject().name();
+    }
+    EXPECT_TRUE(PlayController::Instance()->IsCleared());
+    EXPECT_TRUE(engine::Debug::Contains(" level has cleared!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) {
+                             // "Chapter_1_level_7"
+                             return info.param.parent_path().filename().string() + "_" +
+                                    info.param.stem().string();
+                         });
 
 }  // namespace

@@ -102,10 +102,14 @@ TEST_F(TouchInputTest, ArrowKeysMapToTheirHandlersAndSwallowTheFrame) {
     r->EnableArrowInput = true;
     using K = engine::KeyCode;
     const std::vector<ArrowCase> cases{
-        {{K::UpArrow, K::LeftArrow}, "upleft"},   {{K::UpArrow, K::RightArrow}, "upright"},
-        {{K::UpArrow}, "up"},                     {{K::DownArrow, K::LeftArrow}, "downleft"},
-        {{K::DownArrow, K::RightArrow}, "downright"}, {{K::DownArrow}, "down"},
-        {{K::LeftArrow}, "left"},                 {{K::RightArrow}, "right"},
+        {{K::UpArrow, K::LeftArrow}, "upleft"},
+        {{K::UpArrow, K::RightArrow}, "upright"},
+        {{K::UpArrow}, "up"},
+        {{K::DownArrow, K::LeftArrow}, "downleft"},
+        {{K::DownArrow, K::RightArrow}, "downright"},
+        {{K::DownArrow}, "down"},
+        {{K::LeftArrow}, "left"},
+        {{K::RightArrow}, "right"},
         {{K::UpArrow, K::LeftArrow, K::RightArrow}, "upleft"},
     };
     for (const ArrowCase& c : cases) {

@@ -209,8 +209,7 @@ void BoardBase::SnapStaticTiles() {
 void BoardBase::UpdateCamera(engine::Vec2 min, engine::Vec2 max) {
     if (CameraController* camera = CameraController::Instance()) {
         camera->UpdateSize((max.x - min.x) + play_screen::kCameraWidthMargin);
-        camera->UpdatePosition(
-            {min.x + (max.x - min.x) * 0.5f, min.y + (max.y - min.y) * 0.5f, 0});
+        camera->UpdatePosition({min.x + (max.x - min.x) * 0.5f, min.y + (max.y - min.y) * 0.5f, 0});
         if (GridController* grid = GridController::Instance()) {
             grid->ClearOutterGrids();
         }

@@ -68,8 +68,6 @@ protected:
     void OnTouchEnded(engine::Vec2 touchPos) override;
 
 private:
-    friend class BoardBaseProbe;  // tests reach the private steps through it
-
     void SetSelectedTile(TileBase* tile);
     bool IsTouchAllowed() const;
 

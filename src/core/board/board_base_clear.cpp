@@ -33,8 +33,8 @@ void BoardBase::RefreshCoordIndex() {
     currentCoords.clear();
     for (const auto& ref : Tiles) {
         const TileBase* t = ref.Get();
-        currentCoords.push_back(t != nullptr ? t->Coord()
-                                             : GridCoord{TileBase::kAwayCoord, TileBase::kAwayCoord});
+        currentCoords.push_back(
+            t != nullptr ? t->Coord() : GridCoord{TileBase::kAwayCoord, TileBase::kAwayCoord});
     }
     coordIndex.Rebuild(currentCoords);
 }

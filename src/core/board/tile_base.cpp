@@ -38,7 +38,8 @@ void TileBase::Initialize(SlotType kind, int32_t groupNumber, int32_t cx, int32_
     x = cx;
     y = cy;
     sprites.clear();
-    for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (engine::SpriteRenderer* r :
+         gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         // Sibling indices never change inside a tile, so they are read once here.
         sprites.push_back({r, r->gameObject().SiblingIndex()});
     }
