@@ -69,6 +69,7 @@ void GridController::InitVirtualGrids() {
     const engine::Ref<GridController> self(this);
     if (cellTemplate && GridSize.x > 0 && GridSize.y > 0) {
         allGrids.reserve(static_cast<size_t>(GridSize.x) * static_cast<size_t>(GridSize.y) * 4);
+        byCoord.reserve(allGrids.capacity());
     }
     for (int32_t x = -GridSize.x; x < GridSize.x && cellTemplate; ++x) {
         for (int32_t y = -GridSize.y; y < GridSize.y; ++y) {
@@ -95,6 +96,7 @@ void GridController::InitVirtualGrids() {
             g->UpdateSortingOrder();
             g->HideHint(true);
             allGrids.push_back(g);
+            byCoord.emplace(PackCoord(GridCoord{x, y}), g);  // the first cell of a coordinate
         }
     }
     Grids = allGrids;
@@ -155,12 +157,13 @@ GridCoord GridController::GetUpRightCoord(GridCoord coord) const {
 }
 
 VirtualGrid* GridController::GetGrid(GridCoord coord) const {
-    for (VirtualGrid* g : Grids) {
-        if (g->X == coord.x && g->Y == coord.y) {
-            return g;
-        }
+    // The same answer as a walk over Grids: coordinates are unique, and a cell is in Grids
+    // exactly while it is switched on (trimmed cells are switched off until ResetGrids).
+    auto it = byCoord.find(PackCoord(coord));
+    if (it == byCoord.end() || !it->second->gameObject().activeSelf()) {
+        return nullptr;
     }
-    return nullptr;
+    return it->second;
 }
 
 VirtualGrid* GridController::GetClosestGrid(engine::Vec3 pos) const {
@@ -237,6 +240,7 @@ void GridController::RemoveAllGrids() {
         engine::Destroy(&g->gameObject());
     }
     allGrids.clear();
+    byCoord.clear();
     Grids.clear();
     livePositions.clear();
     cellsMoved = false;
@@ -248,6 +252,10 @@ void GridController::Forget(VirtualGrid* grid) {
     }
     std::erase(Grids, grid);
     std::erase(allGrids, grid);
+    if (auto it = byCoord.find(PackCoord(grid->Coord()));
+        it != byCoord.end() && it->second == grid) {
+        byCoord.erase(it);
+    }
     SyncLive();
 }
 

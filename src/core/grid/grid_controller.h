@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/grid/virtual_grid.h"
@@ -90,7 +91,8 @@ private:
     void CellMoved() { cellsMoved = true; }
 
     CellTemplate cellTemplate;
-    std::vector<VirtualGrid*> allGrids;  // creation order, live and trimmed
+    std::vector<VirtualGrid*> allGrids;                  // creation order, live and trimmed
+    std::unordered_map<uint64_t, VirtualGrid*> byCoord;  // every cell by packed coordinate
     // The live cells' local positions, parallel to Grids, for a walk over contiguous data.
     // Valid while every cell is at rest: only a cell's own clear animations move it, and
     // they set cellsMoved until ResetGrids puts every cell back.
