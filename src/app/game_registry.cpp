@@ -13,6 +13,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/option_manager.h"
+#include "ui/ui_automation.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     AddFlowAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("options", &OptionManager::AutomationState);
     RegisterGridAutomation(engine.AutomationHooks());
+    AddUiAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("audio", &AudioManager::AutomationState);
     engine.AutomationHooks().AddState("haptics", &HapticManager::AutomationState);
     return scenes::kSplashSceneName;

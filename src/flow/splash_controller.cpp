@@ -3,6 +3,8 @@
 
 #include "core/grid/grid_controller.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/overlay_controller.h"
+#include "ui/windows/message_controller.h"
 
 #include "engine/ref.h"
 #include "engine/time.h"
@@ -14,9 +16,13 @@ void SplashController::Awake() {
         tm->Initialize();
         tm->Show(true, nullptr);
     }
-    // OverlayController::Initialize() joins here with the overlay.
+    if (OverlayController* overlay = OverlayController::Instance()) {
+        overlay->Initialize();
+    }
     // OptionController::Initialize() joins here with the options window.
-    // MessageController::Initialize() joins here with the message boxes.
+    if (MessageController* messages = MessageController::Instance()) {
+        messages->Initialize();
+    }
 }
 
 void SplashController::Start() {

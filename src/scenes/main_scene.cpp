@@ -1,16 +1,205 @@
-// "MainScene" builder.
+// "MainScene" builder. Every field is set inside the build batch, so the controller finds its
+// children and the letters their laid-out places when they wake.
 #include "scenes/main_scene.h"
 
-#include "scenes/placeholder_controller.h"
+#include <array>
+#include <string>
+
+#include "assets/button_art.h"
+#include "engine/graphic.h"
+#include "engine/shapes.h"
+#include "engine/sprite_renderer.h"
+#include "flow/main_controller.h"
+#include "flow/title_element.h"
+#include "flow/title_group.h"
 #include "scenes/scene_parts.h"
+#include "ui/buttons/option_button.h"
+#include "ui/buttons/start_button.h"
+#include "ui/theme/camera_color.h"
+#include "ui/theme/color_type.h"
+#include "ui/theme/image_color.h"
+#include "ui/theme/sprite_color.h"
+#include "ui/theme/text_color.h"
+#include "ui/theme/theme_manager.h"
 
 namespace scenes {
+namespace {
+
+constexpr const char* kTitle = "Quillory";
+constexpr float kTitleY = 440;
+constexpr float kLetterSize = 196;
+constexpr float kLetterGap = 10;
+// Advance widths of the title's letters in ems of the bold face, so the row is evenly spaced
+// to the eye rather than by cell.
+constexpr std::array<float, 8> kLetterAdvance{0.79f, 0.71f, 0.34f, 0.34f,
+                                              0.34f, 0.69f, 0.49f, 0.65f};
+constexpr std::array<ColorType, 8> kLetterColors{
+    ColorType::Purple, ColorType::Red,  ColorType::Orange,  ColorType::Yellow,
+    ColorType::Green,  ColorType::Blue, ColorType::SkyBlue, ColorType::Purple};
+
+constexpr engine::Vec2 kStartSize{700, 190};
+constexpr float kOptionSize = 150;
+
+engine::Rgba Palette(ColorType type) {
+    if (ThemeManager* theme = ThemeManager::Instance()) {
+        return theme->GetColor(type);
+    }
+    const ThemePalette& p = kQuilloryPalette;
+    switch (type) {
+        case ColorType::Purple:
+            return p.purple;
+        case ColorType::Red:
+            return p.red;
+        case ColorType::Orange:
+            return p.orange;
+        case ColorType::Yellow:
+            return p.yellow;
+        case ColorType::Green:
+            return p.green;
+        case ColorType::Blue:
+            return p.blue;
+        case ColorType::SkyBlue:
+            return p.skyblue;
+        default:
+            return p.darkBase;
+    }
+}
+
+engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
+                            engine::Vec2 size) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    obj->rectTransform()->sizeDelta = size;
+    obj->rectTransform()->SetAnchoredPosition(pos);
+    return obj;
+}
+
+engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
+                        bool raycast) {
+    auto* image = obj.AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Text* AddText(engine::GameObject& obj, const std::string& text, float size, bool bold) {
+    auto* label = obj.AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->bold = bold;
+    label->color = kLightForeground;
+    return label;
+}
+
+void BuildTitle(engine::GameObject& canvas) {
+    engine::GameObject* group = AddRect("TitleGroup", canvas, {0, kTitleY}, {1000, 320});
+    group->AddComponent<TitleGroup>();
+    float width = kLetterGap * (kLetterAdvance.size() - 1);
+    for (float advance : kLetterAdvance) {
+        width += advance * kLetterSize;
+    }
+    float x = -width / 2;
+    for (size_t i = 0; i < kLetterAdvance.size(); ++i) {
+        const float w = kLetterAdvance[i] * kLetterSize;
+        const std::string letter(1, kTitle[i]);
+        engine::GameObject* element = AddRect("Title_" + letter + std::to_string(i), *group,
+                                              {x + w / 2, 0}, {w, kLetterSize * 1.3f});
+        // Neighbours move apart, so the word ripples as it settles.
+        element->AddComponent<TitleElement>()->isUpper = i % 2 == 0;
+        engine::GameObject* inner = AddRect("Letter", *element, {0, 0}, {w, kLetterSize * 1.3f});
+        AddText(*inner, letter, kLetterSize, true)->color = Palette(kLetterColors[i]);
+        x += w + kLetterGap;
+    }
+}
+
+engine::GameObject* BuildStartButton(engine::GameObject& canvas, GameType type, int chapter,
+                                     float y, ColorType accent) {
+    engine::GameObject* obj = AddRect("StartButton_" + ToString(type), canvas, {0, y}, kStartSize);
+    AddImage(*obj, button_art::Pill(kStartSize.x / kStartSize.y), kLightForeground, true);
+    obj->AddComponent<ImageColor>(true);
+    obj->AddComponent<StartButton>()->Type = type;
+
+    const float disc = kStartSize.y - 40;
+    const float discX = -kStartSize.x / 2 + 20 + disc / 2;
+    engine::GameObject* badge = AddRect("Badge", *obj, {discX, 0}, {disc, disc});
+    AddImage(*badge, button_art::Disc(), Palette(accent), false);
+    engine::GameObject* icon = AddRect("Icon", *badge, {6, 0}, {disc * 0.45f, disc * 0.45f});
+    AddImage(*icon, button_art::Play(), {1, 1, 1, 1}, false);
+
+    // The chapter's name first: it is the text the button's UpdateText would change.
+    const float textX = discX + disc / 2 + 30;
+    const float textW = kStartSize.x / 2 - 40 - textX;
+    engine::GameObject* name = AddRect("Name", *obj, {textX + textW / 2, -18}, {textW, 90});
+    engine::Text* nameText = AddText(*name, ToString(type), 76, true);
+    nameText->alignment = engine::TextAnchor::MiddleLeft;
+    name->AddComponent<TextColor>(false);
+    engine::GameObject* caption = AddRect("Caption", *obj, {textX + textW / 2, 46}, {textW, 50});
+    engine::Text* captionText = AddText(*caption, "Chapter " + std::to_string(chapter), 40, false);
+    captionText->alignment = engine::TextAnchor::MiddleLeft;
+    caption->AddComponent<TextColor>(false);
+    return obj;
+}
+
+engine::GameObject* BuildOptionButton(engine::GameObject& canvas) {
+    // The container is what grows and shrinks; the button keeps its own slide.
+    engine::GameObject* group =
+        AddRect("OptionButtonGroup", canvas, {0, 230}, {kOptionSize, kOptionSize});
+    group->rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
+    engine::GameObject* obj = AddRect("OptionButton", *group, {0, 0}, {kOptionSize, kOptionSize});
+    AddImage(*obj, button_art::Disc(), kLightForeground, true);
+    obj->AddComponent<ImageColor>(true);
+    obj->AddComponent<OptionButton>();
+    engine::GameObject* icon =
+        AddRect("Icon", *obj, {0, 0}, {kOptionSize * 0.55f, kOptionSize * 0.55f});
+    AddImage(*icon, button_art::Gear(), kLightBackground, false);
+    icon->AddComponent<ImageColor>(false);
+    return group;
+}
+
+// A loose scatter of faint grid diamonds in the corners of the world behind the menu.
+void BuildBackdrop() {
+    struct Spot {
+        float x, y, size, alpha;
+    };
+    constexpr std::array<Spot, 10> kSpots{{{-2.4f, 4.1f, 1.2f, 0.10f},
+                                           {-1.5f, 4.7f, 0.7f, 0.07f},
+                                           {2.3f, 3.6f, 0.9f, 0.08f},
+                                           {2.0f, 4.6f, 0.5f, 0.06f},
+                                           {-2.6f, -1.9f, 0.8f, 0.07f},
+                                           {2.5f, -2.6f, 1.3f, 0.10f},
+                                           {1.7f, -3.4f, 0.6f, 0.06f},
+                                           {-2.2f, -3.9f, 1.1f, 0.09f},
+                                           {-1.2f, -4.6f, 0.5f, 0.06f},
+                                           {2.6f, -4.5f, 0.8f, 0.08f}}};
+    engine::GameObject* root = engine::GameObject::Create("MenuBackdrop");
+    const engine::SpritePtr diamond = engine::MakeDiamond("MenuDiamond", 1, 0.75f, {1, 1, 1, 1});
+    for (size_t i = 0; i < kSpots.size(); ++i) {
+        const Spot& s = kSpots[i];
+        engine::GameObject* obj = engine::GameObject::Create("Diamond" + std::to_string(i), root);
+        obj->transform().SetLocalPosition({s.x, s.y, 0});
+        obj->transform().SetLocalScale({s.size, s.size, 1});
+        auto* renderer = obj->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = diamond;
+        renderer->color = kLightForeground.WithAlpha(s.alpha);
+        obj->AddComponent<SpriteColor>(true);
+    }
+}
+
+}  // namespace
 
 void BuildMainScene() {
-    AddMainCamera();
+    AddMainCamera()->gameObject().AddComponent<CameraColor>();
+    BuildBackdrop();
     engine::Canvas* canvas = AddCanvas("MainCanvas", 0);
-    AddLabel("MainLabel", canvas->gameObject(), "Main menu", 96, 0);
-    engine::GameObject::Create("PlaceholderController")->AddComponent<PlaceholderController>();
+    engine::GameObject& root = canvas->gameObject();
+    BuildTitle(root);
+    engine::GameObject* bridge = BuildStartButton(root, GameType::Bridge, 1, -60, ColorType::Green);
+    engine::GameObject* tangram =
+        BuildStartButton(root, GameType::Tangram, 2, -300, ColorType::Blue);
+    engine::GameObject* option = BuildOptionButton(root);
+
+    auto* controller = root.AddComponent<MainController>();
+    controller->scaleElements = {bridge, tangram, option};
 }
 
 }  // namespace scenes

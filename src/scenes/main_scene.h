@@ -1,4 +1,7 @@
-// "MainScene": the main menu (for now a camera and a titled canvas).
+// "MainScene": the main menu. The game's title as animated letters, one start button per
+// chapter and the option button, all under the menu's controller, over a faint backdrop of
+// grid diamonds. The faces follow the theme; the letters and accents use the palette, which
+// reads on both themes.
 #pragma once
 
 namespace scenes {

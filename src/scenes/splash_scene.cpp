@@ -10,8 +10,10 @@
 #include "flow/managers.h"
 #include "flow/splash_controller.h"
 #include "scenes/cell_template.h"
+#include "scenes/message_windows.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_cover.h"
+#include "scenes/ui_overlay.h"
 #include "ui/audio/audio_rig.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/option_manager.h"
@@ -43,6 +45,8 @@ void BuildSplashScene(const GameSettings& settings) {
     AddLabel("Logo", canvas->gameObject(), game->GameTitle(), 140, 0);
 
     BuildTransitionCover();
+    BuildUiOverlay();
+    BuildMessageWindows();
 
     engine::GameObject::Create("SplashController")->AddComponent<SplashController>();
 }

@@ -1,5 +1,7 @@
-// Overlay: colour fades on its base image through the tween library.
+// Overlay: colour fades on its base image through the tween library, keyed by the image.
 #include "ui/overlay.h"
+
+#include <memory>
 
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
@@ -23,24 +25,49 @@ engine::Rgba Overlay::BaseColor(float alpha) const {
     return c;
 }
 
+void Overlay::Fade(engine::Rgba to, float seconds, std::function<void(bool latest)> done) {
+    engine::Image* image = base.Get();
+    const uint64_t generation = ++fadeGeneration;
+    const engine::Rgba from = image->color;
+    engine::Ref<Overlay> self(this);
+    engine::Ref<engine::Image> target(image);
+    auto latest = [self, generation] {
+        const Overlay* o = self.Get();
+        return o && o->fadeGeneration == generation;
+    };
+    auto progress = std::make_shared<float>(0.0f);
+    // Keyed by the image, so a Kill on the image reaches the fade as for a colour tween.
+    const void* key = static_cast<const void*>(static_cast<engine::Component*>(image));
+    engine::tween::Float(
+        engine::Ref<engine::GameObject>(&image->gameObject()), key,
+        [progress] { return *progress; },
+        [progress, latest, target, from, to](float t) {
+            *progress = t;
+            engine::Image* img = target.Get();
+            if (img && latest()) {
+                img->color = engine::Lerp(from, to, t);
+            }
+        },
+        1.0f, seconds)
+        .OnComplete([latest, cb = std::move(done)] { cb(latest()); });
+}
+
 void Overlay::Show(bool init, std::function<void()> callback) {
     engine::Image* image = base.Get();
     if (!image) {
         return;
     }
-    // A running fade is left to finish: its caller still gets its callback.
     image->raycastTarget = true;
     showing = true;
+    const engine::Rgba shown = BaseColor(targetAlpha);
     if (init) {
-        // The end state at once; the zero-length tween only times the callback.
-        image->color = BaseColor(targetAlpha);
+        image->color = shown;
     }
-    engine::tween::Color(*image, BaseColor(targetAlpha), init ? 0.0f : duration)
-        .OnComplete([cb = std::move(callback)] {
-            if (cb) {
-                cb();
-            }
-        });
+    Fade(shown, init ? 0.0f : duration, [cb = std::move(callback)](bool) {
+        if (cb) {
+            cb();
+        }
+    });
 }
 
 void Overlay::Hide(bool init, std::function<void()> callback) {
@@ -50,18 +77,20 @@ void Overlay::Hide(bool init, std::function<void()> callback) {
     }
     showing = false;
     if (init) {
+        ++fadeGeneration;  // a fade still running no longer colours the image
         image->color = BaseColor(0);
         image->raycastTarget = false;
         return;
     }
     engine::Ref<engine::Image> target(image);
-    engine::tween::Color(*image, BaseColor(0), duration)
-        .OnComplete([target, cb = std::move(callback)] {
-            if (engine::Image* img = target.Get()) {
-                img->raycastTarget = false;
-            }
-            if (cb) {
-                cb();
-            }
-        });
+    Fade(BaseColor(0), duration, [target, cb = std::move(callback)](bool latest) {
+        // A show requested since keeps blocking touches.
+        engine::Image* img = target.Get();
+        if (img && latest) {
+            img->raycastTarget = false;
+        }
+        if (cb) {
+            cb();
+        }
+    });
 }

@@ -1,9 +1,12 @@
 // Overlay: a full-screen image that fades to the theme's base colour and back. While shown (and
-// while fading) it catches every touch beneath it. Each fade first stops the one still running
-// without completing it, so a stale completion never runs; callbacks run on the tween library's
-// next update, also for a fade that takes no time.
+// while fading) it catches every touch beneath it. A new fade never stops the one still
+// running: every caller's callback runs when its own fade ends. Only the latest fade colours
+// the image and decides whether touches pass, so overlapping fades settle on the last request
+// and a shown overlay always blocks. Callbacks run on the tween library's next update, also
+// for a fade that takes no time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/component.h"
@@ -28,7 +31,11 @@ public:
 
 private:
     engine::Rgba BaseColor(float alpha) const;
+    // Fades the base image from its colour now to `to`; `done` runs at the end whether or not
+    // a later fade took over.
+    void Fade(engine::Rgba to, float seconds, std::function<void(bool latest)> done);
 
     engine::Ref<engine::Image> base;
     bool showing = false;
+    uint64_t fadeGeneration = 0;  // the latest fade; older ones stop writing
 };

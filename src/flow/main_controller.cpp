@@ -1,0 +1,117 @@
+// MainController: the menu's entry and exit through the cover, and the widgets' scale tweens.
+#include "flow/main_controller.h"
+
+#include "core/grid/grid_controller.h"
+#include "engine/time.h"
+#include "engine/tween/tweens.h"
+#include "flow/game_manager.h"
+#include "flow/title_group.h"
+#include "ui/buttons/option_button.h"
+#include "ui/buttons/start_button.h"
+#include "ui/transition_manager.h"
+
+namespace tw = engine::tween;
+
+void MainController::Awake() {
+    if (TransitionManager* cover = TransitionManager::Instance()) {
+        cover->Show(true, nullptr);
+    }
+    startButtons.clear();
+    for (StartButton* button : gameObject().GetComponentsInChildren<StartButton>()) {
+        startButtons.emplace_back(button);
+    }
+    optionButton = GetComponentInChildren<OptionButton>();
+    if (OptionButton* option = optionButton.Get()) {
+        option->Initialize();
+        engine::Ref<MainController> self(this);
+        option->AddListner([self] {
+            if (MainController* main = self.Get()) {
+                main->ShowOption();
+            }
+        });
+    }
+    title = GetComponentInChildren<TitleGroup>();
+    if (TitleGroup* group = title.Get()) {
+        group->Initialize();
+    }
+    HideElements(true);
+}
+
+void MainController::Start() {
+    TransitionManager* cover = TransitionManager::Instance();
+    if (!cover) {
+        return;
+    }
+    engine::Ref<MainController> self(this);
+    cover->Hide(false, [self] {
+        if (MainController* main = self.Get()) {
+            main->ShowTitle();
+            main->ShowElements();
+        }
+    });
+}
+
+void MainController::ShowElements() {
+    for (const auto& ref : scaleElements) {
+        if (engine::GameObject* element = ref.Get()) {
+            ShowElement(*element);
+        }
+    }
+    // BannerController::Show() joins here with the cross-promotion banner.
+}
+
+void MainController::HideElements(bool init) {
+    for (const auto& ref : scaleElements) {
+        if (engine::GameObject* element = ref.Get()) {
+            HideElement(*element, init);
+        }
+    }
+    // BannerController::Hide(init) joins here with the cross-promotion banner.
+    if (init) {
+        if (GridController* grid = GridController::Instance()) {
+            grid->gameObject().SetActive(false);
+        }
+    }
+}
+
+void MainController::StartGame(GameType mode) {
+    HideElements(false);
+    if (GameManager* game = GameManager::Instance()) {
+        game->SetSelectedGameType(mode);
+    }
+    TransitionManager* cover = TransitionManager::Instance();
+    if (!cover) {
+        return;
+    }
+    engine::Ref<MainController> self(this);
+    cover->Show(false, [self] {
+        MainController* main = self.Get();
+        if (!main) {
+            return;
+        }
+        if (TitleGroup* group = main->title.Get()) {
+            group->Stop();
+        }
+        engine::SceneManager::LoadScene(kPlayScene);
+    });
+}
+
+void MainController::ShowOption() {
+    // OptionController::Show() joins here with the options window.
+}
+
+void MainController::ShowTitle() {
+    if (TitleGroup* group = title.Get()) {
+        group->Play();
+    }
+}
+
+void MainController::ShowElement(engine::GameObject& element) {
+    tw::Kill(element.transform());
+    tw::Scale(element.transform(), 1, kScaleSeconds).SetEase(tw::Ease::OutBack);
+}
+
+void MainController::HideElement(engine::GameObject& element, bool init) {
+    tw::Kill(element.transform());
+    tw::Scale(element.transform(), 0, init ? 0.0f : kScaleSeconds).SetEase(tw::Ease::InBack);
+}

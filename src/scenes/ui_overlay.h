@@ -1,0 +1,17 @@
+// The overlay controller's object for the splash scene: a root canvas drawn above the play
+// screen and below the options window, holding one full-screen dimming image with its Overlay.
+// Initialize is left to the start-up sequence.
+#pragma once
+
+class OverlayController;
+
+namespace scenes {
+
+inline constexpr int kOverlaySortingOrder = 800;
+// The options window's canvas belongs between these two orders.
+inline constexpr int kMessageSortingOrder = 900;
+inline constexpr float kDimAlpha = 0.6f;
+
+OverlayController* BuildUiOverlay();
+
+}  // namespace scenes

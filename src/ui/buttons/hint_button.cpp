@@ -1,0 +1,83 @@
+// HintButton: the count subscription and the slide with its container switch.
+#include "ui/buttons/hint_button.h"
+
+#include "engine/game_object.h"
+#include "engine/tween/tweens.h"
+#include "flow/level_manager.h"
+#include "ui/buttons/hint_count.h"
+#include "ui/buttons/slide_motion.h"
+
+void HintButton::Initialize() {
+    hasRect = rectTransform() != nullptr;
+    count = GetComponentInChildren<HintCount>(true);
+    if (HintCount* c = count.Get()) {
+        if (const LevelManager* levels = LevelManager::Instance()) {
+            c->UpdateCount(levels->HintCount());
+        }
+    }
+}
+
+void HintButton::OnEnable() {
+    CommonButton::OnEnable();
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels) {
+        return;
+    }
+    engine::Ref<HintButton> self(this);
+    token = levels->OnUpdateHint.Add([self](int32_t cnt) {
+        if (HintButton* button = self.Get()) {
+            button->OnUpdateHintCount(cnt);
+        }
+    });
+    joined = levels;
+}
+
+void HintButton::OnDisable() {
+    CommonButton::OnDisable();
+    if (LevelManager* levels = joined.Get()) {
+        levels->OnUpdateHint.Remove(token);
+    }
+    joined.Reset();
+    token = 0;
+}
+
+void HintButton::OnUpdateHintCount(int32_t cnt) {
+    if (HintCount* c = count.Get()) {
+        c->UpdateCount(cnt);
+    }
+}
+
+void HintButton::SetContainerActive(bool value) {
+    if (engine::GameObject* parent = gameObject().parent()) {
+        parent->SetActive(value);
+    }
+}
+
+void HintButton::Show() {
+    engine::RectTransform* rect = Rect();
+    if (!rect) {
+        return;
+    }
+    // The slide stops the running one before the container is switched on.
+    engine::tween::Kill(*rect);
+    SetContainerActive(true);
+    slide::In(*rect);
+}
+
+void HintButton::Hide(bool init, bool ishide) {
+    engine::RectTransform* rect = Rect();
+    if (!rect) {
+        return;
+    }
+    if (init) {
+        slide::PlaceHidden(*rect);
+        SetContainerActive(!ishide);
+        return;
+    }
+    engine::Ref<HintButton> self(this);
+    slide::Out(*rect, false).OnComplete([self, ishide] {
+        if (HintButton* button = self.Get()) {
+            button->SetContainerActive(!ishide);
+        }
+    });
+}

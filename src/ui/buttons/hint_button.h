@@ -1,0 +1,41 @@
+// HintButton: asks for a hint and shows the hints left. While enabled it follows the level
+// manager's OnUpdateHint; it remembers which manager it joined (weakly), so it never removes
+// its token from another manager's event. A hidden button's container can be switched off,
+// which also stops it following the count until it is enabled and initialised again.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/event.h"
+#include "engine/rect_transform.h"
+#include "engine/ref.h"
+#include "ui/buttons/common_button.h"
+#include "ui/buttons/hint_count.h"
+
+class LevelManager;
+
+class HintButton : public CommonButton {
+public:
+    // Takes its rectangle and badge and shows the current hint count.
+    void Initialize();
+    void OnUpdateHintCount(int32_t cnt);
+    // Activates the container and slides in.
+    void Show();
+    // Slides out; the container is then switched off when `ishide`, on otherwise.
+    void Hide(bool init, bool ishide);
+
+    engine::RectTransform* Rect() const { return hasRect ? rectTransform() : nullptr; }
+    HintCount* Count() const { return count.Get(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetContainerActive(bool value);
+
+    bool hasRect = false;
+    engine::Ref<HintCount> count;
+    engine::Ref<LevelManager> joined;
+    engine::EventToken token = 0;
+};

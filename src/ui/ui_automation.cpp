@@ -1,0 +1,98 @@
+// UI automation state: read through the controllers' Instance() on every answer.
+#include "ui/ui_automation.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/automation.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "ui/buttons/common_button.h"
+#include "ui/windows/message_controller.h"
+#include "ui/windows/message_window.h"
+
+#if __has_include("ui/option_controller.h")
+#include "ui/option_controller.h"
+#define QUILLORY_HAS_OPTION_CONTROLLER 1
+#endif
+
+using nlohmann::ordered_json;
+
+namespace {
+
+bool OptionsOpen() {
+#ifdef QUILLORY_HAS_OPTION_CONTROLLER
+    if (const OptionController* options = OptionController::Instance()) {
+        return options->IsOpened();
+    }
+#endif
+    return false;
+}
+
+ordered_json MessageState() {
+    const MessageController* controller = MessageController::Instance();
+    const MessageWindow* window = controller ? controller->CurrentWindow() : nullptr;
+    if (!controller || !controller->IsOpened() || !window) {
+        return nullptr;
+    }
+    return {{"type", std::string(MessageTypeName(window->Type))},
+            {"title", window->TitleText()},
+            {"comment", window->CommentText()}};
+}
+
+std::vector<CommonButton*> ActiveButtons() {
+    std::vector<CommonButton*> out;
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) {
+        return out;
+    }
+    for (const auto& root : e->Roots()) {
+        for (CommonButton* button : root->GetComponentsInChildren<CommonButton>(false)) {
+            if (button->enabled() && button->rectTransform() &&
+                !button->gameObject().IsBeingDestroyed()) {
+                out.push_back(button);
+            }
+        }
+    }
+    return out;
+}
+
+ordered_json ButtonsState() {
+    const std::vector<CommonButton*> buttons = ActiveButtons();
+    std::unordered_map<std::string, int> uses;
+    for (const CommonButton* button : buttons) {
+        ++uses[button->gameObject().name()];
+    }
+    ordered_json list = ordered_json::array();
+    for (const CommonButton* button : buttons) {
+        const engine::Rect r = button->rectTransform()->ScreenRect();
+        if (!(r.width > 0 && r.height > 0)) {
+            continue;
+        }
+        const engine::GameObject& obj = button->gameObject();
+        std::string name = obj.name();
+        const engine::GameObject* parent = obj.parent();
+        if (parent && (uses[name] > 1 || parent->GetComponent<MessageWindow>())) {
+            name = parent->name() + "/" + name;
+        }
+        const engine::Vec2 c = r.Center();
+        list.push_back(
+            {{"name", name}, {"screen", {c.x, c.y}}, {"interactable", button->interactable}});
+    }
+    return list;
+}
+
+}  // namespace
+
+ordered_json UiAutomationState() {
+    ordered_json out;
+    out["optionsOpen"] = OptionsOpen();
+    out["message"] = MessageState();
+    out["buttons"] = ButtonsState();
+    return out;
+}
+
+void AddUiAutomationState(engine::Automation& automation) {
+    automation.AddState("ui", &UiAutomationState);
+}
