@@ -2,11 +2,14 @@
 // scene is the first scene; "MainScene" and "PlayScene" are loaded by name.
 #include "app/game_registry.h"
 
+#include "core/board/board_automation.h"
 #include "core/grid/grid_automation.h"
 #include "engine/automation.h"
 #include "engine/resources.h"
 #include "flow/flow_automation.h"
 #include "flow/game_settings.h"
+#include "flow/play_automation.h"
+#include "flow/tutorial_controller.h"
 #include "scenes/main_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/splash_scene.h"
@@ -28,11 +31,14 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     engine.RegisterScene(scenes::kPlaySceneName, [] { scenes::BuildPlayScene(); });
 
     AddFlowAutomationState(engine.AutomationHooks());
+    AddPlayAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("options", &OptionManager::AutomationState);
     RegisterGridAutomation(engine.AutomationHooks());
     AddUiAutomationState(engine.AutomationHooks());
+    AddBoardAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("audio", &AudioManager::AutomationState);
     engine.AutomationHooks().AddState("haptics", &HapticManager::AutomationState);
+    engine.AutomationHooks().AddState("tutorial", &TutorialController::AutomationState);
     return scenes::kSplashSceneName;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/debug.h"
 #include "flow/game_settings.h"
 #include "flow/play_controller.h"
+#include "ui/option_controller.h"
 #include "ui/windows/message_controller.h"
 
 void GameManager::Configure(const GameSettings& settings) {
@@ -18,8 +19,11 @@ void GameManager::Initialize() {
 
 bool GameManager::IsAllowTouch() const {
     // Tested in this order; each condition is skipped while its object does not exist.
-    // OptionController::IsOpened() joins here, between the two, with the options window.
     if (const PlayController* play = PlayController::Instance(); play && play->IsCleared()) {
+        return false;
+    }
+    if (const OptionController* options = OptionController::Instance();
+        options && options->IsOpened()) {
         return false;
     }
     if (const MessageController* messages = MessageController::Instance();

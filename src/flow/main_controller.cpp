@@ -1,6 +1,8 @@
 // MainController: the menu's entry and exit through the cover, and the widgets' scale tweens.
 #include "flow/main_controller.h"
 
+#include "ui/option_controller.h"
+
 #include "core/grid/grid_controller.h"
 #include "engine/time.h"
 #include "engine/tween/tweens.h"
@@ -97,7 +99,9 @@ void MainController::StartGame(GameType mode) {
 }
 
 void MainController::ShowOption() {
-    // OptionController::Show() joins here with the options window.
+    if (OptionController* options = OptionController::Instance()) {
+        options->Show();
+    }
 }
 
 void MainController::ShowTitle() {

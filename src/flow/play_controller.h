@@ -1,27 +1,56 @@
-// PlayController: the play scene's controller. So far it holds what the board calls: the
-// touch-gate flag IsCleared, the spawn group the board places its groups on, and the clear
-// sequence that the board hands its tiles to when the level is solved. The level loading,
-// hints and widgets join it with the play flow.
+// PlayController: the play scene's controller. It finds the play screen's widgets among its
+// children, loads the selected level behind the transition cover, builds its board, reacts
+// when the board reports the level solved, moves between the unlocked levels, runs the hint
+// flow and shares the game. IsCleared is the touch gate's flag: true from the start of a load
+// until the level is playable, and from the moment it is solved. A level that cannot be
+// loaded never leaves the screen covered: the controller goes back to the main menu.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/board/spawn_group.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 
+namespace engine {
+class ParticleSystem;
+}
 class BoardBase;
+class ClearButton;
+class HintButton;
+class LevelNavigator;
+class OptionButton;
+class ShareButton;
 class TileBase;
 class VirtualGrid;
+struct LevelData;
 
 class PlayController : public engine::Component, public engine::SingleInstance<PlayController> {
 public:
+    // Copies the board template: a fresh board at the origin, or none when the copy failed.
+    using BoardTemplate = std::function<BoardBase*()>;
+
+    static constexpr const char* kMainScene = "MainScene";
+    static constexpr const char* kEndGameAdsTimer = "EndGameAdsEvent";
+    static constexpr float kClearSoundDelay = 0.2f;
+    static constexpr float kEndGameAdsDelay = 2.0f;
+
     PlayController() : engine::Component(false) {}
 
+    // Scene settings.
+    BoardTemplate boardTemplate;
+    engine::Ref<engine::ParticleSystem> clearParticle;  // may be absent
     // The spawn points where the board's groups start; found among the children on creation
     // when not set.
     engine::Ref<SpawnGroup> spawnPointGroup;
+
+    // Raised with the level number when a level's board has been built.
+    engine::Event<int32_t> OnUpdateLevel;
 
     // True while a level loads and from the moment it is solved until the next one plays.
     bool IsCleared() const { return isCleared; }
@@ -32,15 +61,69 @@ public:
     // The level is solved: called by the board with all its tiles.
     void ClearEvent(const std::vector<engine::Ref<TileBase>>& tiles);
 
+    // Next and previous over the unlocked levels 1 ... min(count, saved + 1), wrapping.
+    void DoNextLevel();
+    void DoPrevLevel();
+
+    // The hint button: refuses on tutorial levels and when no group is left, offers the
+    // recharge with no hints left, and otherwise asks before using one.
+    void ShowHint();
+    // Uses one hint on the next group; nothing without a board or when it cannot be shown.
+    void ProcessHint();
+    // The "Charge_Hint" reward arrived: after the notice the count is refilled and one used.
+    void ChargeHintDone();
+
+    void ShowElements();
+    void HideElements(bool init);
+
+    // For the tutorial overlay; both do nothing without a board.
+    void CreateTutorialFinger();
+    void ShowTutorialHint();
+
+    // The board of the level on screen: the one this controller built, else one the scene
+    // placed itself; none while a level loads.
+    BoardBase* CurrentBoard() const;
+    int32_t CurrentHintIndex() const { return currentHintIndex; }
+
+    // "Comment_Share" with [0] the title and [1] the level, then a line break and the link.
+    static std::string MakeShareText(const std::string& pattern, const std::string& title,
+                                     int32_t level, const std::string& link);
+
+    // The widgets found on creation; none when absent.
+    LevelNavigator* Navigator() const;
+    OptionButton* GetOptionButton() const;
+    HintButton* GetHintButton() const;
+    ShareButton* GetShareButton() const;
+    ClearButton* GetClearButton() const;
+
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
-    // The board being played (the one in the scene until the play flow keeps its own).
-    BoardBase* CurrentBoard() const;
+    void LoadLevel(int32_t level);
+    void OnCovered(int32_t level);
+    void OnShown(int32_t level);
+    // The level could not be built: back to the main menu under the cover.
+    void AbandonLoad(int32_t level, const char* why);
+    void ProcessLoadLevel(int32_t level);
+    void ResetPrevData();
+    BoardBase* CreateBoard(const LevelData& data);
     void Celebrate();
     void EndGameAdsEvent();
+    void ShowOption();
+    void ShareGame();
+    bool LevelHasTutorial() const;
+    int32_t SelectedLevel() const;
+
+    engine::Ref<BoardBase> currentBoard;
+    engine::Ref<LevelNavigator> levelNavigation;
+    engine::Ref<OptionButton> optionButton;
+    engine::Ref<HintButton> hintButton;
+    engine::Ref<ShareButton> shareButton;
+    engine::Ref<ClearButton> clearButton;
 
     bool isCleared = false;
+    int32_t currentHintIndex = 0;
     std::vector<VirtualGrid*> usedGrids;  // scratch for the clear, reused
 };

@@ -3,6 +3,7 @@
 
 #include "core/grid/grid_controller.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/option_controller.h"
 #include "ui/overlay_controller.h"
 #include "ui/windows/message_controller.h"
 
@@ -19,7 +20,9 @@ void SplashController::Awake() {
     if (OverlayController* overlay = OverlayController::Instance()) {
         overlay->Initialize();
     }
-    // OptionController::Initialize() joins here with the options window.
+    if (OptionController* options = OptionController::Instance()) {
+        options->Initialize();
+    }
     if (MessageController* messages = MessageController::Instance()) {
         messages->Initialize();
     }

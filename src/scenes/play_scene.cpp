@@ -1,17 +1,148 @@
 // "PlayScene" builder.
 #include "scenes/play_scene.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "assets/button_art.h"
+#include "engine/engine.h"
+#include "engine/graphic.h"
+#include "engine/particle_system.h"
+#include "engine/render_settings.h"
+#include "engine/shapes.h"
 #include "flow/camera_controller.h"
-#include "scenes/placeholder_controller.h"
+#include "flow/play_controller.h"
+#include "scenes/board_template.h"
+#include "scenes/play_widgets.h"
 #include "scenes/scene_parts.h"
+#include "scenes/spawn_layout.h"
+#include "scenes/tutorial_pages.h"
+#include "ui/buttons/clear_button.h"
+#include "ui/buttons/hint_button.h"
+#include "ui/buttons/hint_count.h"
+#include "ui/buttons/option_button.h"
+#include "ui/buttons/share_button.h"
+#include "ui/theme/camera_color.h"
+#include "ui/theme/image_color.h"
+#include "ui/theme/theme_palette.h"
 
 namespace scenes {
+namespace {
+
+// The bottom row sits below the lower spawn band (its groups reach down to 11 % of the view).
+constexpr float kButtonSize = 140;
+constexpr float kRowY = 110;
+constexpr float kRowX = 160;
+constexpr engine::Vec2 kClearSize{440, 160};
+constexpr float kClearY = 400;
+constexpr float kBadgeSize = 64;
+
+engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent,
+                            engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    engine::RectTransform* rect = obj->rectTransform();
+    rect->SetAnchors(anchor, anchor);
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(pos);
+    return obj;
+}
+
+engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
+                        bool raycast) {
+    auto* image = obj.AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+// A round face in the theme's foreground with a white-on-face icon. The button slides inside
+// its group, which is what the share and hint controls switch on and off.
+template <class B>
+B* AddRoundButton(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
+                  engine::Vec2 pos, engine::SpritePtr icon) {
+    const engine::Vec2 size{kButtonSize, kButtonSize};
+    engine::GameObject* group = AddRect(name + "Group", canvas, anchor, pos, size);
+    engine::GameObject* obj = AddRect(name, *group, {0.5f, 0.5f}, {0, 0}, size);
+    AddImage(*obj, button_art::Disc(), kLightForeground, true);
+    obj->AddComponent<ImageColor>(true);
+    auto* button = obj->AddComponent<B>();
+    engine::GameObject* iconObj =
+        AddRect("Icon", *obj, {0.5f, 0.5f}, {0, 0}, {kButtonSize * 0.55f, kButtonSize * 0.55f});
+    AddImage(*iconObj, std::move(icon), kLightBackground, false);
+    iconObj->AddComponent<ImageColor>(false);
+    return button;
+}
+
+void AddHintBadge(HintButton& hint) {
+    const float at = kButtonSize / 2 - kBadgeSize / 3;
+    engine::GameObject* badge =
+        AddRect("HintBadge", hint.gameObject(), {0.5f, 0.5f}, {at, at}, {kBadgeSize, kBadgeSize});
+    AddImage(*badge, button_art::Disc(), kQuilloryPalette.red, false);
+    engine::GameObject* countObj =
+        AddRect("HintCount", *badge, {0.5f, 0.5f}, {0, 0}, {kBadgeSize, kBadgeSize});
+    auto* label = countObj->AddComponent<engine::Text>();
+    label->fontSize = 40;
+    label->bold = true;
+    label->color = {1, 1, 1, 1};
+    countObj->AddComponent<HintCount>();
+}
+
+void AddClearButton(engine::GameObject& canvas) {
+    engine::GameObject* obj = AddRect("ClearButton", canvas, {0.5f, 0}, {0, kClearY}, kClearSize);
+    AddImage(*obj, button_art::Pill(kClearSize.x / kClearSize.y), kQuilloryPalette.green, true);
+    obj->AddComponent<ClearButton>();
+    engine::GameObject* icon =
+        AddRect("Icon", *obj, {0.5f, 0.5f}, {0, 0}, {kClearSize.y * 0.55f, kClearSize.y * 0.55f});
+    AddImage(*icon, button_art::ArrowRight(), {1, 1, 1, 1}, false);
+}
+
+engine::ParticleSystem* AddClearParticle(engine::GameObject& camera) {
+    engine::GameObject* obj = engine::GameObject::Create("ClearParticle", &camera);
+    // The camera sits at z = -10; the burst belongs on the board's plane.
+    obj->transform().SetLocalPosition({0, 0, 10});
+    auto* particle = obj->AddComponent<engine::ParticleSystem>();
+    particle->sprite = engine::MakeCircle("ClearSpark", 1, {1, 1, 1, 1}, 16);
+    const ThemePalette& p = kQuilloryPalette;
+    particle->colors = {p.red, p.orange, p.yellow, p.green, p.blue, p.purple};
+    particle->count = 48;
+    particle->sortingLayer = "Finger";
+    return particle;
+}
+
+}  // namespace
 
 void BuildPlayScene() {
-    AddMainCamera()->gameObject().AddComponent<CameraController>();
-    engine::Canvas* canvas = AddCanvas("PlayCanvas", 0);
-    AddLabel("PlayLabel", canvas->gameObject(), "Play", 96, 0);
-    engine::GameObject::Create("PlaceholderController")->AddComponent<PlaceholderController>();
+    engine::Engine* e = engine::Engine::Current();
+    e->Render().SetSortingLayers(
+        std::vector<std::string>(std::begin(kGameSortingLayers), std::end(kGameSortingLayers)));
+
+    engine::Camera* cam = AddMainCamera();
+    cam->gameObject().AddComponent<CameraController>();
+    cam->gameObject().AddComponent<CameraColor>();
+    engine::ParticleSystem* particle = AddClearParticle(cam->gameObject());
+
+    engine::GameObject* playObj = engine::GameObject::Create("PlayController");
+    engine::GameObject* canvasObj = engine::GameObject::Create("PlayCanvas", playObj, true);
+    canvasObj->rectTransform()->Stretch();
+    canvasObj->AddComponent<engine::Canvas>();
+    BuildSpawnLayout(*canvasObj);
+    BuildPlayWidgets(*canvasObj);
+
+    AddRoundButton<OptionButton>(*canvasObj, "OptionButton", {0, 0}, {kRowX, kRowY},
+                                 button_art::Gear());
+    AddRoundButton<ShareButton>(*canvasObj, "ShareButton", {0.5f, 0}, {0, kRowY},
+                                button_art::Share());
+    auto* hint = AddRoundButton<HintButton>(*canvasObj, "HintButton", {1, 0}, {-kRowX, kRowY},
+                                            button_art::Bulb());
+    AddHintBadge(*hint);
+    AddClearButton(*canvasObj);
+    BuildTutorialPages(*canvasObj);
+
+    auto* play = playObj->AddComponent<PlayController>();
+    play->clearParticle = particle;
+    play->boardTemplate = [art = MakeBoardArt()] { return MakeBoard(art); };
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "flow/splash_controller.h"
 #include "scenes/cell_template.h"
 #include "scenes/message_windows.h"
+#include "scenes/options_window.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_cover.h"
 #include "scenes/ui_overlay.h"
@@ -46,6 +47,7 @@ void BuildSplashScene(const GameSettings& settings) {
 
     BuildTransitionCover();
     BuildUiOverlay();
+    BuildOptionsWindow(settings);
     BuildMessageWindows();
 
     engine::GameObject::Create("SplashController")->AddComponent<SplashController>();

@@ -1,12 +1,15 @@
-// Common::OpenUrl, kept apart from the rest of Common so that it can be wired to the engine's
-// URL opener without touching the pure helpers. For now it only logs the request.
+// Common::OpenUrl, kept apart from the rest of Common so that the pure helpers need no engine:
+// it logs the request and hands the link to the engine's opener, which starts the system's
+// opener without a shell (and only records it headless).
 #include "engine/debug.h"
+#include "engine/time.h"
 #include "util/common.h"
 
 namespace Tamsel {
 
 void Common::OpenUrl(const std::string& url) {
     engine::Debug::Log("Common:: OpenUrl " + url);
+    engine::Application::OpenURL(url.c_str());
 }
 
 }  // namespace Tamsel

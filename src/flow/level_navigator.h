@@ -1,0 +1,33 @@
+// LevelNavigator: the play screen's panel with the previous and next level buttons. Shown at
+// anchored (0, 0); hidden it rests twice its own height above that, so it leaves upwards. Each
+// slide first stops the one running without completing it.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/rect_transform.h"
+#include "engine/ref.h"
+#include "ui/buttons/common_button.h"
+
+class LevelNavigator : public engine::Component {
+public:
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kHiddenHeights = 2;
+
+    LevelNavigator() : engine::Component(false) {}
+
+    // Scene settings; either may be absent.
+    engine::Ref<CommonButton> prevButton;
+    engine::Ref<CommonButton> nextButton;
+
+    // Takes its own rectangle and sends the buttons' clicks to the play controller.
+    void Initialize();
+    // Slides to (0, 0) with OutBack.
+    void Show();
+    // Slides up out of view with Linear; `init` takes no time.
+    void Hide(bool init);
+
+    engine::RectTransform* Rect() const { return hasRect ? rectTransform() : nullptr; }
+
+private:
+    bool hasRect = false;
+};

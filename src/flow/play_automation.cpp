@@ -1,0 +1,19 @@
+// Play automation state: read through the controllers' Instance() on every answer.
+#include "flow/play_automation.h"
+
+#include "engine/automation.h"
+#include "flow/game_manager.h"
+#include "flow/play_controller.h"
+
+using nlohmann::ordered_json;
+
+void AddPlayAutomationState(engine::Automation& automation) {
+    automation.AddState("isCleared", [] {
+        const PlayController* play = PlayController::Instance();
+        return play ? ordered_json(play->IsCleared()) : ordered_json(nullptr);
+    });
+    automation.AddState("allowTouch", [] {
+        const GameManager* game = GameManager::Instance();
+        return game ? ordered_json(game->IsAllowTouch()) : ordered_json(nullptr);
+    });
+}

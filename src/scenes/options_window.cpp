@@ -1,0 +1,135 @@
+// The options window template: panel and labels follow the theme like the message boxes; the
+// buttons keep their palette faces, which read on both themes.
+#include "scenes/options_window.h"
+
+#include <string>
+
+#include "assets/button_art.h"
+#include "flow/game_settings.h"
+#include "platform/localization/localization.h"
+#include "scenes/scene_parts.h"
+#include "scenes/ui_overlay.h"
+#include "ui/buttons/button_factory.h"
+#include "ui/buttons/common_button.h"
+#include "ui/buttons/switch_button.h"
+#include "ui/option_controller.h"
+#include "ui/theme/image_color.h"
+#include "ui/theme/text_color.h"
+#include "ui/theme/theme_palette.h"
+#include "ui/windows/window_base.h"
+
+namespace scenes {
+namespace {
+
+static_assert(kOverlaySortingOrder < kOptionsSortingOrder &&
+              kOptionsSortingOrder < kMessageSortingOrder);
+
+constexpr engine::Vec2 kPanelSize{900, 1320};
+constexpr float kRim = 6;
+constexpr float kRowLeft = -kPanelSize.x / 2 + 80;
+constexpr float kSwitchHeight = 90;
+constexpr float kRowTop = 380;
+constexpr float kRowStep = 150;
+constexpr engine::Vec2 kWideButton{640, 130};
+constexpr float kCloseSize = 120;
+
+engine::Text* AddText(const std::string& name, engine::GameObject& parent, const std::string& text,
+                      float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    obj->rectTransform()->sizeDelta = size;
+    obj->rectTransform()->SetAnchoredPosition(pos);
+    auto* label = obj->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = kLightForeground;
+    return label;
+}
+
+engine::GameObject* AddPanel(engine::GameObject& root) {
+    engine::GameObject* obj = engine::GameObject::CreateUI("OptionWindow", &root);
+    obj->rectTransform()->sizeDelta = {kPanelSize.x + 2 * kRim, kPanelSize.y + 2 * kRim};
+    obj->transform().SetLocalScale({0, 0, 1});  // collapsed until the window opens
+    auto* rim = obj->AddComponent<engine::Image>();
+    rim->sprite = button_art::Panel(kPanelSize.x / kPanelSize.y);
+    rim->color = kLightForeground;
+    obj->AddComponent<ImageColor>(true);
+    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", obj);
+    panel->rectTransform()->Stretch();
+    panel->rectTransform()->sizeDelta = {-2 * kRim, -2 * kRim};
+    auto* face = panel->AddComponent<engine::Image>();
+    face->sprite = rim->sprite;
+    face->color = kLightBackground;
+    panel->AddComponent<ImageColor>(false);
+    obj->AddComponent<WindowBase>();
+    engine::Text* title = AddText("Title", *obj, Localization::Get("Title_Option"), 72, true,
+                                  {0, kPanelSize.y / 2 - 110}, {kPanelSize.x - 300, 110});
+    title->gameObject().AddComponent<TextColor>(true);
+    return obj;
+}
+
+SwitchButton* AddSwitchRow(engine::GameObject& window, const std::string& name,
+                           const char* labelKey, int row) {
+    const float y = kRowTop - row * kRowStep;
+    const float labelWidth = kPanelSize.x - 160 - 2 * kSwitchHeight - 40;
+    engine::Text* label = AddText(name + "Label", window, Localization::Get(labelKey), 52, false,
+                                  {kRowLeft + labelWidth / 2, y}, {labelWidth, kSwitchHeight + 20});
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    label->gameObject().AddComponent<TextColor>(true);
+    SwitchButton* button = button_factory::MakeSwitch(name, window, kSwitchHeight);
+    button->rectTransform()->SetAnchoredPosition({kPanelSize.x / 2 - 80 - kSwitchHeight, y});
+    return button;
+}
+
+CommonButton* AddWideButton(engine::GameObject& parent, const std::string& name,
+                            const char* labelKey, engine::Rgba face, float y) {
+    button_factory::Look look;
+    look.face = button_art::Pill(kWideButton.x / kWideButton.y);
+    look.faceColor = face;
+    look.size = kWideButton;
+    auto* button = button_factory::MakeButton<CommonButton>(name, parent, look);
+    button->rectTransform()->SetAnchoredPosition({0, y});
+    engine::Text* label = AddText("Label", button->gameObject(), Localization::Get(labelKey), 52,
+                                  true, {0, 0}, {kWideButton.x - 60, kWideButton.y});
+    label->color = {1, 1, 1, 1};
+    label->raycastTarget = false;
+    return button;
+}
+
+}  // namespace
+
+OptionController* BuildOptionsWindow(const GameSettings& settings) {
+    engine::Canvas* canvas = AddCanvas("OptionController", kOptionsSortingOrder);
+    engine::GameObject& root = canvas->gameObject();
+    auto* controller = root.AddComponent<OptionController>();
+    controller->feedbackAddress = settings.GetString("FeedbackAddress", kDefaultFeedbackAddress);
+
+    engine::GameObject* window = AddPanel(root);
+    controller->musicButton = AddSwitchRow(*window, "MusicSwitch", "Option_Music", 0);
+    controller->audioButton = AddSwitchRow(*window, "AudioSwitch", "Option_Audio", 1);
+    controller->hapticButton = AddSwitchRow(*window, "HapticSwitch", "Option_Haptic", 2);
+    controller->darkButton = AddSwitchRow(*window, "DarkSwitch", "Option_Dark", 3);
+
+    const float buttonsTop = kRowTop - 4 * kRowStep - 20;
+    controller->leaderboardButton = AddWideButton(
+        *window, "LeaderboardButton", "Option_Leaderboard", kQuilloryPalette.purple, buttonsTop);
+    controller->feedbackButton = AddWideButton(*window, "FeedbackButton", "Option_Feedback",
+                                               kQuilloryPalette.skyblue, buttonsTop - 160);
+    CommonButton* exit =
+        AddWideButton(*window, "ExitButton", "Option_Exit", kQuilloryPalette.red, buttonsTop - 320);
+    controller->exitButton = exit;
+    controller->playOnlyElements = {&exit->gameObject()};
+
+    button_factory::Look closeLook;
+    closeLook.face = button_art::Disc();
+    closeLook.faceColor = kQuilloryPalette.red;
+    closeLook.icon = button_art::Cross();
+    closeLook.size = {kCloseSize, kCloseSize};
+    auto* close = button_factory::MakeButton<CommonButton>("CloseButton", *window, closeLook);
+    close->rectTransform()->SetAnchoredPosition(
+        {kPanelSize.x / 2 - kCloseSize / 2 - 30, kPanelSize.y / 2 - kCloseSize / 2 - 30});
+    controller->closeButton = close;
+    return controller;
+}
+
+}  // namespace scenes

@@ -1,0 +1,228 @@
+// OptionController: the window's opening and closing, the toggles and the three actions.
+// The leaderboard view and the options banner join once their services exist.
+#include "ui/option_controller.h"
+
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/system_info.h"
+#include "engine/time.h"
+#include "flow/game_manager.h"
+#include "flow/main_controller.h"
+#include "flow/play_controller.h"
+#include "platform/localization/localization.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/haptics/haptic_manager.h"
+#include "ui/option_manager.h"
+#include "ui/overlay_controller.h"
+#include "ui/transition_manager.h"
+#include "ui/windows/message_controller.h"
+#include "util/common.h"
+
+void OptionController::Initialize() {
+    window = GetComponentInChildren<WindowBase>(true);
+    if (WindowBase* w = window.Get()) {
+        w->Initialize();
+    }
+    InitSwitch(musicButton.Get(), &OptionManager::EnableMusic, &OptionController::ToggleMusic);
+    InitSwitch(audioButton.Get(), &OptionManager::EnableAudio, &OptionController::ToggleAudio);
+    InitSwitch(hapticButton.Get(), &OptionManager::EnableHaptic, &OptionController::ToggleHaptic);
+    InitSwitch(darkButton.Get(), &OptionManager::EnableDark, &OptionController::ToggleDark);
+
+    const engine::Ref<OptionController> self(this);
+    const auto wire = [&self](CommonButton* button, void (OptionController::*action)()) {
+        if (button) {
+            button->AddListner([self, action] {
+                if (OptionController* c = self.Get()) {
+                    (c->*action)();
+                }
+            });
+        }
+    };
+    wire(leaderboardButton.Get(), &OptionController::ShowLeaderboard);
+    wire(feedbackButton.Get(), &OptionController::Feedback);
+    wire(exitButton.Get(), &OptionController::ExitGame);
+    if (CommonButton* close = closeButton.Get()) {
+        close->AddListner([self] {
+            if (OptionController* c = self.Get()) {
+                c->Close(false, nullptr);
+            }
+        });
+    }
+}
+
+void OptionController::InitSwitch(SwitchButton* button, Getter get,
+                                  void (OptionController::*toggle)()) {
+    if (!button) {
+        return;
+    }
+    const OptionManager* options = OptionManager::Instance();
+    button->Initialize(options ? (options->*get)() : false);
+    button->AddListner([self = engine::Ref<OptionController>(this), toggle] {
+        if (OptionController* c = self.Get()) {
+            (c->*toggle)();
+        }
+    });
+}
+
+void OptionController::Show() {
+    isOpened = true;
+    if (MainController* main = MainController::Instance()) {
+        main->HideElements(false);
+    }
+    PlayController* play = PlayController::Instance();
+    if (play) {
+        play->HideElements(false);
+    }
+    for (const auto& ref : playOnlyElements) {
+        if (engine::GameObject* element = ref.Get()) {
+            element->SetActive(play != nullptr);
+        }
+    }
+    if (WindowBase* w = window.Get()) {
+        w->Open(nullptr);
+    }
+    if (OverlayController* overlay = OverlayController::Instance()) {
+        overlay->ShowOverlay();
+    }
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayAudio(AudioSourceType::Notification, 0);
+    }
+    if (HapticManager* haptics = HapticManager::Instance()) {
+        haptics->PlayHaptic(HapticType::UIPOPUP);
+    }
+    // AdManager::ShowBanner(kBannerName) joins here with the ad policy.
+}
+
+void OptionController::Close(bool init, Callback doneCallback) {
+    if (WindowBase* w = window.Get()) {
+        w->Close(init,
+                 [self = engine::Ref<OptionController>(this), done = std::move(doneCallback)] {
+                     if (OptionController* c = self.Get()) {
+                         c->OnClosed(done);
+                     }
+                 });
+    }
+    // The overlay always fades: the window's `init` only concerns the window itself.
+    if (OverlayController* overlay = OverlayController::Instance()) {
+        overlay->HideOverlay(false);
+    }
+}
+
+void OptionController::OnClosed(const Callback& doneCallback) {
+    if (doneCallback) {
+        doneCallback();
+    }
+    isOpened = false;
+    if (doneCallback) {
+        return;
+    }
+    if (MainController* main = MainController::Instance()) {
+        main->ShowElements();
+    }
+    if (PlayController* play = PlayController::Instance()) {
+        play->ShowElements();
+    }
+    // AdManager::HideBanner(kBannerName) joins here with the ad policy.
+}
+
+void OptionController::ToggleMusic() {
+    Toggle(&OptionManager::EnableMusic, &OptionManager::SetEnableMusic, musicButton.Get());
+}
+
+void OptionController::ToggleAudio() {
+    Toggle(&OptionManager::EnableAudio, &OptionManager::SetEnableAudio, audioButton.Get());
+}
+
+void OptionController::ToggleHaptic() {
+    Toggle(&OptionManager::EnableHaptic, &OptionManager::SetEnableHaptic, hapticButton.Get());
+}
+
+void OptionController::ToggleDark() {
+    Toggle(&OptionManager::EnableDark, &OptionManager::SetEnableDark, darkButton.Get());
+}
+
+void OptionController::Toggle(Getter get, Setter set, SwitchButton* button) {
+    OptionManager* options = OptionManager::Instance();
+    if (!options) {
+        return;
+    }
+    (options->*set)(!(options->*get)());
+    // The switch follows what was stored, not what was asked for.
+    if (button) {
+        button->UpdateSwitch((options->*get)());
+    }
+}
+
+void OptionController::ShowLeaderboard() {
+    // GameServiceManager::ShowLeaderboardUI() joins here with the game service.
+}
+
+void OptionController::Feedback() {
+    const GameManager* game = GameManager::Instance();
+    const std::string link =
+        MakeFeedbackLink(feedbackAddress, game ? game->GameTitle() : GameManager::kDefaultGameTitle,
+                         engine::SystemInfo::Version(), engine::SystemInfo::DeviceModel(),
+                         engine::SystemInfo::OperatingSystem());
+    if (link.empty()) {
+        engine::Debug::LogWarning("OptionController:: No usable feedback address.");
+        return;
+    }
+    Tamsel::Common::OpenUrl(link);
+}
+
+void OptionController::ExitGame() {
+    Close(false, [] {
+        MessageController* messages = MessageController::Instance();
+        if (!messages) {
+            return;
+        }
+        messages->ShowMessage(
+            MessageType::Double, Localization::Get("Title_Exit"),
+            Localization::Get("Comment_ExitMainMenu"),
+            [] {
+                if (TransitionManager* cover = TransitionManager::Instance()) {
+                    cover->Show(false, [] {
+                        engine::SceneManager::LoadScene(kMainScene);
+                        // AdManager::HideBanner(kBannerName) joins here with the ad policy.
+                    });
+                }
+            },
+            [] {
+                if (OptionController* options = OptionController::Instance()) {
+                    options->Show();
+                }
+            });
+    });
+}
+
+bool OptionController::IsPlainMailAddress(std::string_view address) {
+    const size_t at = address.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string_view::npos) {
+        return false;
+    }
+    for (const char ch : address) {
+        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                           (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '_' ||
+                           ch == '+' || ch == '@';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string OptionController::MakeFeedbackLink(std::string_view address, std::string_view title,
+                                               std::string_view version,
+                                               std::string_view deviceModel,
+                                               std::string_view operatingSystem) {
+    if (!IsPlainMailAddress(address)) {
+        return {};
+    }
+    const std::string subject =
+        "[" + std::string(title) + "(" + std::string(version) + ")] Feedback";
+    const std::string body =
+        "\n\n\n\n" + std::string(deviceModel) + "(" + std::string(operatingSystem) + ")";
+    return "mailto:" + std::string(address) + "?subject=" + Tamsel::Common::EscapeURL(subject) +
+           "&body=" + Tamsel::Common::EscapeURL(body);
+}

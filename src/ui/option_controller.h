@@ -1,0 +1,86 @@
+// OptionController: the options window, opened from the option button of the main menu and of
+// the play screen. Opening hides the screen's own controls behind the dimming overlay; a plain
+// close brings them back, while a close that hands over to another step (the exit
+// confirmation) leaves them hidden. IsOpened stays true until the close animation has ended,
+// so the board takes no touch meanwhile. A toggle stores the option first and then moves its
+// switch to the stored value. Kept alive across scene loads; every part but the close button
+// may be absent and is then skipped.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/single_instance.h"
+#include "ui/buttons/common_button.h"
+#include "ui/buttons/switch_button.h"
+#include "ui/windows/window_base.h"
+
+class OptionManager;
+
+class OptionController : public engine::Component,
+                         public engine::SingleInstance<OptionController, true> {
+public:
+    using Callback = std::function<void()>;
+    static constexpr const char* kMainScene = "MainScene";
+    static constexpr const char* kBannerName = "Default";
+
+    OptionController() : engine::Component(false) {}
+
+    // Scene settings.
+    engine::Ref<SwitchButton> musicButton;
+    engine::Ref<SwitchButton> audioButton;
+    engine::Ref<SwitchButton> hapticButton;
+    engine::Ref<SwitchButton> darkButton;
+    engine::Ref<CommonButton> leaderboardButton;
+    engine::Ref<CommonButton> feedbackButton;
+    engine::Ref<CommonButton> exitButton;
+    engine::Ref<CommonButton> closeButton;
+    // Shown only when the window is opened from the play screen.
+    std::vector<engine::Ref<engine::GameObject>> playOnlyElements;
+    // The mail address of the feedback link (a setting of the build).
+    std::string feedbackAddress;
+
+    // Collapses the window, sets every switch from the stored option and wires the buttons.
+    // Called once, at start-up.
+    void Initialize();
+    // Opens the window over the screen it was called from.
+    void Show();
+    // Closes the window; `doneCallback` (may be empty) runs when the close animation ends and
+    // then replaces bringing the screen's controls back.
+    void Close(bool init, Callback doneCallback);
+
+    bool IsOpened() const { return isOpened; }
+    void SetIsOpened(bool value) { isOpened = value; }
+    WindowBase* Window() const { return window.Get(); }
+
+    // "mailto:" + address + "?subject=" + the escaped subject + "&body=" + the escaped body,
+    // or "" when the address is not a plain mail address (it is written into the link as it
+    // stands, so nothing that could start another part of the link is let through).
+    static std::string MakeFeedbackLink(std::string_view address, std::string_view title,
+                                        std::string_view version, std::string_view deviceModel,
+                                        std::string_view operatingSystem);
+    static bool IsPlainMailAddress(std::string_view address);
+
+private:
+    using Getter = bool (OptionManager::*)() const;
+    using Setter = void (OptionManager::*)(bool);
+
+    void ToggleMusic();
+    void ToggleAudio();
+    void ToggleHaptic();
+    void ToggleDark();
+    void Toggle(Getter get, Setter set, SwitchButton* button);
+    void InitSwitch(SwitchButton* button, Getter get, void (OptionController::*toggle)());
+    void ShowLeaderboard();
+    void Feedback();
+    void ExitGame();
+    void OnClosed(const Callback& doneCallback);
+
+    engine::Ref<WindowBase> window;
+    bool isOpened = false;
+};

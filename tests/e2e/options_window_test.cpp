@@ -1,0 +1,84 @@
+// The real binary, headless: the options window toggles all four options from the main menu
+// and from the play screen, the values survive a restart, the window blocks the board while
+// open, and its exit returns to the main menu after the confirmation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/binary_runner.h"
+#include "engine_io/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kToggleAll =
+    "tapui MusicSwitch\ntapui AudioSwitch\ntapui HapticSwitch\ntapui DarkSwitch\nwait 1\n";
+
+class OptionsWindowTest : public ::testing::Test {
+protected:
+    BinaryRun Run(const std::string& script) {
+        return RunQuillory(
+            script, "--data-dir " + data.Path().string() + " --content " + QUILLORY_CONTENT_DIR);
+    }
+    static json Options(bool music, bool audio, bool haptic, bool dark) {
+        return {{"music", music}, {"audio", audio}, {"haptic", haptic}, {"dark", dark}};
+    }
+    // Every answer must be ok; the states in order.
+    static std::vector<json> States(const BinaryRun& run) {
+        std::vector<json> out;
+        for (const json& a : run.answers) {
+            EXPECT_EQ(a["ok"], true) << a.dump();
+            if (a.contains("scene")) {
+                out.push_back(a);
+            }
+        }
+        return out;
+    }
+    TempDir data;
+};
+
+TEST_F(OptionsWindowTest, TogglesFromTheMenuAndThePlayScreenAndKeepsThemAcrossARestart) {
+    const std::string script = std::string("wait 3\ntapui OptionButton\nwait 1\nstate\n") +
+                               kToggleAll + "state\ntapui CloseButton\nwait 1\n" +
+                               "tapui StartButton_Bridge\nwait 3\ntapui OptionButton\nwait 1\n" +
+                               "state\n" + kToggleAll + "state\nquit\n";
+    const std::vector<json> first = States(Run(script));
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0]["scene"], "MainScene");
+    EXPECT_EQ(first[0]["options"], Options(true, true, true, false));
+    EXPECT_EQ(first[1]["options"], Options(false, false, false, true));
+    EXPECT_EQ(first[1]["audio"]["music"], "stopped");
+    EXPECT_EQ(first[2]["scene"], "PlayScene");
+    EXPECT_FALSE(first[2]["allowTouch"].get<bool>()) << "the board waits while the window is open";
+    EXPECT_FALSE(first[2]["tutorial"]["shown"].get<bool>()) << "the window hides the tutorial";
+    EXPECT_EQ(first[3]["options"], Options(true, true, true, false));
+
+    const std::vector<json> second = States(
+        Run(std::string("wait 3\ntapui OptionButton\nwait 1\n") + kToggleAll + "state\nquit\n"));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["options"], Options(false, false, false, true));
+
+    const std::vector<json> third = States(Run("wait 3\nstate\nquit\n"));
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0]["options"], Options(false, false, false, true)) << "kept on disk";
+    EXPECT_EQ(third[0]["audio"]["music"], "stopped") << "music off stays off at launch";
+}
+
+TEST_F(OptionsWindowTest, ExitAsksFirstAndThenReturnsToTheMainMenu) {
+    const std::vector<json> states = States(
+        Run("wait 3\ntapui StartButton_Bridge\nwait 3\ntapui OptionButton\nwait 1\n"
+            "tapui ExitButton\nwait 1\nstate\ntapui MessageWindow_Double/Button2\nwait 1\nstate\n"
+            "tapui ExitButton\nwait 1\ntapui MessageWindow_Double/Button1\nwait 2\nstate\n"
+            "tapui StartButton_Bridge\nwait 3\nstate\nquit\n"));
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[0]["scene"], "PlayScene") << "nothing leaves before the confirmation";
+    EXPECT_FALSE(states[0]["allowTouch"].get<bool>()) << "the confirmation box is open";
+    EXPECT_EQ(states[1]["scene"], "PlayScene");
+    EXPECT_FALSE(states[1]["allowTouch"].get<bool>()) << "cancel reopened the window";
+    EXPECT_EQ(states[2]["scene"], "MainScene");
+    EXPECT_EQ(states[3]["scene"], "PlayScene");
+    EXPECT_TRUE(states[3]["allowTouch"].get<bool>()) << "the window is closed after the exit";
+}
+
+}  // namespace

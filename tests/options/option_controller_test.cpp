@@ -1,0 +1,187 @@
+// OptionController: each toggle stores and applies its option and moves its switch; opening
+// from either screen hides that screen's controls and sets the play-only elements; a plain
+// close brings them back, only once the close animation has ended; exit asks first, and
+// cancel reopens the window over the still hidden controls.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/player_prefs.h"
+#include "options/options_fixture.h"
+#include "platform/localization/localization.h"
+#include "ui/buttons/switch_button_token.h"
+#include "ui/option_manager.h"
+#include "ui/theme/theme_type.h"
+
+namespace {
+
+struct ToggleCase {
+    const char* switchName;
+    const char* key;
+    bool initial;  // the value with nothing stored
+};
+
+std::ostream& operator<<(std::ostream& out, const ToggleCase& c) {
+    return out << c.switchName;
+}
+
+class OptionToggleTest : public OptionsFixture, public ::testing::WithParamInterface<ToggleCase> {
+protected:
+    // What the option does right now, as the player would notice it.
+    bool Observed() {
+        const std::string name = GetParam().switchName;
+        if (name == "MusicSwitch") {
+            return audio->IsPlayingMusic();
+        }
+        if (name == "AudioSwitch") {
+            Effects();
+            audio->PlayAudio(AudioSourceType::Notification, 0);
+            return Count(Effects(), "Notification") == 1;
+        }
+        if (name == "HapticSwitch") {
+            haptics->ClearRecorded();
+            haptics->PlayHaptic(HapticType::MATCH);
+            return !haptics->Recorded().empty();
+        }
+        return theme->SelectedTheme() == ThemeType::Dark;
+    }
+    SwitchButton& Switch() { return *InWindow(GetParam().switchName).GetComponent<SwitchButton>(); }
+    engine::Vec2 Knob() { return Switch().Token()->Rect()->anchoredPosition(); }
+    engine::Vec2 End(bool on) { return on ? Switch().OnPos() : Switch().OffPos(); }
+};
+
+TEST_P(OptionToggleTest, EachTapStoresAndAppliesTheOptionAndMovesTheSwitch) {
+    const ToggleCase& c = GetParam();
+    if (audio) {
+        audio->PlayMusic();
+    }
+    Open();
+    ASSERT_EQ(Knob(), End(c.initial)) << "the switch starts at the stored value";
+    ASSERT_EQ(Observed(), c.initial);
+    ASSERT_NE(End(true), End(false));
+
+    bool expected = c.initial;
+    for (int tap = 1; tap <= 2; ++tap) {
+        TapInWindow(c.switchName);
+        expected = !expected;
+        Seconds(1.5);  // the knob's slide and the music's fade-out
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), expected ? 1 : 0) << "tap " << tap;
+        EXPECT_EQ(Observed(), expected) << "tap " << tap;
+        EXPECT_EQ(Knob(), End(expected)) << "tap " << tap;
+    }
+    EXPECT_TRUE(options->IsOpened()) << "a toggle leaves the window open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OptionToggleTest,
+                         ::testing::Values(ToggleCase{"MusicSwitch", "OPTION_MUSIC", true},
+                                           ToggleCase{"AudioSwitch", "OPTION_AUDIO", true},
+                                           ToggleCase{"HapticSwitch", "OPTION_HAPTIC", true},
+                                           ToggleCase{"DarkSwitch", "OPTION_THEME", false}));
+
+class OptionControllerTest : public OptionsFixture {};
+
+TEST_F(OptionControllerTest, StartsClosedAndCollapsedWithSwitchesFromTheStore) {
+    EXPECT_FALSE(options->IsOpened());
+    EXPECT_EQ(WindowScale(), 0);
+    EXPECT_EQ(options->Window()->Rect()->anchoredPosition(), (engine::Vec2{0, 0}));
+    SwitchButton* dark = InWindow("DarkSwitch").GetComponent<SwitchButton>();
+    EXPECT_FALSE(dark->IsStatus());
+    EXPECT_TRUE(InWindow("MusicSwitch").GetComponent<SwitchButton>()->IsStatus());
+}
+
+TEST_F(OptionControllerTest, OpeningFromTheMenuHidesItAndDropsThePlayOnlyExit) {
+    EnterMenu();
+    ASSERT_EQ(menuElement->transform().localScale().x, 1);
+    Effects();
+    Open();
+    EXPECT_TRUE(options->IsOpened());
+    EXPECT_NEAR(WindowScale(), 1, 1e-4);
+    EXPECT_EQ(menuElement->transform().localScale().x, 0);
+    EXPECT_FALSE(InWindow("ExitButton").activeSelf());
+    EXPECT_TRUE(overlay->GetOverlay()->IsShowing());
+    EXPECT_EQ(Count(Effects(), "Notification"), 1);
+    EXPECT_EQ(haptics->Recorded(), std::vector<HapticType>{HapticType::UIPOPUP});
+
+    TapInWindow("CloseButton");
+    Frames(3);
+    EXPECT_TRUE(options->IsOpened()) << "open until the close animation ends";
+    Seconds(kAnimation);
+    EXPECT_FALSE(options->IsOpened());
+    EXPECT_EQ(WindowScale(), 0);
+    EXPECT_FALSE(overlay->GetOverlay()->IsShowing());
+    Seconds(kAnimation);  // the menu grows back in
+    EXPECT_NEAR(menuElement->transform().localScale().x, 1, 1e-4) << "the menu comes back";
+}
+
+TEST_F(OptionControllerTest, OpeningFromThePlayScreenHidesItsControlsAndShowsTheExit) {
+    EnterPlay();
+    ASSERT_FALSE(PlayOptionHidden());
+    Open();
+    EXPECT_TRUE(PlayOptionHidden());
+    EXPECT_TRUE(InWindow("ExitButton").activeSelf());
+
+    options->Close(false, nullptr);
+    Seconds(kAnimation);
+    EXPECT_FALSE(options->IsOpened());
+    EXPECT_FALSE(PlayOptionHidden()) << "a plain close brings the play controls back";
+}
+
+TEST_F(OptionControllerTest, ACloseWithACallbackRunsItAndLeavesTheScreenAsItIs) {
+    EnterPlay();
+    Open();
+    int ran = 0;
+    options->Close(false, [&] {
+        ++ran;
+        EXPECT_TRUE(options->IsOpened()) << "the callback runs first";
+    });
+    Seconds(kAnimation);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(options->IsOpened());
+    EXPECT_TRUE(PlayOptionHidden());
+}
+
+TEST_F(OptionControllerTest, ExitThenCancelReopensOverTheStillHiddenControls) {
+    EnterPlay();
+    Open();
+    TapInWindow("ExitButton");
+    Seconds(2 * kAnimation);
+    EXPECT_FALSE(options->IsOpened());
+    ASSERT_TRUE(messages->IsOpened());
+    EXPECT_EQ(messages->CurrentWindow()->Type, MessageType::Double);
+    EXPECT_EQ(messages->CurrentWindow()->TitleText(), Localization::Get("Title_Exit"));
+    EXPECT_EQ(messages->CurrentWindow()->CommentText(), Localization::Get("Comment_ExitMainMenu"));
+    EXPECT_TRUE(PlayOptionHidden());
+
+    TapCentreOf(DoubleButton("Button2"));
+    Seconds(2 * kAnimation);
+    EXPECT_FALSE(messages->IsOpened());
+    EXPECT_TRUE(options->IsOpened());
+    EXPECT_NEAR(WindowScale(), 1, 1e-4);
+    EXPECT_TRUE(PlayOptionHidden()) << "the controls stay hidden";
+    EXPECT_EQ(PlayController::Instance(), play) << "still on the play screen";
+}
+
+TEST_F(OptionControllerTest, ExitConfirmedLoadsTheMainMenuUnderTheCover) {
+    EnterPlay();
+    Open();
+    TapInWindow("ExitButton");
+    Seconds(2 * kAnimation);
+    TapCentreOf(DoubleButton("Button1"));
+    Seconds(3 * kAnimation);
+    EXPECT_EQ(engine.ActiveSceneName(), OptionController::kMainScene);
+    EXPECT_EQ(PlayController::Instance(), nullptr);
+    ASSERT_EQ(OptionController::Instance(), options) << "the window lives through the load";
+    EXPECT_FALSE(options->IsOpened());
+}
+
+TEST_F(OptionControllerTest, TheLeaderboardButtonLeavesTheWindowOpen) {
+    Open();
+    TapInWindow("LeaderboardButton");
+    Seconds(kAnimation);
+    EXPECT_TRUE(options->IsOpened());
+    EXPECT_NEAR(WindowScale(), 1, 1e-4);
+}
+
+}  // namespace
