@@ -38,39 +38,42 @@ protected:
     TempDir data;
 };
 
-TEST_F(OptionsWindowTest, TogglesFromTheMenuAndThePlayScreenAndKeepsThemAcrossARestart) {
-    const std::string script = std::string("wait 3\ntapui OptionButton\nwait 1\nstate\n") +
-                               kToggleAll + "state\ntapui CloseButton\nwait 1\n" +
-                               "tapui StartButton_Bridge\nwait 3\ntapui OptionButton\nwait 1\n" +
-                               "state\n" + kToggleAll + "state\nquit\n";
-    const std::vector<json> first = States(Run(script));
-    ASSERT_EQ(first.size(), 4u);
-    EXPECT_EQ(first[0]["scene"], "MainScene");
-    EXPECT_EQ(first[0]["options"], Options(true, true, true, false));
-    EXPECT_EQ(first[1]["options"], Options(false, false, false, true));
-    EXPECT_EQ(first[1]["audio"]["music"], "stopped");
-    EXPECT_EQ(first[2]["scene"], "PlayScene");
-    EXPECT_FALSE(first[2]["allowTouch"].get<bool>()) << "the board waits while the window is open";
-    EXPECT_FALSE(first[2]["tutorial"]["shown"].get<bool>()) << "the window hides the tutorial";
-    EXPECT_EQ(first[3]["options"], Options(true, true, true, false));
+TEST_F(OptionsWindowTest, TogglesAllFourFromTheMenuAndFromThePlayScreen) {
+    const std::string script = std::string("wait 3\ntapui OptionButton\nwait 0.5\nstate\n") +
+                               kToggleAll + "state\ntapui CloseButton\nwait 0.5\n" +
+                               "tapui StartButton_Bridge\nwait 2\ntapui OptionButton\n" +
+                               "wait 0.5\nstate\n" + kToggleAll + "state\nquit\n";
+    const std::vector<json> states = States(Run(script));
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[0]["scene"], "MainScene");
+    EXPECT_EQ(states[0]["options"], Options(true, true, true, false));
+    EXPECT_EQ(states[1]["options"], Options(false, false, false, true));
+    EXPECT_EQ(states[1]["audio"]["music"], "stopped");
+    EXPECT_EQ(states[2]["scene"], "PlayScene");
+    EXPECT_FALSE(states[2]["allowTouch"].get<bool>()) << "the board waits while the window is open";
+    EXPECT_FALSE(states[2]["tutorial"]["shown"].get<bool>()) << "the window hides the tutorial";
+    EXPECT_EQ(states[3]["options"], Options(true, true, true, false));
+    EXPECT_EQ(states[3]["audio"]["music"], "playing");
+}
 
-    const std::vector<json> second = States(
-        Run(std::string("wait 3\ntapui OptionButton\nwait 1\n") + kToggleAll + "state\nquit\n"));
+TEST_F(OptionsWindowTest, TheValuesSurviveARestart) {
+    const std::vector<json> first = States(
+        Run(std::string("wait 3\ntapui OptionButton\nwait 0.5\n") + kToggleAll + "state\nquit\n"));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["options"], Options(false, false, false, true));
+
+    const std::vector<json> second = States(Run("wait 3\nstate\nquit\n"));
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0]["options"], Options(false, false, false, true));
-
-    const std::vector<json> third = States(Run("wait 3\nstate\nquit\n"));
-    ASSERT_EQ(third.size(), 1u);
-    EXPECT_EQ(third[0]["options"], Options(false, false, false, true)) << "kept on disk";
-    EXPECT_EQ(third[0]["audio"]["music"], "stopped") << "music off stays off at launch";
+    EXPECT_EQ(second[0]["options"], Options(false, false, false, true)) << "kept on disk";
+    EXPECT_EQ(second[0]["audio"]["music"], "stopped") << "music off stays off at launch";
 }
 
 TEST_F(OptionsWindowTest, ExitAsksFirstAndThenReturnsToTheMainMenu) {
     const std::vector<json> states = States(
-        Run("wait 3\ntapui StartButton_Bridge\nwait 3\ntapui OptionButton\nwait 1\n"
+        Run("wait 3\ntapui StartButton_Bridge\nwait 2\ntapui OptionButton\nwait 0.5\n"
             "tapui ExitButton\nwait 1\nstate\ntapui MessageWindow_Double/Button2\nwait 1\nstate\n"
             "tapui ExitButton\nwait 1\ntapui MessageWindow_Double/Button1\nwait 2\nstate\n"
-            "tapui StartButton_Bridge\nwait 3\nstate\nquit\n"));
+            "tapui StartButton_Bridge\nwait 2\nstate\nquit\n"));
     ASSERT_EQ(states.size(), 4u);
     EXPECT_EQ(states[0]["scene"], "PlayScene") << "nothing leaves before the confirmation";
     EXPECT_FALSE(states[0]["allowTouch"].get<bool>()) << "the confirmation box is open";

@@ -32,7 +32,7 @@ TEST_P(TutorialLevelsTest, ShowsTheTutorialOfTheLevel) {
     engine::PlayerPrefs::Close();
 
     const BinaryRun run =
-        RunQuillory("wait 3\ntapui StartButton_Bridge\nwait 3\nstate\nquit\n",
+        RunQuillory("wait 3\ntapui StartButton_Bridge\nwait 2.5\nstate\nquit\n",
                     "--data-dir " + data.Path().string() + " --content " + QUILLORY_CONTENT_DIR);
     ASSERT_EQ(run.answers.size(), 5u);
     const json& state = run.answers[3];
