@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/level/placement_rule.h"
 #include "core/level/play_screen.h"
 #include "core/level/slot_type.h"
 #include "puzzle.h"
@@ -24,7 +25,7 @@ void CheckArrangement(const Puzzle& p, std::vector<std::string>& faults) {
             faults.push_back(name + ": cell already taken by " +
                              ToString(p.Tiles()[it->second].type));
         }
-        if (p.IsRiver(t.coord) != IsBridge(t.type)) {
+        if (!FitsRiverRule(t.type, p.IsRiver(t.coord))) {
             faults.push_back(name + (IsBridge(t.type) ? ": bridge off a river cell"
                                                       : ": stands on a river cell"));
         }

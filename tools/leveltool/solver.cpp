@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/level/placement_rule.h"
 #include "core/level/slot_type.h"
 
 namespace {
@@ -147,7 +148,7 @@ private:
                 for (size_t t : tiles) {
                     const int32_t cell = CellOf(Translate(puzzle.Tiles()[t].coord, cand.step));
                     if (cell == kNone || !band[cell] || fixedCell[cell] ||
-                        (river[cell] != 0) != IsBridge(puzzle.Tiles()[t].type)) {
+                        !FitsRiverRule(puzzle.Tiles()[t].type, river[cell] != 0)) {
                         ok = false;
                         break;
                     }
