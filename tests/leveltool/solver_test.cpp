@@ -62,10 +62,21 @@ TEST(SolverTest, NoSolutionWhenBothCellsAreTaken) {
     EXPECT_TRUE(r.Complete());
 }
 
+// The start-bridge-end line whose bridge group also carries a loose yellow tile: (-1, 1) would
+// link the start and the end as well, so only the river rule keeps the bridge on (0, 1), and
+// the plain tile keeps plain cells in play for the search.
+std::vector<SlotData> BridgeLine() {
+    return {{kBegin, 0, 0, 0},
+            {kBridge, 1, 0, 1},
+            {kYellow, 1, 3, 1},
+            {kRiver, 0, 0, 1},
+            {kEnd, 0, 0, 2}};
+}
+
 TEST(SolverTest, BridgeOnlyOnRiverAndPlainTilesNeverOnIt) {
-    const SolveResult bridge =
-        SolveAll(Make({{kBegin, 0, 0, 0}, {kBridge, 1, 0, 1}, {kRiver, 0, 0, 1}, {kEnd, 0, 0, 2}}));
+    const SolveResult bridge = SolveAll(Make(BridgeLine()));
     EXPECT_EQ(bridge.count, 1);
+    ASSERT_FALSE(bridge.solutions.empty());
     EXPECT_EQ(bridge.solutions[0].groups[0].coords[0], (GridCoord{0, 1}));
     const SolveResult plain = SolveAll(Make({{kBegin, 0, 0, 0},
                                              {kYellow, 1, 0, 1},
@@ -186,6 +197,7 @@ TEST(SolverTest, AgreesWithPlainEnumeration) {
          {kRiver, 0, 1, 0},
          {kRed, 2, 1, 3},
          {kEnd, 0, 2, 4}},
+        BridgeLine(),
         // Groups with no link outside themselves float: many boards.
         {{kYellow, 1, 0, 0}, {kYellow, 1, 0, 1}, {kRed, 2, 3, 0}},
     };
