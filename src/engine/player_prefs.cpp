@@ -2,9 +2,7 @@
 #include "engine/player_prefs.h"
 
 #include <cmath>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 
 #include "engine/debug.h"
@@ -19,6 +17,7 @@ struct PrefsStore {
     std::mutex mutex;
     PrefValues values;
     std::filesystem::path dataDir;
+    std::shared_ptr<PrefsFileOps> files;
     bool isOpen = false;
 };
 
@@ -48,30 +47,23 @@ void SetValue(const std::string& key, PrefValue value) {
 }
 
 // The file's values; an unreadable file is moved aside so defaults can start cleanly.
-PrefValues LoadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) {
-        return {};
-    }
+PrefValues LoadFile(PrefsFileOps& files, const std::filesystem::path& file) {
+    std::string text;
     std::string reason;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in.bad()) {
-            if (auto values = PlayerPrefsFile::Parse(text.str(), reason)) {
+    switch (PlayerPrefsFile::ReadAll(files, file, text, reason)) {
+        case PlayerPrefsFile::ReadResult::Missing:
+            return {};
+        case PlayerPrefsFile::ReadResult::Read:
+            if (auto values = PlayerPrefsFile::Parse(text, reason)) {
                 return std::move(*values);
             }
-        } else {
-            reason = "read failed";
-        }
-    } else {
-        reason = "cannot open";
+            break;
+        case PlayerPrefsFile::ReadResult::Failed:
+            break;
     }
-    in.close();
 
     std::string asideError;
-    const auto aside = PlayerPrefsFile::KeepAside(file, asideError);
+    const auto aside = PlayerPrefsFile::KeepAside(files, file, asideError);
     Debug::LogError("PlayerPrefs:: " + file.string() + " is unreadable (" + reason + "); " +
                     (aside ? "kept aside as " + aside->filename().string()
                            : "could not keep it aside (" + asideError + ")") +
@@ -81,7 +73,11 @@ PrefValues LoadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::shared_ptr<PrefsFileOps> files) {
+    if (!files) {
+        // The system's calls live for the whole run; the no-op deleter leaves them be.
+        files = std::shared_ptr<PrefsFileOps>(&PrefsFileOps::System(), [](PrefsFileOps*) {});
+    }
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     PrefValues loaded;
@@ -90,13 +86,14 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
         Debug::LogError("PlayerPrefs:: Cannot create data folder " + dataDir.string() + ": " +
                         error.message());
     } else {
-        loaded = LoadFile(dataDir / kFileName);
+        loaded = LoadFile(*files, dataDir / kFileName);
     }
 
     PrefsStore& store = Store();
     std::lock_guard lock(store.mutex);
     store.values = std::move(loaded);
     store.dataDir = dataDir;
+    store.files = std::move(files);
     store.isOpen = true;
 }
 
@@ -105,6 +102,7 @@ void PlayerPrefs::Close() {
     std::lock_guard lock(store.mutex);
     store.values.clear();
     store.dataDir.clear();
+    store.files.reset();
     store.isOpen = false;
 }
 
@@ -165,7 +163,8 @@ bool PlayerPrefs::Save() {
     }
     const std::filesystem::path file = store.dataDir / kFileName;
     std::string error;
-    if (!PlayerPrefsFile::WriteAtomically(file, PlayerPrefsFile::Serialize(store.values), error)) {
+    if (!PlayerPrefsFile::WriteAtomically(*store.files, file,
+                                          PlayerPrefsFile::Serialize(store.values), error)) {
         Debug::LogError("PlayerPrefs:: Save to " + file.string() + " failed: " + error);
         return false;
     }

@@ -14,14 +14,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/prefs_file_ops.h"
 
 namespace engine {
 
 class PlayerPrefs {
 public:
     // Loads <dataDir>/prefs.json (creating dataDir if needed). Unsaved values are dropped.
-    static void Open(const std::filesystem::path& dataDir);
+    // Loading and saving go through `files` until Close; none means the system's calls.
+    static void Open(const std::filesystem::path& dataDir,
+                     std::shared_ptr<PrefsFileOps> files = nullptr);
     // Forgets every value in memory without saving; Open again to read the file back.
     static void Close();
 

@@ -3,7 +3,6 @@
 #include "engine/player_prefs_file.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -56,10 +55,10 @@ std::string ErrnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-bool WriteAll(int fd, const std::string& contents) {
+bool WriteAll(PrefsFileOps& ops, int fd, const std::string& contents) {
     size_t written = 0;
     while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        const ssize_t n = ops.Write(fd, contents.data() + written, contents.size() - written);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -130,33 +129,34 @@ std::string PlayerPrefsFile::Serialize(const PrefValues& values) {
     return doc.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
-bool PlayerPrefsFile::WriteAtomically(const std::filesystem::path& target,
+bool PlayerPrefsFile::WriteAtomically(PrefsFileOps& ops, const std::filesystem::path& target,
                                       const std::string& contents, std::string& error) {
     std::filesystem::path temp = target;
     temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ops.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrnoText("cannot create temporary file");
         return false;
     }
-    bool ok = WriteAll(fd, contents);
+    bool ok = WriteAll(ops, fd, contents);
     if (!ok) {
         error = ErrnoText("write failed");
-    } else if (::fsync(fd) != 0) {
+    } else if (ops.Sync(fd) != 0) {
         ok = false;
         error = ErrnoText("sync failed");
     }
-    if (::close(fd) != 0 && ok) {
+    // Some file systems report a failed write only here.
+    if (ops.Close(fd) != 0 && ok) {
         ok = false;
         error = ErrnoText("close failed");
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        ops.Remove(temp);
         return false;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (ops.Rename(temp, target) != 0) {
         error = ErrnoText("rename failed");
-        ::unlink(temp.c_str());
+        ops.Remove(temp);
         return false;
     }
     // The rename lives in the folder's entry list; sync it so the new name survives a power cut.
@@ -164,20 +164,53 @@ bool PlayerPrefsFile::WriteAtomically(const std::filesystem::path& target,
     if (folder.empty()) {
         folder = ".";
     }
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ops.Open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dirFd < 0) {
         error = ErrnoText("cannot open folder to sync it");
         return false;
     }
-    ok = ::fsync(dirFd) == 0;
+    ok = ops.Sync(dirFd) == 0;
     if (!ok) {
         error = ErrnoText("folder sync failed");
     }
-    ::close(dirFd);
+    ops.Close(dirFd);
     return ok;
 }
 
-std::optional<std::filesystem::path> PlayerPrefsFile::KeepAside(const std::filesystem::path& file,
+PlayerPrefsFile::ReadResult PlayerPrefsFile::ReadAll(PrefsFileOps& ops,
+                                                     const std::filesystem::path& file,
+                                                     std::string& text, std::string& error) {
+    text.clear();
+    const int fd = ops.Open(file, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return ReadResult::Missing;
+        }
+        error = ErrnoText("cannot open");
+        return ReadResult::Failed;
+    }
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ops.Read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = ErrnoText("read failed");
+            ops.Close(fd);
+            return ReadResult::Failed;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ops.Close(fd);
+    return ReadResult::Read;
+}
+
+std::optional<std::filesystem::path> PlayerPrefsFile::KeepAside(PrefsFileOps& ops,
+                                                                const std::filesystem::path& file,
                                                                 std::string& error) {
     const std::string stamp = UtcTimestamp();
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -186,11 +219,10 @@ std::optional<std::filesystem::path> PlayerPrefsFile::KeepAside(const std::files
             name += "-" + std::to_string(attempt);
         }
         const std::filesystem::path aside = file.parent_path() / (name + ".json");
-        std::error_code exists;
-        if (std::filesystem::exists(aside, exists) || exists) {
+        if (ops.Exists(aside) == 0 || errno != ENOENT) {
             continue;
         }
-        if (::rename(file.c_str(), aside.c_str()) != 0) {
+        if (ops.Rename(file, aside) != 0) {
             error = ErrnoText("rename failed");
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 // The on-disk side of PlayerPrefs: reading and writing format 1 of prefs.json, and the
-// crash-safe replace of a file. Kept apart so the store itself only deals with values.
+// crash-safe replace of a file. Kept apart so the store itself only deals with values. Every
+// file operation goes through a PrefsFileOps.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "engine/prefs_file_ops.h"
 
 namespace engine {
 
@@ -22,14 +25,20 @@ public:
     static std::optional<PrefValues> Parse(const std::string& text, std::string& error);
     static std::string Serialize(const PrefValues& values);
 
-    // Replaces `target` by `contents` so that a crash leaves the old or the new file:
-    // write target.tmp, sync it, rename it over target, sync the folder.
-    static bool WriteAtomically(const std::filesystem::path& target, const std::string& contents,
-                                std::string& error);
+    // Replaces `target` by `contents` so that a crash leaves the old or the new file: write
+    // every byte of target.tmp, sync it, close it, rename it over target, sync the folder.
+    static bool WriteAtomically(PrefsFileOps& ops, const std::filesystem::path& target,
+                                const std::string& contents, std::string& error);
+
+    enum class ReadResult { Read, Missing, Failed };
+    // The whole of `file` into `text`; Missing when there is no such file, Failed with `error`.
+    static ReadResult ReadAll(PrefsFileOps& ops, const std::filesystem::path& file,
+                              std::string& text, std::string& error);
 
     // Renames an unreadable file to prefs.corrupt-<UTC timestamp>.json beside it, never
     // over an earlier one. Returns the new name, or nullopt with `error`.
-    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
+    static std::optional<std::filesystem::path> KeepAside(PrefsFileOps& ops,
+                                                          const std::filesystem::path& file,
                                                           std::string& error);
 };
 
