@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
+#include "../../tools/leveltool/content_store.h"
 #include "../../tools/leveltool/puzzle.h"
 #include "../../tools/leveltool/solver.h"
 #include "core/level/lattice.h"
@@ -126,12 +128,20 @@ TEST(SolverTest, DuetStartAndEndOnOneCell) {
     EXPECT_TRUE(r.Complete());
 }
 
-// Every combination of lattice steps of up to two groups, checked with the pure rule alone.
-int64_t Enumerate(const Puzzle& p) {
+// Every combination of lattice steps of up to two groups onto the cells of `reach`, checked with
+// the pure rule alone.
+int64_t Enumerate(const Puzzle& p, CellReach reach) {
+    const std::set<uint64_t> cells = [&] {
+        std::set<uint64_t> out;
+        for (GridCoord c : p.Cells(reach)) {
+            out.insert(PackCoord(c));
+        }
+        return out;
+    }();
     std::vector<std::vector<LatticeStep>> steps;
     for (const PuzzleGroup& g : p.Groups()) {
         std::vector<LatticeStep> s;
-        for (GridCoord c : p.BoardCells()) {
+        for (GridCoord c : p.Cells(reach)) {
             s.push_back(StepBetween(p.Tiles()[g.tiles[0]].coord, c));
         }
         steps.push_back(std::move(s));
@@ -148,7 +158,7 @@ int64_t Enumerate(const Puzzle& p) {
         for (size_t g = 0; g < steps.size() && ok; ++g) {
             for (size_t t : p.Groups()[g].tiles) {
                 coords[t] = Translate(p.Tiles()[t].coord, steps[g][pick[g]]);
-                ok = ok && p.Frame().InBoardBand(coords[t]) &&
+                ok = ok && cells.contains(PackCoord(coords[t])) &&
                      used.insert(PackCoord(coords[t])).second &&
                      p.IsRiver(coords[t]) == IsBridge(p.Tiles()[t].type);
             }
@@ -201,13 +211,40 @@ TEST(SolverTest, AgreesWithPlainEnumeration) {
         // Groups with no link outside themselves float: many boards.
         {{kYellow, 1, 0, 0}, {kYellow, 1, 0, 1}, {kRed, 2, 3, 0}},
     };
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const Puzzle p = Make(levels[i]);
-        const SolveResult r = Solver::Solve(p, {1'000'000, 50'000'000});
-        ASSERT_TRUE(r.Complete()) << "level " << i;
-        EXPECT_EQ(r.count, Enumerate(p)) << "level " << i;
-        EXPECT_FALSE(r.ruleMismatch);
+    for (CellReach reach : {CellReach::EveryShape, CellReach::SomeShape}) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const Puzzle p = Make(levels[i]);
+            SolveLimits limits{1'000'000, 50'000'000};
+            limits.reach = reach;
+            const SolveResult r = Solver::Solve(p, limits);
+            ASSERT_TRUE(r.Complete()) << "level " << i;
+            EXPECT_EQ(r.count, Enumerate(p, reach)) << "level " << i;
+            EXPECT_FALSE(r.ruleMismatch);
+        }
     }
+}
+
+// A group dropped on a cell outside the board band stays there, so the board band alone
+// misses solutions. Chapter 1 level 4 has a second one just above the band.
+TEST(SolverTest, CountsSolutionsOnEveryCellAPlayerCanUse) {
+    std::string why;
+    const auto text = ContentStore::ReadText(
+        std::filesystem::path(QUILLORY_CONTENT_DIR) / "Levels/Chapter_1/level_4.json", why);
+    ASSERT_TRUE(text) << why;
+    const auto level = ParseLevelData(*text, &why);
+    ASSERT_TRUE(level) << why;
+    const Puzzle p = Make(level->sl);
+    const SolveResult r = Solver::Solve(p, {100, 1'000'000});
+    ASSERT_TRUE(r.Complete());
+    EXPECT_EQ(r.count, 2);
+    const std::vector<GridCoord> blue{{1, 4}, {1, 5}, {2, 6}};
+    const std::vector<GridCoord> yellow{{0, 3}, {1, 2}};
+    const bool found = std::any_of(r.solutions.begin(), r.solutions.end(), [&](const Solution& s) {
+        return s.groups.size() == 2 && s.groups[0].coords == blue && s.groups[1].coords == yellow;
+    });
+    EXPECT_TRUE(found);
+    // (2, 6) lies above the band: the band alone holds only the file's own solution.
+    EXPECT_FALSE(p.Frame().InBoardBand({2, 6}));
 }
 
 }  // namespace

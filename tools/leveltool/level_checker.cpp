@@ -86,15 +86,23 @@ LevelCheck LevelChecker::Check(const LevelData& level, int32_t number, const Sol
     }
     CheckArrangement(puzzle, check.faults);
     CheckTutorial(puzzle, number, check.faults);
-    check.solve = Solver::Solve(puzzle, limits);
-    if (check.solve.ruleMismatch) {
+    SolveLimits proofLimits = limits;
+    proofLimits.maxSolutions = 1;
+    proofLimits.keepSolutions = 1;
+    proofLimits.reach = CellReach::EveryShape;
+    check.proof = Solver::Solve(puzzle, proofLimits);
+    SolveLimits countLimits = limits;
+    countLimits.reach = CellReach::SomeShape;
+    check.solve = Solver::Solve(puzzle, countLimits);
+    if (check.solve.ruleMismatch || check.proof.ruleMismatch) {
         check.faults.push_back("solver found a board the solved check rejects (tool fault)");
     }
-    if (check.solve.count == 0) {
-        check.faults.push_back(check.solve.budgetHit
+    if (check.proof.count == 0) {
+        check.faults.push_back(check.proof.budgetHit
                                    ? "solvability unknown: search budget of " +
                                          std::to_string(limits.nodeBudget) + " nodes hit"
-                                   : "unsolvable: no placement of the groups solves it");
+                                   : "unsolvable: no placement of the groups on the cells "
+                                     "usable on every screen shape solves it");
     }
     return check;
 }

@@ -23,7 +23,7 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
 int Usage() {
-    std::cerr << "usage: leveltool solve FILE [--max N] [--budget NODES]\n"
+    std::cerr << "usage: leveltool solve FILE [--max N] [--budget NODES] [--cells every|some]\n"
                  "       leveltool verify [CONTENT]\n"
                  "       leveltool generate RECIPE [--content CONTENT]\n"
                  "       leveltool stats [CONTENT]\n"
@@ -52,6 +52,15 @@ int Solve(const std::vector<std::string>& args) {
     }
     SolveLimits limits;
     for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--cells" && i + 1 < args.size()) {
+            const std::string& reach = args[++i];
+            if (reach != "every" && reach != "some") {
+                std::cerr << "leveltool: --cells takes every or some\n";
+                return kUsage;
+            }
+            limits.reach = reach == "every" ? CellReach::EveryShape : CellReach::SomeShape;
+            continue;
+        }
         const bool isMax = args[i] == "--max";
         if ((isMax || args[i] == "--budget") && i + 1 < args.size()) {
             const auto v = ParseCount(args[++i]);

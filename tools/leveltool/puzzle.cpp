@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/level/slot_type.h"
+#include "core/level/usable_cells.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ bool Puzzle::Build(const LevelData& level, Puzzle& out, std::vector<std::string>
             out.rivers.push_back(s.Coord());
         }
     }
-    out.boardCells = out.frame.BoardCells();
+    out.everyShapeCells = CellsUsableOnEveryShape(out.frame);
+    out.someShapeCells = CellsUsableOnSomeShape(out.frame);
     return faults.size() == before;
 }
 

@@ -1,6 +1,6 @@
 // A level as the solver sees it: the board's tiles and their need counts from the pure rule,
-// the movable groups, the cells taken by fixed tiles, the river cells and the cells of the board
-// band. Built only from levels whose slots keep the grouping rules; anything else is reported.
+// the movable groups, the cells taken by fixed tiles, the river cells and the cells a player can
+// use. Built only from levels whose slots keep the grouping rules; anything else is reported.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,13 @@
 #include "core/level/level_data.h"
 #include "core/level/level_frame.h"
 #include "core/level/link_rule.h"
+
+// Which cells a search may use: those usable on every supported screen shape (where a level
+// must be solvable) or on at least one of them (where a player may find other solutions).
+enum class CellReach {
+    EveryShape,
+    SomeShape,
+};
 
 struct PuzzleGroup {
     int32_t number = 0;         // 1 ... n
@@ -29,7 +36,9 @@ public:
     const std::vector<PuzzleGroup>& Groups() const { return groups; }
     const std::vector<size_t>& FixedTiles() const { return fixedTiles; }
     const std::vector<GridCoord>& RiverCells() const { return rivers; }
-    const std::vector<GridCoord>& BoardCells() const { return boardCells; }
+    const std::vector<GridCoord>& Cells(CellReach reach) const {
+        return reach == CellReach::EveryShape ? everyShapeCells : someShapeCells;
+    }
     const LevelFrame& Frame() const { return frame; }
     bool IsRiver(GridCoord c) const;
 
@@ -39,6 +48,7 @@ private:
     std::vector<PuzzleGroup> groups;
     std::vector<size_t> fixedTiles;
     std::vector<GridCoord> rivers;
-    std::vector<GridCoord> boardCells;
+    std::vector<GridCoord> everyShapeCells;
+    std::vector<GridCoord> someShapeCells;
     LevelFrame frame;
 };

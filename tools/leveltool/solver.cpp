@@ -1,5 +1,5 @@
-// The placement search; see solver.h. The board is a dense window of cells around the band so
-// that occupancy and neighbour look-ups are array reads.
+// The placement search; see solver.h. The board is a dense window of cells around the usable
+// cells so that occupancy and neighbour look-ups are array reads.
 #include "solver.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ uint64_t Mix(uint64_t z) {
 
 class Search {
 public:
-    Search(const Puzzle& p, const SolveLimits& l) : puzzle(p), limits(l) {}
+    Search(const Puzzle& p, const SolveLimits& l) : puzzle(p), limits(l), cells(p.Cells(l.reach)) {}
 
     SolveResult Run() {
         BuildWindow();
@@ -58,12 +58,13 @@ private:
 
     const Puzzle& puzzle;
     SolveLimits limits;
+    const std::vector<GridCoord>& cells;  // where tiles may stand
     SolveResult result;
 
     int32_t x0 = 0, y0 = 0, width = 0, height = 0;
     std::vector<int32_t> occupant;  // tile index or kNone
     std::vector<int32_t> blocked;   // > 0: must stay empty in this branch
-    std::vector<char> band;
+    std::vector<char> usable;
     std::vector<char> river;
     std::vector<int32_t> tileCell;  // cell index per tile or kNone
     std::vector<int32_t> count;     // current non-background neighbours per tile
@@ -85,7 +86,7 @@ private:
     GridCoord CoordOf(int32_t cell) const { return {x0 + cell % width, y0 + cell / width}; }
 
     void BuildWindow() {
-        std::vector<GridCoord> all = puzzle.BoardCells();
+        std::vector<GridCoord> all = cells;
         for (size_t t : puzzle.FixedTiles()) {
             all.push_back(puzzle.Tiles()[t].coord);
         }
@@ -114,10 +115,10 @@ private:
         const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
         occupant.assign(n, kNone);
         blocked.assign(n, 0);
-        band.assign(n, 0);
+        usable.assign(n, 0);
         river.assign(n, 0);
-        for (GridCoord c : puzzle.BoardCells()) {
-            band[CellOf(c)] = 1;
+        for (GridCoord c : cells) {
+            usable[CellOf(c)] = 1;
         }
         for (GridCoord c : puzzle.RiverCells()) {
             if (const int32_t cell = CellOf(c); cell != kNone) {
@@ -141,13 +142,13 @@ private:
         for (size_t g = 0; g < groups.size(); ++g) {
             const std::vector<size_t>& tiles = groups[g].tiles;
             const GridCoord anchor = puzzle.Tiles()[tiles[0]].coord;
-            for (GridCoord target : puzzle.BoardCells()) {
+            for (GridCoord target : cells) {
                 Candidate cand;
                 cand.step = StepBetween(anchor, target);
                 bool ok = true;
                 for (size_t t : tiles) {
                     const int32_t cell = CellOf(Translate(puzzle.Tiles()[t].coord, cand.step));
-                    if (cell == kNone || !band[cell] || fixedCell[cell] ||
+                    if (cell == kNone || !usable[cell] || fixedCell[cell] ||
                         !FitsRiverRule(puzzle.Tiles()[t].type, river[cell] != 0)) {
                         ok = false;
                         break;
@@ -265,7 +266,7 @@ private:
     }
 
     bool Fillable(int32_t cell) const {
-        if (cell == kNone || !band[cell] || occupant[cell] != kNone || blocked[cell] > 0) {
+        if (cell == kNone || !usable[cell] || occupant[cell] != kNone || blocked[cell] > 0) {
             return false;
         }
         return river[cell] ? bridgesLeft > 0 : plainLeft > 0;

@@ -1,5 +1,5 @@
 // Finds every way to place a puzzle's groups by the game's rules: each group moved by a lattice
-// step, every tile on a free cell of the board band, bridges on river cells only and nothing
+// step, every tile on a free usable cell, bridges on river cells only and nothing
 // else there, and the neighbour counts of the solved check. The search branches on a tile that
 // still lacks neighbours (which of its free neighbour cells is the first to be filled, and by
 // what), so each placement is found once; a node budget bounds it and is reported when hit.
@@ -25,7 +25,8 @@ struct Solution {
 struct SolveLimits {
     int64_t maxSolutions = 10;  // stop once this many distinct boards are found
     int64_t nodeBudget = 5'000'000;
-    int64_t keepSolutions = 10;  // solutions kept for output; the rest are only counted
+    int64_t keepSolutions = 10;              // solutions kept for output; the rest are only counted
+    CellReach reach = CellReach::SomeShape;  // counting: every cell a player may find
 };
 
 struct SolveResult {
