@@ -28,6 +28,7 @@
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "flow/play_controller.h"
+#include "flow/puzzle_links.h"
 #include "scenes/board_template.h"
 #include "scenes/cell_template.h"
 #include "scenes/scene_parts.h"
@@ -68,6 +69,7 @@ public:
         engine::GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
         engine::GameObject* gridObj = engine::GameObject::Create("GridController");
         grid = gridObj->AddComponent<GridController>();
+        LinkGrid(*grid);
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
         engine::GameObject* playObj = engine::GameObject::Create("PlayController");
         engine::GameObject* canvasObj = engine::GameObject::Create("PlayCanvas", playObj, true);

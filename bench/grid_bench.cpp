@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "assets/theme_palette.h"
 #include "core/grid/grid_controller.h"
 #include "engine/backend/null/null_backend.h"
 #include "engine/camera.h"
@@ -12,9 +13,9 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "flow/camera_controller.h"
+#include "flow/puzzle_links.h"
 #include "scenes/cell_template.h"
 #include "ui/theme/theme_manager.h"
-#include "ui/theme/theme_palette.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Scene {
         camera = camObj->AddComponent<CameraController>();
         engine::GameObject* gridObj = engine::GameObject::Create("GridController");
         grid = gridObj->AddComponent<GridController>();
+        LinkGrid(*grid);
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
     }
     ~Scene() { engine.DestroyAll(); }

@@ -2,7 +2,6 @@
 // scene is the first scene; "MainScene" and "PlayScene" are loaded by name.
 #include "app/game_registry.h"
 
-#include "core/board/board_automation.h"
 #include "core/grid/grid_automation.h"
 #include "engine/automation.h"
 #include "engine/resources.h"

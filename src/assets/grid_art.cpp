@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "assets/theme_palette.h"
 #include "engine/shapes.h"
-#include "ui/theme/theme_palette.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "core/grid/camera_frame.h"
 #include "engine/math.h"
 #include "engine/single_instance.h"
 
-class CameraController : public engine::Component, public engine::SingleInstance<CameraController> {
+class CameraController : public CameraFrame, public engine::SingleInstance<CameraController> {
 public:
-    CameraController() : engine::Component(false) {}
+    CameraController() : CameraFrame(false) {}
 
     // Orthographic size = the larger of `value` and the minimum size.
-    void UpdateSize(float value);
+    void UpdateSize(float value) override;
     // The camera moves to (pos.x, pos.y - offset, its own z): the board sits above the middle.
-    void UpdatePosition(engine::Vec3 pos);
+    void UpdatePosition(engine::Vec3 pos) override;
     // Zooms out by 2 over 2 seconds (InBack, overshoot 5: a dip first), then runs the callback.
     // A new call stops a running zoom; the stopped zoom's callback never runs.
     void ClearEvent(std::function<void()> doneCallback = {});
     // The world position of a viewport point (0 ... 1 across the view, z the distance).
-    engine::Vec3 GetViewportPosition(engine::Vec3 viewportPoint) const;
+    engine::Vec3 GetViewportPosition(engine::Vec3 viewportPoint) const override;
 };

@@ -15,8 +15,10 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "engine/single_instance.h"
+#include "ui/buttons/hint_source.h"
 
-class LevelManager : public engine::Component, public engine::SingleInstance<LevelManager> {
+// OnUpdateHint comes with HintSource, the face the hint button sees.
+class LevelManager : public HintSource, public engine::SingleInstance<LevelManager> {
 public:
     static constexpr const char* kSavedLevelCh1Key = "SAVED_LEVEL_CH1";
     static constexpr const char* kSavedLevelCh2Key = "SAVED_LEVEL_CH2";
@@ -25,9 +27,6 @@ public:
     // Both level lists as read, in file order; empty until the list routine has read them.
     std::vector<LevelListData> chapter1Infos;
     std::vector<LevelListData> chapter2Infos;
-
-    // Raised with the new count whenever HintCount is set.
-    engine::Event<int32_t> OnUpdateHint;
 
     // Logs, selects the level after each chapter's saved one and starts the list routine.
     void Initialize();
@@ -58,7 +57,7 @@ public:
     bool IsLastLevel() const;
 
     // Hints left: the stored count, 5 for a new player. Setting stores, then raises OnUpdateHint.
-    int32_t HintCount() const;
+    int32_t HintCount() const override;
     void SetHintCount(int32_t value);
 
     // The first entry of chapter `type`'s list numbered `level`; none when there is none.

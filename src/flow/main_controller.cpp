@@ -19,13 +19,18 @@ void MainController::Awake() {
         cover->Show(true, nullptr);
     }
     startButtons.clear();
+    const engine::Ref<MainController> self(this);
     for (StartButton* button : gameObject().GetComponentsInChildren<StartButton>()) {
         startButtons.emplace_back(button);
+        button->OnStartGame.Add([self](GameType type) {
+            if (MainController* main = self.Get()) {
+                main->StartGame(type);
+            }
+        });
     }
     optionButton = GetComponentInChildren<OptionButton>();
     if (OptionButton* option = optionButton.Get()) {
         option->Initialize();
-        engine::Ref<MainController> self(this);
         option->AddListner([self] {
             if (MainController* main = self.Get()) {
                 main->ShowOption();

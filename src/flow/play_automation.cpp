@@ -1,7 +1,10 @@
 // Play automation state: read through the controllers' Instance() on every answer.
 #include "flow/play_automation.h"
 
+#include "core/board/board_automation.h"
+#include "core/board/board_base.h"
 #include "engine/automation.h"
+#include "engine/engine.h"
 #include "flow/game_manager.h"
 #include "flow/play_controller.h"
 
@@ -16,4 +19,20 @@ void AddPlayAutomationState(engine::Automation& automation) {
         const GameManager* game = GameManager::Instance();
         return game ? ordered_json(game->IsAllowTouch()) : ordered_json(nullptr);
     });
+}
+
+ordered_json BoardAutomationState() {
+    // Only the play scene has a play controller.
+    if (PlayController::Instance() == nullptr) {
+        return nullptr;
+    }
+    const BoardBase* board = engine::FindObjectOfType<BoardBase>();
+    if (board == nullptr) {
+        return nullptr;
+    }
+    return BoardAutomationState(*board);
+}
+
+void AddBoardAutomationState(engine::Automation& automation) {
+    automation.AddState("board", [] { return BoardAutomationState(); });
 }

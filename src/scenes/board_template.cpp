@@ -5,6 +5,7 @@
 #include "core/board/board_base.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "flow/puzzle_links.h"
 #include "scenes/finger_template.h"
 #include "scenes/tile_template.h"
 
@@ -27,6 +28,7 @@ BoardBase* MakeBoard(std::shared_ptr<const BoardArt> art) {
     auto* board = obj->AddComponent<BoardBase>();
     board->tileTemplate = [art] { return MakeTile(art->tile); };
     board->fingerTemplate = [art] { return MakeFinger(art->finger); };
+    LinkBoard(*board);
     e->EndBuild();
     return board;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/button_art.h"
+#include "core/level/color_type.h"
 #include "engine/graphic.h"
 #include "engine/shapes.h"
 #include "engine/sprite_renderer.h"
@@ -16,7 +17,6 @@
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
 #include "ui/theme/camera_color.h"
-#include "ui/theme/color_type.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/sprite_color.h"
 #include "ui/theme/text_color.h"

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "assets/button_art.h"
+#include "assets/theme_palette.h"
 #include "flow/game_settings.h"
+#include "flow/option_links.h"
 #include "platform/localization/localization.h"
 #include "scenes/scene_parts.h"
 #include "scenes/ui_overlay.h"
@@ -15,7 +17,6 @@
 #include "ui/option_controller.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
-#include "ui/theme/theme_palette.h"
 #include "ui/windows/window_base.h"
 
 namespace scenes {
@@ -103,6 +104,7 @@ OptionController* BuildOptionsWindow(const GameSettings& settings) {
     engine::GameObject& root = canvas->gameObject();
     auto* controller = root.AddComponent<OptionController>();
     controller->feedbackAddress = settings.GetString("FeedbackAddress", kDefaultFeedbackAddress);
+    LinkOptions(*controller);
 
     engine::GameObject* window = AddPanel(root);
     controller->musicButton = AddSwitchRow(*window, "MusicSwitch", "Option_Music", 0);

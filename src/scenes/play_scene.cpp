@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "assets/button_art.h"
+#include "assets/theme_palette.h"
 #include "engine/engine.h"
 #include "engine/graphic.h"
 #include "engine/particle_system.h"
 #include "engine/render_settings.h"
 #include "engine/shapes.h"
 #include "flow/camera_controller.h"
+#include "flow/level_manager.h"
 #include "flow/play_controller.h"
 #include "scenes/board_template.h"
 #include "scenes/play_widgets.h"
@@ -25,7 +27,6 @@
 #include "ui/buttons/share_button.h"
 #include "ui/theme/camera_color.h"
 #include "ui/theme/image_color.h"
-#include "ui/theme/theme_palette.h"
 
 namespace scenes {
 namespace {
@@ -137,6 +138,7 @@ void BuildPlayScene() {
     auto* hint = AddRoundButton<HintButton>(*canvasObj, "HintButton", {1, 0}, {-kRowX, kRowY},
                                             button_art::Bulb());
     AddHintBadge(*hint);
+    hint->SetHintSource([] { return LevelManager::Instance(); });
     AddClearButton(*canvasObj);
     BuildTutorialPages(*canvasObj);
 

@@ -8,6 +8,7 @@
 #include "flow/game_settings.h"
 #include "flow/level_manager.h"
 #include "flow/managers.h"
+#include "flow/puzzle_links.h"
 #include "flow/splash_controller.h"
 #include "scenes/cell_template.h"
 #include "scenes/message_windows.h"
@@ -37,6 +38,7 @@ void BuildSplashScene(const GameSettings& settings) {
 
     auto* grid = engine::GameObject::Create("GridController")->AddComponent<GridController>();
     grid->SetCellTemplate(MakeCellTemplate(grid->TileSize));
+    LinkGrid(*grid);
     engine::GameObject* gameObj = engine::GameObject::Create("GameManager", managersObj);
     auto* game = gameObj->AddComponent<GameManager>();
     game->Configure(settings);

@@ -11,6 +11,7 @@
 #include "engine/physics2d.h"
 #include "engine/shapes.h"
 #include "engine/sprite_renderer.h"
+#include "flow/puzzle_links.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TileBase* MakeTile(const TileArt& art) {
     tile->Base = body;
     tile->Shadow = shadow;
     tile->Icon = icon;
+    LinkTile(*tile);
     e->EndBuild();
     return tile;
 }

@@ -6,9 +6,6 @@
 #include "engine/engine.h"
 #include "engine/system_info.h"
 #include "engine/time.h"
-#include "flow/game_manager.h"
-#include "flow/main_controller.h"
-#include "flow/play_controller.h"
 #include "platform/localization/localization.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
@@ -66,16 +63,11 @@ void OptionController::InitSwitch(SwitchButton* button, Getter get,
 
 void OptionController::Show() {
     isOpened = true;
-    if (MainController* main = MainController::Instance()) {
-        main->HideElements(false);
-    }
-    PlayController* play = PlayController::Instance();
-    if (play) {
-        play->HideElements(false);
-    }
+    OptionOpening opening;
+    OnOpenWindow.Invoke(opening);
     for (const auto& ref : playOnlyElements) {
         if (engine::GameObject* element = ref.Get()) {
-            element->SetActive(play != nullptr);
+            element->SetActive(opening.fromPlayScreen);
         }
     }
     if (WindowBase* w = window.Get()) {
@@ -116,12 +108,7 @@ void OptionController::OnClosed(const Callback& doneCallback) {
     if (doneCallback) {
         return;
     }
-    if (MainController* main = MainController::Instance()) {
-        main->ShowElements();
-    }
-    if (PlayController* play = PlayController::Instance()) {
-        play->ShowElements();
-    }
+    OnCloseWindow.Invoke();
     // AdManager::HideBanner(kBannerName) joins here with the ad policy.
 }
 
@@ -158,11 +145,10 @@ void OptionController::ShowLeaderboard() {
 }
 
 void OptionController::Feedback() {
-    const GameManager* game = GameManager::Instance();
+    const std::string title = gameTitle ? gameTitle() : std::string();
     const std::string link =
-        MakeFeedbackLink(feedbackAddress, game ? game->GameTitle() : GameManager::kDefaultGameTitle,
-                         engine::SystemInfo::Version(), engine::SystemInfo::DeviceModel(),
-                         engine::SystemInfo::OperatingSystem());
+        MakeFeedbackLink(feedbackAddress, title, engine::SystemInfo::Version(),
+                         engine::SystemInfo::DeviceModel(), engine::SystemInfo::OperatingSystem());
     if (link.empty()) {
         engine::Debug::LogWarning("OptionController:: No usable feedback address.");
         return;

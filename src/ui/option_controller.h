@@ -4,7 +4,9 @@
 // confirmation) leaves them hidden. IsOpened stays true until the close animation has ended,
 // so the board takes no touch meanwhile. A toggle stores the option first and then moves its
 // switch to the stored value. Kept alive across scene loads; every part but the close button
-// may be absent and is then skipped.
+// may be absent and is then skipped. The screens under the window hear it through
+// OnOpenWindow and OnCloseWindow; the game's title for the feedback mail comes from a source
+// handed over by whoever builds the window.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
@@ -21,6 +24,12 @@
 #include "ui/windows/window_base.h"
 
 class OptionManager;
+
+// What the screen under the window answers when the window opens over it.
+struct OptionOpening {
+    // The play screen is under the window: its play-only parts are shown.
+    bool fromPlayScreen = false;
+};
 
 class OptionController : public engine::Component,
                          public engine::SingleInstance<OptionController, true> {
@@ -44,6 +53,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> playOnlyElements;
     // The mail address of the feedback link (a setting of the build).
     std::string feedbackAddress;
+    // The game's title for the feedback mail's subject (none: an empty title).
+    std::function<std::string()> gameTitle;
+
+    // Raised as the window starts to open: the screen under it hides its controls and says
+    // whether it is the play screen.
+    engine::Event<OptionOpening&> OnOpenWindow;
+    // Raised when a plain close has ended: the screen under it brings its controls back.
+    engine::Event<> OnCloseWindow;
 
     // Collapses the window, sets every switch from the stored option and wires the buttons.
     // Called once, at start-up.

@@ -4,6 +4,7 @@
 #include "board/board_fixture.h"
 #include "core/board/board_automation.h"
 #include "core/board/spawn_point.h"
+#include "flow/play_automation.h"
 
 namespace {
 

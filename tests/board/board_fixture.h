@@ -26,6 +26,7 @@
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "flow/play_controller.h"
+#include "flow/puzzle_links.h"
 #include "scenes/board_template.h"
 #include "scenes/cell_template.h"
 #include "scenes/scene_parts.h"
@@ -99,6 +100,7 @@ protected:
 
         engine::GameObject* gridObj = engine::GameObject::Create("GridController");
         auto* grid = gridObj->AddComponent<GridController>();
+        LinkGrid(*grid);
         grid->GridSize = {12, 24};
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "assets/theme_palette.h"
 #include "core/grid/grid_controller.h"
 #include "core/grid/virtual_grid.h"
 #include "core/level/play_screen.h"
@@ -12,10 +13,10 @@
 #include "engine/player_prefs.h"
 #include "engine/tween/tweens.h"
 #include "flow/camera_controller.h"
+#include "flow/puzzle_links.h"
 #include "scenes/cell_template.h"
 #include "support/engine_fixture.h"
 #include "ui/theme/theme_manager.h"
-#include "ui/theme/theme_palette.h"
 
 // A tile as the board hands it to a cell: its kind and its body colour.
 struct FakeTile {
@@ -46,6 +47,7 @@ protected:
     GridController* MakeGrid(GridCoord half = {12, 20}) {
         engine::GameObject* obj = engine::GameObject::Create("GridController");
         grid = obj->AddComponent<GridController>();
+        LinkGrid(*grid);
         grid->GridSize = half;
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
         grid->Initialize();

@@ -9,6 +9,7 @@
 #include "engine/graphic.h"
 #include "flow/game_manager.h"
 #include "flow/main_controller.h"
+#include "flow/puzzle_links.h"
 #include "scenes/main_scene.h"
 #include "scenes/transition_cover.h"
 #include "support/engine_fixture.h"
@@ -24,7 +25,7 @@ protected:
         game = gameObj->AddComponent<GameManager>();
         engine::DontDestroyOnLoad(gameObj);
         grid = engine::GameObject::Create("GridController");
-        grid->AddComponent<GridController>();
+        LinkGrid(*grid->AddComponent<GridController>());
         engine.EndBuild();
         cover->Initialize();
         // As at start-up: the first look-ups keep both across scene loads.

@@ -23,6 +23,7 @@
 #include "flow/level_manager.h"
 #include "flow/managers.h"
 #include "flow/play_controller.h"
+#include "flow/puzzle_links.h"
 #include "scenes/cell_template.h"
 #include "scenes/main_scene.h"
 #include "scenes/message_windows.h"
@@ -106,6 +107,7 @@ protected:
         engine::GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
         engine::GameObject::Create("LevelManager", managers)->AddComponent<LevelManager>();
         auto* grid = engine::GameObject::Create("GridController")->AddComponent<GridController>();
+        LinkGrid(*grid);
         grid->GridSize = {12, 24};
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
         scenes::BuildTransitionCover();

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "assets/theme_palette.h"
 #include "theme/color_science.h"
-#include "ui/theme/theme_palette.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ protected:
         engine::GameObject& group = Panel("HintGroup", Canvas());
         engine.BeginBuild();
         button = button_factory::MakeHintButton("HintButton", group);
+        button->SetHintSource([] { return LevelManager::Instance(); });
         engine.EndBuild();
         button->Initialize();
     }

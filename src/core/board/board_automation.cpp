@@ -4,11 +4,8 @@
 #include "core/board/board_base.h"
 #include "core/board/tile_base.h"
 #include "core/board/tile_group.h"
-#include "engine/automation.h"
 #include "engine/camera.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
-#include "flow/play_controller.h"
 
 namespace {
 
@@ -64,20 +61,4 @@ nlohmann::ordered_json BoardAutomationState(const BoardBase& board) {
     out["tiles"] = std::move(tiles);
     out["groups"] = std::move(groups);
     return out;
-}
-
-nlohmann::ordered_json BoardAutomationState() {
-    // Only the play scene has a play controller.
-    if (PlayController::Instance() == nullptr) {
-        return nullptr;
-    }
-    const BoardBase* board = engine::FindObjectOfType<BoardBase>();
-    if (board == nullptr) {
-        return nullptr;
-    }
-    return BoardAutomationState(*board);
-}
-
-void AddBoardAutomationState(engine::Automation& automation) {
-    automation.AddState("board", [] { return BoardAutomationState(); });
 }

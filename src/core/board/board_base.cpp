@@ -13,8 +13,6 @@
 #include "core/level/play_screen.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-#include "flow/camera_controller.h"
-#include "flow/play_controller.h"
 
 namespace {
 
@@ -207,7 +205,7 @@ void BoardBase::SnapStaticTiles() {
 }
 
 void BoardBase::UpdateCamera(engine::Vec2 min, engine::Vec2 max) {
-    if (CameraController* camera = CameraController::Instance()) {
+    if (CameraFrame* camera = cameraSource ? cameraSource() : nullptr) {
         camera->UpdateSize((max.x - min.x) + play_screen::kCameraWidthMargin);
         camera->UpdatePosition({min.x + (max.x - min.x) * 0.5f, min.y + (max.y - min.y) * 0.5f, 0});
         if (GridController* grid = GridController::Instance()) {
@@ -219,7 +217,6 @@ void BoardBase::UpdateCamera(engine::Vec2 min, engine::Vec2 max) {
 }
 
 void BoardBase::UpdateSpawn() {
-    PlayController* play = PlayController::Instance();
     for (const auto& ref : TileGroups) {
         TileGroup* g = ref.Get();
         if (g == nullptr) {
@@ -228,7 +225,7 @@ void BoardBase::UpdateSpawn() {
         if (g->Group >= 1) {
             g->UnSnapGroup();
         }
-        SpawnPoint* point = play != nullptr ? play->GetRandomSpawnPoint() : nullptr;
+        SpawnPoint* point = spawnPointSource ? spawnPointSource() : nullptr;
         if (point == nullptr || g->Group < 1) {
             continue;
         }

@@ -4,21 +4,27 @@
 // the player's drags (a press lifts a whole group, a release snaps it only when every tile
 // finds a suitable free cell of its own) and decides when the level is solved. It owns its
 // tiles and groups (children of its object); fingers live beside it, under its parent.
+// It knows nothing above the puzzle: the camera, the spawn points and the touch gate come as
+// sources from whoever builds it, and it signals a pick, a drop and the solve through its
+// events, which the play screen answers with sound, haptics and the flow.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "core/grid/camera_frame.h"
 #include "core/input/touchable_object.h"
 #include "core/level/grid_coord.h"
 #include "core/level/level_data.h"
 #include "core/level/link_rule.h"
 #include "core/level/slot_point_type.h"
+#include "engine/event.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 
 class Finger;
+class SpawnPoint;
 class TileBase;
 class TileGroup;
 class VirtualGrid;
@@ -31,6 +37,22 @@ public:
     using FingerTemplate = std::function<Finger*()>;
     TileTemplate tileTemplate;
     FingerTemplate fingerTemplate;
+
+    // Sources handed over by whoever builds the board (each may be empty): the camera that
+    // frames the level, the next free spawn point for a group, and whether touches count now
+    // (empty: always).
+    using SpawnPointSource = std::function<SpawnPoint*()>;
+    using TouchGate = std::function<bool()>;
+    CameraFrameSource cameraSource;
+    SpawnPointSource spawnPointSource;
+    TouchGate touchGate;
+
+    // A movable group was lifted (after it was picked up).
+    engine::Event<> OnPicked;
+    // A group snapped onto cells and the level is not solved yet.
+    engine::Event<> OnDropped;
+    // The level is solved: raised with every tile once each has played its part of the clear.
+    engine::Event<const std::vector<engine::Ref<TileBase>>&> OnSolved;
 
     std::vector<engine::Ref<Finger>> fingers;
     std::vector<engine::Ref<TileGroup>> TileGroups;
@@ -63,6 +85,7 @@ public:
     TileBase* SelectedTile() const;
 
 protected:
+    bool IsPickable(const Tamsel::Touchable::SelectObject& candidate) const override;
     void OnTouchBegan(engine::Vec2 touchPos) override;
     void OnTouchMoved(engine::Vec2 touchPos) override;
     void OnTouchEnded(engine::Vec2 touchPos) override;

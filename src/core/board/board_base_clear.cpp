@@ -10,22 +10,10 @@
 #include "core/board/tile_group.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-#include "flow/play_controller.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/haptics/haptic_manager.h"
 
 namespace {
 
 constexpr float kFingerLift = 0.2f;
-
-void PlayFeedback(AudioSourceType sound, HapticType haptic) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlayAudio(sound, 0);
-    }
-    if (HapticManager* haptics = HapticManager::Instance()) {
-        haptics->PlayHaptic(haptic);
-    }
-}
 
 }  // namespace
 
@@ -65,7 +53,7 @@ bool BoardBase::IsCorrectConnected() {
 
 void BoardBase::CheckClear() {
     if (!IsCorrectConnected()) {
-        PlayFeedback(AudioSourceType::Drop, HapticType::MATCH);
+        OnDropped.Invoke();
         return;
     }
     for (const auto& ref : Tiles) {
@@ -73,10 +61,8 @@ void BoardBase::CheckClear() {
             t->ClearEvent();
         }
     }
-    if (PlayController* play = PlayController::Instance()) {
-        play->ClearEvent(Tiles);
-    }
-    PlayFeedback(AudioSourceType::Success, HapticType::SLIDE);
+    // The play screen's ClearEvent and the success feedback run in this call, in that order.
+    OnSolved.Invoke(Tiles);
 }
 
 bool BoardBase::IsAvailableHint(int32_t index) const {

@@ -11,26 +11,13 @@
 #include "core/grid/virtual_grid.h"
 #include "core/level/placement_rule.h"
 #include "engine/camera.h"
-#include "flow/game_manager.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/haptics/haptic_manager.h"
-
-namespace {
-
-void PlayFeedback(AudioSourceType sound, HapticType haptic) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlayAudio(sound, 0);
-    }
-    if (HapticManager* haptics = HapticManager::Instance()) {
-        haptics->PlayHaptic(haptic);
-    }
-}
-
-}  // namespace
 
 bool BoardBase::IsTouchAllowed() const {
-    const GameManager* game = GameManager::Instance();
-    return game == nullptr || game->IsAllowTouch();
+    return !touchGate || touchGate();
+}
+
+bool BoardBase::IsPickable(const Tamsel::Touchable::SelectObject& candidate) const {
+    return candidate.GetComponent<TileBase>() != nullptr;
 }
 
 void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
@@ -52,7 +39,7 @@ void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
     if (TileGroup* group = GetTileGroup(tile->Group())) {
         group->PickUpGroup(tile);
     }
-    PlayFeedback(AudioSourceType::Pick, HapticType::MATCH);
+    OnPicked.Invoke();
 }
 
 void BoardBase::OnTouchMoved(engine::Vec2 touchPos) {

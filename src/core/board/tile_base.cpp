@@ -9,7 +9,6 @@
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "ui/theme/theme_manager.h"
 
 namespace {
 
@@ -178,7 +177,7 @@ engine::Box TileBase::GetBounds() const {
 }
 
 void TileBase::UpdateColor(SlotType kind) {
-    const ThemeManager* theme = ThemeManager::Instance();
+    const ThemeColors* theme = themeSource ? themeSource() : nullptr;
     engine::SpriteRenderer* base = Base.Get();
     if (theme == nullptr || base == nullptr) {
         return;
@@ -229,7 +228,7 @@ void TileBase::UpdateTheme() {
     if (!IsStatic()) {
         return;
     }
-    const ThemeManager* theme = ThemeManager::Instance();
+    const ThemeColors* theme = themeSource ? themeSource() : nullptr;
     if (theme == nullptr) {
         return;
     }
@@ -243,20 +242,19 @@ void TileBase::UpdateTheme() {
 }
 
 void TileBase::OnEnable() {
-    if (ThemeManager* theme = ThemeManager::Instance()) {
+    if (ThemeColors* theme = themeSource ? themeSource() : nullptr) {
         themeToken = theme->OnUpdateTheme.Add([this] { UpdateTheme(); });
-        listening = true;
+        joinedTheme = theme;
     }
 }
 
 void TileBase::OnDisable() {
-    if (!listening) {
-        return;
-    }
-    listening = false;
-    if (ThemeManager* theme = ThemeManager::Instance()) {
+    // Leaves the theme it joined, never another one's event.
+    if (ThemeColors* theme = joinedTheme.Get()) {
         theme->OnUpdateTheme.Remove(themeToken);
     }
+    joinedTheme.Reset();
+    themeToken = 0;
 }
 
 void TileBase::Update() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/grid/theme_colors.h"
 #include "core/grid/virtual_grid.h"
 #include "core/input/select_object.h"
 #include "core/level/grid_coord.h"
@@ -56,6 +57,10 @@ public:
     bool IsBridge() const { return ::IsBridge(type); }
     bool IsRiver() const { return ::IsRiver(type); }
     bool IsObstacle() const { return ::IsObstacle(type); }
+
+    // Where the tile finds the theme it follows; handed over by whoever builds the tile,
+    // before Initialize. Without one the tile keeps the colours of its template.
+    void SetThemeSource(ThemeColorsSource source) { themeSource = std::move(source); }
 
     // The current colour of the body.
     engine::Rgba Color() const;
@@ -109,6 +114,7 @@ private:
         int siblingIndex = 0;
     };
     std::vector<SpriteEntry> sprites;
+    ThemeColorsSource themeSource;
+    engine::Ref<ThemeColors> joinedTheme;
     engine::EventToken themeToken = 0;
-    bool listening = false;
 };

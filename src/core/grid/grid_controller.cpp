@@ -12,8 +12,6 @@
 #include "engine/affine.h"
 #include "engine/debug.h"
 #include "engine/transform.h"
-#include "flow/camera_controller.h"
-#include "ui/theme/theme_manager.h"
 
 namespace {
 
@@ -117,7 +115,7 @@ void GridController::ResetGrids() {
 }
 
 void GridController::ClearOutterGrids() {
-    CameraController* cam = CameraController::Instance();
+    const CameraFrame* cam = Camera();
     if (!cam) {
         return;
     }
@@ -202,8 +200,8 @@ void GridController::ClearEvent(std::span<VirtualGrid* const> usedGrids) {
 }
 
 void GridController::OnEnable() {
-    if (ThemeManager* theme = ThemeManager::Instance()) {
-        themeSource = theme;
+    if (ThemeColors* theme = Theme()) {
+        joinedTheme = theme;
         engine::Ref<GridController> self(this);
         themeToken = theme->OnUpdateTheme.Add([self] {
             if (GridController* controller = self.Get()) {
@@ -214,10 +212,10 @@ void GridController::OnEnable() {
 }
 
 void GridController::OnDisable() {
-    if (ThemeManager* theme = themeSource.Get()) {
+    if (ThemeColors* theme = joinedTheme.Get()) {
         theme->OnUpdateTheme.Remove(themeToken);
     }
-    themeSource.Reset();
+    joinedTheme.Reset();
     themeToken = 0;
 }
 

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/grid/camera_frame.h"
+#include "core/grid/theme_colors.h"
 #include "core/grid/virtual_grid.h"
 #include "core/level/grid_coord.h"
 #include "engine/component.h"
@@ -18,8 +20,6 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
-
-class ThemeManager;
 
 class GridController : public engine::Component,
                        public engine::SingleInstance<GridController, /*SurvivesLoads=*/true> {
@@ -38,6 +38,13 @@ public:
     void SetCellTemplate(CellTemplate cellTemplate) {
         this->cellTemplate = std::move(cellTemplate);
     }
+    // Where the cells find the theme they follow, and the camera whose view trims them;
+    // handed over by whoever builds the grid. Without one, cells keep their colours and
+    // nothing is trimmed.
+    void SetThemeSource(ThemeColorsSource source) { themeSource = std::move(source); }
+    void SetCameraSource(CameraFrameSource source) { cameraSource = std::move(source); }
+    ThemeColors* Theme() const { return themeSource ? themeSource() : nullptr; }
+    CameraFrame* Camera() const { return cameraSource ? cameraSource() : nullptr; }
 
     // The live cells, in creation order: every cell after ResetGrids, those around the view
     // after ClearOutterGrids. Read it freely; only the controller changes it.
@@ -99,6 +106,8 @@ private:
     std::vector<engine::Vec3> livePositions;
     bool cellsMoved = false;
     bool tearingDown = false;
-    engine::Ref<ThemeManager> themeSource;
+    ThemeColorsSource themeSource;
+    CameraFrameSource cameraSource;
+    engine::Ref<ThemeColors> joinedTheme;
     engine::EventToken themeToken = 0;
 };

@@ -1,5 +1,5 @@
 // VirtualGrid: the looks of a cell per state, its hint marker and its clear animation.
-// Colours follow the theme manager's two base colours; without a theme manager a cell keeps
+// Colours follow the two base colours of the grid's theme; without a theme a cell keeps
 // the colours it has (there is nothing to follow).
 #include "core/grid/virtual_grid.h"
 
@@ -14,7 +14,6 @@
 #include "engine/random_source.h"
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
-#include "ui/theme/theme_manager.h"
 
 namespace tw = engine::tween;
 
@@ -26,8 +25,9 @@ struct ThemeColours {
     float duration = 0;
 };
 
-std::optional<ThemeColours> CurrentTheme() {
-    ThemeManager* theme = ThemeManager::Instance();
+// The theme of the grid that made the cell; none for a cell without one.
+std::optional<ThemeColours> CurrentTheme(const GridController* owner) {
+    const ThemeColors* theme = owner ? owner->Theme() : nullptr;
     if (!theme) {
         return std::nullopt;
     }
@@ -142,7 +142,7 @@ void VirtualGrid::UpdateTheme(bool init) {
     if (isSnapped && !isSnappedPoint) {
         return;  // the face keeps the tile's colour
     }
-    const std::optional<ThemeColours> theme = CurrentTheme();
+    const std::optional<ThemeColours> theme = CurrentTheme(owner.Get());
     if (!theme) {
         return;
     }
@@ -176,7 +176,7 @@ void VirtualGrid::Reset() {
         if (baseSprite) {
             face->sprite = baseSprite;
         }
-        if (const std::optional<ThemeColours> theme = CurrentTheme()) {
+        if (const std::optional<ThemeColours> theme = CurrentTheme(owner.Get())) {
             face->color = theme->background;
         }
     }
@@ -211,7 +211,7 @@ void VirtualGrid::ClearSnapGrid() {
             if (!cell) {
                 return;
             }
-            const std::optional<ThemeColours> theme = CurrentTheme();
+            const std::optional<ThemeColours> theme = CurrentTheme(cell->owner.Get());
             if (!theme) {
                 return;
             }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/board/tile_base.h"
 #include "core/input/select_object.h"
 #include "engine/camera.h"
 #include "engine/debug.h"
@@ -40,7 +39,7 @@ std::vector<Touchable::SelectObject*> TouchableObject::SelectObjects(const engin
 
 Touchable::SelectObject* TouchableObject::SelectObject(const engine::Camera* cam, Vec2 pos) const {
     for (Touchable::SelectObject* s : SelectObjects(cam, pos)) {
-        if (s->GetComponent<TileBase>() != nullptr) {
+        if (IsPickable(*s)) {
             return s;
         }
     }

@@ -30,10 +30,13 @@ public:
     // the physics query's order.
     std::vector<Touchable::SelectObject*> SelectObjects(const engine::Camera* cam,
                                                         engine::Vec2 pos) const;
-    // The first of them that is a tile, or none.
+    // The first of them that IsPickable accepts, or none.
     Touchable::SelectObject* SelectObject(const engine::Camera* cam, engine::Vec2 pos) const;
 
 protected:
+    // Which selectable objects a touch may pick; the board takes only its tiles.
+    virtual bool IsPickable(const Touchable::SelectObject& /*candidate*/) const { return true; }
+
     bool IsDragging() const { return isDragging; }
     engine::Vec2 PrevTouchPos() const { return prevTouchPos; }
     void SetPrevTouchPos(engine::Vec2 value) { prevTouchPos = value; }

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "assets/button_art.h"
+#include "assets/theme_palette.h"
 #include "engine/graphic.h"
 #include "ui/buttons/hint_button.h"
 #include "ui/buttons/hint_count.h"
 #include "ui/buttons/switch_button.h"
 #include "ui/buttons/switch_button_color.h"
 #include "ui/buttons/switch_button_token.h"
-#include "ui/theme/theme_palette.h"
 
 namespace button_factory {
 namespace {

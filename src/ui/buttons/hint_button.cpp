@@ -3,7 +3,6 @@
 
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
-#include "flow/level_manager.h"
 #include "ui/buttons/hint_count.h"
 #include "ui/buttons/slide_motion.h"
 
@@ -11,7 +10,7 @@ void HintButton::Initialize() {
     hasRect = rectTransform() != nullptr;
     count = GetComponentInChildren<HintCount>(true);
     if (HintCount* c = count.Get()) {
-        if (const LevelManager* levels = LevelManager::Instance()) {
+        if (const HintSource* levels = CurrentSource()) {
             c->UpdateCount(levels->HintCount());
         }
     }
@@ -19,7 +18,7 @@ void HintButton::Initialize() {
 
 void HintButton::OnEnable() {
     CommonButton::OnEnable();
-    LevelManager* levels = LevelManager::Instance();
+    HintSource* levels = CurrentSource();
     if (!levels) {
         return;
     }
@@ -34,7 +33,7 @@ void HintButton::OnEnable() {
 
 void HintButton::OnDisable() {
     CommonButton::OnDisable();
-    if (LevelManager* levels = joined.Get()) {
+    if (HintSource* levels = joined.Get()) {
         levels->OnUpdateHint.Remove(token);
     }
     joined.Reset();

@@ -1,7 +1,7 @@
-// HintButton: asks for a hint and shows the hints left. While enabled it follows the level
-// manager's OnUpdateHint; it remembers which manager it joined (weakly), so it never removes
-// its token from another manager's event. A hidden button's container can be switched off,
-// which also stops it following the count until it is enabled and initialised again.
+// HintButton: asks for a hint and shows the hints left. While enabled it follows the
+// OnUpdateHint of the hint source it was handed; it remembers which source it joined (weakly),
+// so it never removes its token from another one's event. A hidden button's container can be
+// switched off, which also stops it following the count until it is enabled and initialised again.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,14 @@
 #include "engine/ref.h"
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/hint_count.h"
-
-class LevelManager;
+#include "ui/buttons/hint_source.h"
 
 class HintButton : public CommonButton {
 public:
+    // Where the count comes from; handed over by whoever builds the button, before it is
+    // enabled. Without one the badge keeps what it shows.
+    void SetHintSource(HintSourceLookup lookup) { hintSource = std::move(lookup); }
+
     // Takes its rectangle and badge and shows the current hint count.
     void Initialize();
     void OnUpdateHintCount(int32_t cnt);
@@ -36,6 +39,9 @@ private:
 
     bool hasRect = false;
     engine::Ref<HintCount> count;
-    engine::Ref<LevelManager> joined;
+    HintSource* CurrentSource() const { return hintSource ? hintSource() : nullptr; }
+
+    HintSourceLookup hintSource;
+    engine::Ref<HintSource> joined;
     engine::EventToken token = 0;
 };

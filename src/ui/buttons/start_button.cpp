@@ -1,8 +1,7 @@
-// StartButton: one listener after the click sound.
+// StartButton: one listener after the click sound, raising OnStartGame.
 #include "ui/buttons/start_button.h"
 
 #include "engine/ref.h"
-#include "flow/main_controller.h"
 
 void StartButton::Awake() {
     CommonButton::Awake();
@@ -12,8 +11,6 @@ void StartButton::Awake() {
         if (!button) {
             return;
         }
-        if (MainController* main = MainController::Instance()) {
-            main->StartGame(button->Type);
-        }
+        button->OnStartGame.Invoke(button->Type);
     });
 }

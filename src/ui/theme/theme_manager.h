@@ -3,20 +3,18 @@
 // the theme ask GetDefaultColor and listen to OnUpdateTheme, which is raised on every set.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/event.h"
+#include "assets/theme_palette.h"
+#include "core/grid/theme_colors.h"
+#include "core/level/color_type.h"
 #include "engine/math.h"
 #include "engine/single_instance.h"
-#include "ui/theme/color_type.h"
-#include "ui/theme/theme_palette.h"
 #include "ui/theme/theme_type.h"
 
-class ThemeManager : public engine::Component, public engine::SingleInstance<ThemeManager> {
+// The fade length (UpdateDuration) and OnUpdateTheme come with ThemeColors, the face the grid
+// and the tiles see.
+class ThemeManager : public ThemeColors, public engine::SingleInstance<ThemeManager> {
 public:
-    ThemeManager() : engine::Component(false) {}
-
-    // Seconds of every theme fade.
-    float UpdateDuration = 0.5f;
+    ThemeManager() : ThemeColors(false) {}
 
     // Set on the scene object; opaque white until then.
     engine::Rgba lightBase;
@@ -29,9 +27,6 @@ public:
     engine::Rgba blue;
     engine::Rgba skyblue;
 
-    // Raised after every set of the theme, even to the same value.
-    engine::Event<> OnUpdateTheme;
-
     void Initialize();
     // Copies all nine colours at once (what the scene does when it sets the object up).
     void ApplyPalette(const ThemePalette& palette);
@@ -42,7 +37,7 @@ public:
     void SetSelectedTheme(ThemeType theme);
 
     // Not reversed: the background colour of the current theme; reversed: the foreground.
-    engine::Rgba GetDefaultColor(bool isReversed) const;
+    engine::Rgba GetDefaultColor(bool isReversed) const override;
     // A palette colour, independent of the theme; opaque white for an unnamed type.
-    engine::Rgba GetColor(ColorType type) const;
+    engine::Rgba GetColor(ColorType type) const override;
 };

@@ -1,5 +1,5 @@
 // The named colours of the theme: the two base colours and the palette. Callers may pass any
-// number; an unnamed one yields opaque white from ThemeManager::GetColor.
+// number; the theme answers an unnamed one with opaque white.
 #pragma once
 
 #include <array>
