@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/audio_fixture.h"
+#include "engine/debug.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/theme/theme_manager.h"
 #include "util/save_data.h"
@@ -53,12 +54,29 @@ TEST_F(OptionManagerTest, DefaultsAndStoredValues) {
                   {"music", false}, {"audio", false}, {"haptic", false}, {"dark", false}}));
 }
 
-TEST_F(OptionManagerTest, EveryEffectIsSkippedWithoutItsManager) {
+TEST_F(OptionManagerTest, EveryEffectIsSkippedWithoutItsManagerAndTheChoiceWaitsForIt) {
+    engine::Debug::ClearCaptured();
     for (const Option& o : kOptions) {
-        o.set(*options, true);
-        o.set(*options, false);
-        EXPECT_EQ(SaveData::GetInt(o.key, -1), 0) << o.key;
+        o.set(*options, !o.byDefault);
+        EXPECT_EQ(SaveData::GetInt(o.key, -1), o.byDefault ? 0 : 1) << o.key;
     }
+    EXPECT_EQ(AudioManager::Instance(), nullptr) << "no manager is made up for an effect";
+    EXPECT_EQ(HapticManager::Instance(), nullptr);
+    EXPECT_EQ(ThemeManager::Instance(), nullptr);
+    EXPECT_TRUE(engine::Debug::Captured().empty());
+
+    // Managers that start later follow the stored choices.
+    audio = CreateAudioManager(nullptr, StandInSounds());
+    audio->Initialize();
+    audio->PlayMusic();
+    EXPECT_FALSE(audio->IsPlayingMusic());
+    audio->PlayAudio(AudioSourceType::Button, 0);
+    EXPECT_FALSE(audio->PoolSource(0)->isPlaying()) << "sound effects stay off";
+    auto* haptics = engine::GameObject::Create("HapticManager")->AddComponent<HapticManager>();
+    haptics->Initialize();
+    EXPECT_FALSE(haptics->Plugin().IsEnabled());
+    auto* theme = engine::GameObject::Create("ThemeManager")->AddComponent<ThemeManager>();
+    EXPECT_EQ(theme->SelectedTheme(), ThemeType::Dark);
 }
 
 TEST_F(OptionManagerTest, MusicOffFadesTheMusicOutAndOnStartsItAgain) {

@@ -173,9 +173,13 @@ TEST_F(HintTest, CellsWithoutOptionalPartsSkipThem) {
     EXPECT_EQ(cell->Base->color, Rgba::Hex(0x2E8F66));
     cell->Base = nullptr;
     cell->Reset();
+    EXPECT_FALSE(cell->IsSnapped()) << "a reset without a face still clears the cell";
+    EXPECT_EQ(cell->transform().position(), cell->OriginPos());
     cell->ClearSnapGrid();
+    Seconds(0.9);
+    EXPECT_GT(cell->transform().position().y, cell->OriginPos().y) << "the hop runs without a face";
     Seconds(3);
-    SUCCEED();
+    EXPECT_NEAR(cell->transform().position().y, cell->OriginPos().y, 1e-5);
 }
 
 }  // namespace

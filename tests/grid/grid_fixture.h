@@ -44,11 +44,12 @@ protected:
     }
 
     // Makes a grid of (2 half.x) x (2 half.y) cells and switches it on as the play scene does.
-    GridController* MakeGrid(GridCoord half = {12, 20}) {
+    GridController* MakeGrid(GridCoord half = {12, 20}, engine::Vec2 tileSize = {1, 0.75f}) {
         engine::GameObject* obj = engine::GameObject::Create("GridController");
         grid = obj->AddComponent<GridController>();
         LinkGrid(*grid);
         grid->GridSize = half;
+        grid->TileSize = tileSize;
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
         grid->Initialize();
         obj->SetActive(true);

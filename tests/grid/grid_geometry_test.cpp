@@ -31,9 +31,10 @@ TEST_F(GridGeometryTest, TilePositionsOfWorkedExamples) {
 }
 
 TEST_F(GridGeometryTest, TileSizeScalesPositionsButNotTheCentreOffset) {
-    MakeGrid({2, 2});
-    grid->TileSize = {2, 1};
+    MakeGrid({2, 2}, {2, 1});
     EXPECT_EQ(grid->GetTilePosbyCoord({1, 1}), (Vec2{3, 0.75f}));
+    EXPECT_EQ(grid->GetGrid(1, 1)->Center, (Vec2{3, 1.0f})) << "0.25 above at any tile size";
+    EXPECT_EQ(grid->GetGrid(0, -2)->Center, (Vec2{0, -1.25f}));
 }
 
 TEST_F(GridGeometryTest, CellCentreAndCornersOfTheOrigin) {
