@@ -1,10 +1,13 @@
 // generate: the same recipe twice gives identical files that pass the level checks; bad
-// recipes are refused with the file and the reason; the shipped recipes still give the shipped
-// levels (their seeds are regression anchors).
+// recipes are refused with the file and the reason; and, as a regression snapshot, the shipped
+// recipes still give the shipped levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "../../tools/leveltool/content_store.h"
 #include "../../tools/leveltool/level_checker.h"
@@ -100,7 +103,41 @@ TEST(GenerateTest, ImpossibleRecipeGivesUpAndSaysWhy) {
     EXPECT_NE(err.find("no acceptable level in 20 attempts"), std::string::npos) << err;
 }
 
-TEST(GenerateTest, ShippedRecipesStillGiveTheShippedLevels) {
+std::string SlotText(const SlotData& s) {
+    return "{t " + std::to_string(s.t) + ", g " + std::to_string(s.g) + ", x " +
+           std::to_string(s.x) + ", y " + std::to_string(s.y) + "}";
+}
+
+// Where two level files part: the first differing header field or slot, or only the layout.
+std::string FirstDifference(const std::string& made, const std::string& shipped) {
+    const auto a = ParseLevelData(made, nullptr);
+    const auto b = ParseLevelData(shipped, nullptr);
+    if (!a || !b) {
+        return a ? "the shipped file does not parse" : "the generated file does not parse";
+    }
+    const std::pair<const char*, std::pair<int32_t, int32_t>> header[] = {
+        {"c", {a->c, b->c}}, {"t", {a->t, b->t}}, {"l", {a->l, b->l}}};
+    for (const auto& [key, values] : header) {
+        if (values.first != values.second) {
+            return std::string("\"") + key + "\" is " + std::to_string(values.first) +
+                   ", shipped " + std::to_string(values.second);
+        }
+    }
+    for (size_t i = 0; i < std::min(a->sl.size(), b->sl.size()); ++i) {
+        if (!(a->sl[i] == b->sl[i])) {
+            return "slot " + std::to_string(i) + " is " + SlotText(a->sl[i]) + ", shipped " +
+                   SlotText(b->sl[i]);
+        }
+    }
+    if (a->sl.size() != b->sl.size()) {
+        return std::to_string(a->sl.size()) + " slots, shipped " + std::to_string(b->sl.size());
+    }
+    return "same slots, different text layout";
+}
+
+// A regression snapshot: the recipes' seeds pin the shipped files, so any change to the
+// generator shows here as the first level and slot that moved.
+TEST(RegressionSnapshot, ShippedRecipesStillGiveTheShippedLevels) {
     const fs::path content = QUILLORY_CONTENT_DIR;
     const fs::path recipes = content.parent_path() / "tools" / "leveltool" / "recipes";
     for (int chapter = 1; chapter <= 2; ++chapter) {
@@ -113,7 +150,10 @@ TEST(GenerateTest, ShippedRecipesStillGiveTheShippedLevels) {
         for (const ChapterLevel& level : made) {
             const fs::path shipped =
                 ContentStore::LevelFolder(content, chapter) / level.file.filename();
-            EXPECT_EQ(Read(level.file), Read(shipped)) << shipped;
+            const std::string a = Read(level.file);
+            const std::string b = Read(shipped);
+            EXPECT_TRUE(a == b) << "chapter " << chapter << " level " << level.number << " ("
+                                << shipped << "): " << FirstDifference(a, b);
         }
     }
 }

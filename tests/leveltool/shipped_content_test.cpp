@@ -13,7 +13,9 @@
 
 namespace {
 
-TEST(ShippedContentTest, VerifyPasses) {
+// A regression snapshot of the shipped files: each fault names its level file and the tile
+// or cell at fault.
+TEST(RegressionSnapshot, ShippedContentPassesVerify) {
     const auto faults = ContentChecker::Verify(QUILLORY_CONTENT_DIR, {1, 5'000'000});
     for (const std::string& f : faults) {
         ADD_FAILURE() << f;
