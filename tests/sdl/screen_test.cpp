@@ -10,27 +10,47 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
+
+#include "sdl/virtual_display.h"
 
 namespace {
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs on the display it is given, or on a virtual one of its own when there is none; it
+// fails rather than skips when it can have neither.
 TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
-    if (!std::getenv("DISPLAY")) {
-        GTEST_SKIP() << "no display (scripts/test runs this under xvfb-run)";
-    }
     const auto dir = std::filesystem::temp_directory_path() /
                      ("quillory-screen-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
+    VirtualDisplay ownDisplay;
+    std::string display;
+    if (const char* given = std::getenv("DISPLAY"); given != nullptr && *given != '\0') {
+        display = given;
+    } else {
+        std::string error;
+        ASSERT_TRUE(ownDisplay.Start(dir / "xvfb.txt", error)) << error;
+        display = ownDisplay.Name();
+    }
     {
         std::ofstream script(dir / "script.txt");
         script << "frames 30\nshot window\nquit\n";
     }
     // The display's GL drivers keep allocations past exit that are not ours to free; leak
     // checking of our own code happens in every headless test.
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(QUILLORY_BINARY) +
-                            " --data-dir " + (dir / "data").string() + " --screenshot-dir " +
-                            dir.string() + " --script " + (dir / "script.txt").string() + " > " +
-                            (dir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string cmd =
+        "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 " + std::string(QUILLORY_BINARY) +
+        " --data-dir " + (dir / "data").string() + " --screenshot-dir " + dir.string() +
+        " --script " + (dir / "script.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "on display " << display << ":\n"
+                                           << ReadText(dir / "out.txt");
     const auto png = dir / "window.png";
     ASSERT_TRUE(std::filesystem::exists(png));
 
