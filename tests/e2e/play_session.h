@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/level/level_list.h"
+#include "support/level_tool.h"
 
 class PlaySession {
 public:
@@ -123,25 +124,8 @@ inline int ChapterLevelCount(int chapter) {
 
 // The level tool's first solution of `file`: its "groups" array, or null.
 inline nlohmann::json FirstSolution(const std::filesystem::path& file) {
-    const std::filesystem::path tool =
-        std::filesystem::path(QUILLORY_BINARY).parent_path() / "leveltool";
-    const std::string cmd = tool.string() + " solve " + file.string() + " --max 1 2>/dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (pipe == nullptr) {
-        return nullptr;
-    }
-    std::string text;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) {
-        text.append(buf, n);
-    }
-    ::pclose(pipe);
-    const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (answer.is_discarded() || !answer.contains("solutions") || answer["solutions"].empty()) {
-        return nullptr;
-    }
-    return answer["solutions"][0]["groups"];
+    const nlohmann::json all = LevelToolSolutions(file, 1);
+    return all.is_array() && !all.empty() ? all[0] : nlohmann::json(nullptr);
 }
 
 // Drags every group of the board on screen to its place in `solution`: the group's first tile
