@@ -78,13 +78,21 @@ protected:
             engine::Camera::main()->WorldToScreenPoint(tile->transform().position());
         return {s.x, s.y};
     }
-    void Tap(engine::Vec2 at) {
-        for (bool down : {true, false}) {
-            engine.Input().BeginFrame();
-            engine.Input().MouseMove(at);
-            engine.Input().MouseButton(0, down);
-            engine.Step(1.0 / 60.0);
-        }
+    engine::Vec2 ScreenOf(engine::Vec2 world) const {
+        const engine::Vec3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, s.y};
+    }
+    void Mouse(engine::Vec2 at, bool down) {
+        engine.Input().BeginFrame();
+        engine.Input().MouseMove(at);
+        engine.Input().MouseButton(0, down);
+        engine.Step(1.0 / 60.0);
+    }
+    void Tap(engine::Vec2 at) { Drag(at, at); }
+    void Drag(engine::Vec2 from, engine::Vec2 to) {
+        Mouse(from, true);
+        Mouse(to, true);
+        Mouse(to, false);
     }
 
     std::shared_ptr<const scenes::BoardArt> art;
@@ -131,6 +139,22 @@ TEST_F(BoardSignalsTest, TheCameraIsFramedBeforeAnyGroupAsksForItsSpawnPoint) {
     };
     BuildLevel();
     EXPECT_EQ(log, (std::vector<std::string>{"size", "position", "spawn", "spawn"}));
+}
+
+TEST_F(BoardSignalsTest, ATileKeepsItsSlotWhereverItStands) {
+    BuildLevel();
+    TileBase* yellow = board->Tiles.at(1).Get();
+    GridController* grid = GridController::Instance();
+    const struct {
+        GridCoord cell;
+        bool snaps;
+    } table[] = {{{2, 3}, true}, {{0, 1}, true}, {{-2, 4}, true}};
+    for (const auto& row : table) {
+        Drag(ScreenOf(yellow), ScreenOf(grid->GetGrid(row.cell)->Center));
+        EXPECT_EQ(yellow->Coord(), row.cell);
+        EXPECT_EQ(yellow->SlotCoord(), (GridCoord{0, 1})) << "the level's own place";
+        EXPECT_EQ(yellow->NeedLinkCount(), 2) << "counted from the slots";
+    }
 }
 
 }  // namespace

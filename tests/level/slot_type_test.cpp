@@ -1,6 +1,7 @@
 // Slot kinds and their kind classes, and the name tables of the level enums.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "core/level/game_type.h"
@@ -43,6 +44,12 @@ constexpr KindRow kRows[] = {
     {47, false, false, false, false, false, false, false, false},
     {48, false, false, false, false, false, false, false, false},
     {49, false, false, false, false, false, false, false, false},
+    // Past the ends of the kinds' look-up.
+    {-1, false, false, false, false, false, false, false, false},
+    {63, false, false, false, false, false, false, false, false},
+    {64, false, false, false, false, false, false, false, false},
+    {1000, false, false, false, false, false, false, false, false},
+    {INT32_MIN, false, false, false, false, false, false, false, false},
 };
 
 TEST(SlotTypeTest, KindClassesFollowTheTable) {

@@ -89,8 +89,7 @@ bool BoardBase::CreateTiles(const LevelData& data) {
 TileBase* BoardBase::GetTilebyCoord(GridCoord coord, int32_t group) const {
     for (const auto& ref : Tiles) {
         TileBase* t = ref.Get();
-        if (t != nullptr && t->X() == coord.x && t->Y() == coord.y &&
-            (group < 0 || t->Group() == group)) {
+        if (t != nullptr && t->SlotCoord() == coord && (group < 0 || t->Group() == group)) {
             return t;
         }
     }
@@ -172,7 +171,7 @@ void BoardBase::UpdateNeedLinkCountTiles() {
         if (t != nullptr) {
             r.type = t->Type();
             r.group = t->Group();
-            r.coord = t->Coord();
+            r.coord = t->SlotCoord();
         }
         r.slot = static_cast<int32_t>(ruleTiles.size());
         ruleTiles.push_back(r);
@@ -183,7 +182,10 @@ void BoardBase::UpdateNeedLinkCountTiles() {
             t->SetNeedLinkCount(need[i]);
         }
     }
+    // Scratch for the solved check, grown once here so that a drop allocates nothing.
     currentCoords.reserve(Tiles.size());
+    onCell.reserve(Tiles.size());
+    needCounts.reserve(Tiles.size());
 }
 
 void BoardBase::SnapStaticTiles() {

@@ -115,17 +115,20 @@ private:
     // The solved check.
     void CheckClear();
     bool IsCorrectConnected();
-    // Neighbours of tile `index` at its current coordinate; the index must be fresh.
+    // Neighbours of tile `index` at its current coordinate, as of the last solved check.
     int32_t GetNearTileCount(size_t index, bool isSameGroup) const;
-    void RefreshCoordIndex();
+    // The tiles' current coordinates, on-a-cell flags and needs, in tile order.
+    void RefreshRuleState();
     Finger* CreateFinger(SlotPointType type, engine::Vec3 pos);
 
     engine::Ref<TileBase> selectedTile;
 
     // The rule's view of the tiles (kind, group, slot coordinate), kept in tile order, and
-    // scratch storage for the checks, grown once so that a drop allocates nothing.
+    // the current state the rule checks: coordinates, on-a-cell flags and needs.
     std::vector<RuleTile> ruleTiles;
     std::vector<GridCoord> currentCoords;
+    std::vector<bool> onCell;
+    std::vector<int32_t> needCounts;
     CoordIndex coordIndex;
     std::vector<TileBase*> dropTiles;
 };

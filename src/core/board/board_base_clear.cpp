@@ -2,6 +2,7 @@
 // that is not background stands on a cell and every tile with a need has exactly that many
 // non-background diagonal neighbours (the shared rule of link_rule.h); any arrangement that
 // gives those counts solves it.
+#include <optional>
 #include <string>
 
 #include "core/board/board_base.h"
@@ -17,14 +18,19 @@ constexpr float kFingerLift = 0.2f;
 
 }  // namespace
 
-void BoardBase::RefreshCoordIndex() {
+void BoardBase::RefreshRuleState() {
+    // A tile gone from the board asks nothing: it counts as placed with no need, and its
+    // coordinate is far from every cell.
     currentCoords.clear();
+    onCell.clear();
+    needCounts.clear();
     for (const auto& ref : Tiles) {
         const TileBase* t = ref.Get();
         currentCoords.push_back(
             t != nullptr ? t->Coord() : GridCoord{TileBase::kAwayCoord, TileBase::kAwayCoord});
+        onCell.push_back(t == nullptr || static_cast<bool>(t->OverlapGrid));
+        needCounts.push_back(t != nullptr ? t->NeedLinkCount() : 0);
     }
-    coordIndex.Rebuild(currentCoords);
 }
 
 int32_t BoardBase::GetNearTileCount(size_t index, bool isSameGroup) const {
@@ -35,20 +41,9 @@ bool BoardBase::IsCorrectConnected() {
     if (ruleTiles.size() != Tiles.size()) {
         return false;
     }
-    RefreshCoordIndex();
-    for (size_t i = 0; i < Tiles.size(); ++i) {
-        const TileBase* t = Tiles[i].Get();
-        if (t == nullptr || t->IsBackground()) {
-            continue;
-        }
-        if (!t->OverlapGrid) {
-            return false;
-        }
-        if (t->NeedLinkCount() > 0 && t->NeedLinkCount() != GetNearTileCount(i, false)) {
-            return false;
-        }
-    }
-    return true;
+    RefreshRuleState();
+    // The shared rule decides, and leaves coordIndex built over the current coordinates.
+    return IsSolved(ruleTiles, currentCoords, onCell, needCounts, coordIndex);
 }
 
 void BoardBase::CheckClear() {
@@ -98,23 +93,11 @@ void BoardBase::CreateFingers() {
         if (t == nullptr) {
             continue;
         }
-        SlotPointType kind;
-        switch (t->Type()) {
-            case SlotType::BEGIN:
-            case SlotType::BEGIN_SUB:
-                kind = SlotPointType::Begin;
-                break;
-            case SlotType::SLOT_END:
-            case SlotType::SLOT_END_SUB:
-                kind = SlotPointType::End;
-                break;
-            case SlotType::SLOT_DUET:
-                kind = SlotPointType::Duet;
-                break;
-            default:
-                continue;  // waypoints and the rest get none
+        const std::optional<SlotPointType> kind = FingerPointOf(t->Type());
+        if (!kind) {
+            continue;  // waypoints and the rest get none
         }
-        Finger* finger = CreateFinger(kind, t->transform().position());
+        Finger* finger = CreateFinger(*kind, t->transform().position());
         if (finger == nullptr) {
             continue;
         }

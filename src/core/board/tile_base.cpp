@@ -36,6 +36,7 @@ void TileBase::Initialize(SlotType kind, int32_t groupNumber, int32_t cx, int32_
     group = groupNumber;
     x = cx;
     y = cy;
+    slotCoord = {cx, cy};
     sprites.clear();
     for (engine::SpriteRenderer* r :
          gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
@@ -144,25 +145,17 @@ void TileBase::ClearEvent() {
     if (engine::SpriteRenderer* base = Base.Get()) {
         base->gameObject().SetActive(false);
     }
-    switch (type) {
-        case SlotType::BEGIN:
-        case SlotType::BEGIN_SUB:
-        case SlotType::SLOT_END:
-        case SlotType::SLOT_END_SUB:
-        case SlotType::SLOT_DUET:
-            // Start and end keep their icon and their cell's look.
-            break;
-        default:
-            ShrinkIcon();
-            if (VirtualGrid* cell = OverlapGrid.Get()) {
-                if (IsObstacle()) {
-                    cell->SetIsSnapped(false);
-                    cell->UpdateTheme(false);
-                } else {
-                    cell->ClearSnapGrid();
-                }
+    // Start and end keep their icon and their cell's look.
+    if (!IsBegin() && !IsEnd()) {
+        ShrinkIcon();
+        if (VirtualGrid* cell = OverlapGrid.Get()) {
+            if (IsObstacle()) {
+                cell->SetIsSnapped(false);
+                cell->UpdateTheme(false);
+            } else {
+                cell->ClearSnapGrid();
             }
-            break;
+        }
     }
     if (engine::SpriteRenderer* shadow = Shadow.Get()) {
         shadow->gameObject().SetActive(false);
@@ -182,45 +175,29 @@ void TileBase::UpdateColor(SlotType kind) {
     if (theme == nullptr || base == nullptr) {
         return;
     }
-    const engine::Rgba foreground = theme->GetDefaultColor(true);
-    const engine::Rgba background = theme->GetDefaultColor(false);
-    const float d = theme->UpdateDuration;
-    engine::SpriteRenderer* shadow = Shadow.Get();
-    TileIcon* icon = Icon.Get();
-    // The shadow keeps its own alpha: its visibility is the fade's business.
-    auto paintShadow = [&] {
-        if (shadow != nullptr) {
-            shadow->color = background.WithAlpha(shadow->color.a);
+    const SlotKind& row = KindOf(kind);
+    auto resolve = [theme](KindColor c) {
+        switch (c.source) {
+            case KindColor::Source::Foreground:
+                return theme->GetDefaultColor(true);
+            case KindColor::Source::Background:
+                return theme->GetDefaultColor(false);
+            case KindColor::Source::Palette:
+                return theme->GetColor(c.palette);
+            case KindColor::Source::Unchanged:
+                break;
         }
+        return engine::Rgba{};
     };
-    switch (kind) {
-        case SlotType::SLOT_YELLOW:
-            base->color = theme->GetColor(ColorType::Yellow);
-            break;
-        case SlotType::SLOT_GREEN:
-            base->color = theme->GetColor(ColorType::Green);
-            break;
-        case SlotType::SLOT_RED:
-            base->color = theme->GetColor(ColorType::Red);
-            break;
-        case SlotType::SLOT_BLUE:
-            base->color = theme->GetColor(ColorType::Blue);
-            break;
-        case SlotType::SLOT_BRIDGE_V:
-        case SlotType::SLOT_BRIDGE_H:
-            base->color = theme->GetColor(ColorType::Purple);
-            if (icon != nullptr) {
-                icon->UpdateColor(theme->GetColor(ColorType::DefaultLight), d);
-            }
-            paintShadow();
-            break;
-        default:
-            base->color = foreground;
-            if (icon != nullptr) {
-                icon->UpdateColor(background, d);
-            }
-            paintShadow();
-            break;
+    base->color = resolve(row.body);
+    TileIcon* icon = Icon.Get();
+    if (icon != nullptr && row.icon.source != KindColor::Source::Unchanged) {
+        icon->UpdateColor(resolve(row.icon), theme->UpdateDuration);
+    }
+    // The shadow keeps its own alpha: its visibility is the fade's business.
+    engine::SpriteRenderer* shadow = Shadow.Get();
+    if (shadow != nullptr && row.paintsShadow) {
+        shadow->color = theme->GetDefaultColor(false).WithAlpha(shadow->color.a);
     }
 }
 

@@ -45,7 +45,12 @@ public:
     void SetX(int32_t value) { x = value; }
     int32_t Y() const { return y; }
     void SetY(int32_t value) { y = value; }
+    // The cell the tile stands on now: its cell's coordinate once snapped, kAwayCoord twice
+    // once it has left a cell.
     GridCoord Coord() const { return {x, y}; }
+    // The slot the tile was made from, where the level file puts it; it never changes, so
+    // the need counts and the hint cell always refer to the level's own arrangement.
+    GridCoord SlotCoord() const { return slotCoord; }
     int32_t NeedLinkCount() const { return needLinkCount; }
     void SetNeedLinkCount(int32_t value) { needLinkCount = value; }
 
@@ -107,6 +112,7 @@ private:
     int32_t group = 0;
     int32_t x = 0;
     int32_t y = 0;
+    GridCoord slotCoord;
     int32_t needLinkCount = 0;
 
     struct SpriteEntry {

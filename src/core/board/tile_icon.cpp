@@ -1,5 +1,8 @@
-// TileIcon: the kind-to-sprite table and the icon's colour.
+// TileIcon: the icon the kinds' table names for a kind, and the icon's colour.
 #include "core/board/tile_icon.h"
+
+#include <array>
+#include <cstddef>
 
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
@@ -25,32 +28,10 @@ void TileIcon::UpdateTypeIcon(SlotType type) {
     if (r == nullptr) {
         return;
     }
-    switch (type) {
-        case SlotType::BEGIN:
-        case SlotType::BEGIN_SUB:
-            r->sprite = begin;
-            break;
-        case SlotType::SLOT_END:
-        case SlotType::SLOT_END_SUB:
-            r->sprite = end;
-            break;
-        case SlotType::SLOT_POINT:
-            r->sprite = point;
-            break;
-        case SlotType::SLOT_DUET:
-            r->sprite = duet;
-            break;
-        case SlotType::SLOT_BRIDGE_V:
-        case SlotType::SLOT_BRIDGE_H:
-            r->sprite = bridge;
-            break;
-        case SlotType::SLOT_SPIKE_1:
-        case SlotType::SLOT_SPIKE_2:
-        case SlotType::SLOT_SPIKE_EMPTY:
-            r->sprite = spike;
-            break;
-        default:
-            r->sprite = nullptr;
-            break;
-    }
+    // The sprite of each icon the kinds' table names, in TileIconKind order.
+    static constexpr std::array<engine::SpritePtr TileIcon::*, kTileIconKindCount> kSprites{
+        nullptr,          &TileIcon::begin, &TileIcon::end,   &TileIcon::duet,
+        &TileIcon::point, &TileIcon::spike, &TileIcon::bridge};
+    engine::SpritePtr TileIcon::*sprite = kSprites[static_cast<size_t>(KindOf(type).iconKind)];
+    r->sprite = sprite != nullptr ? this->*sprite : nullptr;
 }
