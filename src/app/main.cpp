@@ -18,6 +18,7 @@
 #include "engine/resources.h"
 #include "util/random.h"
 #if QUILLORY_HAS_SDL
+#include "engine/backend/sdl/image_codec.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
 
@@ -77,6 +78,10 @@ int Run(int argc, char** argv) {
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(*cl);
     engine.backend = backend.get();
+#if QUILLORY_HAS_SDL
+    // SDL_image decodes without a window, so downloaded icons show headless too.
+    engine.imageDecoder = std::make_shared<engine::SdlImageDecoder>();
+#endif
     const bool draw = !cl->headless || cl->screenshotDir.has_value();
     app::Runner runner(engine, *backend, draw);
 

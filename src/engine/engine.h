@@ -23,6 +23,7 @@ namespace engine {
 class Automation;
 class Backend;
 class Canvas;
+class ImageDecoder;
 class InputState;
 class AudioSystem;
 class EventSystem;
@@ -65,6 +66,8 @@ public:
     tween::TweenManager& Tweens() { return *tweens; }
     Automation& AutomationHooks() { return *automation; }
     Backend* backend = nullptr;  // set by the program; not owned
+    // Decodes downloaded images; set by the program. None: image downloads fail.
+    std::shared_ptr<const ImageDecoder> imageDecoder;
 
     // Screen size in pixels (the window's drawable size; headless: the --window size).
     int screenWidth = 540;

@@ -11,6 +11,9 @@
 #include <utility>
 
 #include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/image_decoder.h"
+#include "engine/image_header.h"
 #include "engine/main_thread.h"
 
 #ifndef QUILLORY_VERSION
@@ -24,7 +27,14 @@ struct HttpRequest::Outcome {
     long status = 0;
     std::string body;
     std::string error;
+    std::shared_ptr<const TextureData> texture;
 };
+
+HttpRequest::Outcome HttpRequest::Failed(std::string error) {
+    Outcome outcome;
+    outcome.error = std::move(error);
+    return outcome;
+}
 
 namespace {
 
@@ -148,7 +158,21 @@ HttpRequest::HttpRequest(PassKey, std::string url, HttpOptions options)
     : url(std::move(url)), options(Bounded(options)) {}
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpOptions options) {
+    return Start(std::make_shared<HttpRequest>(PassKey{}, std::move(url), options));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::GetTexture(std::string url, HttpOptions options,
+                                                     TextureLimits limits) {
     auto request = std::make_shared<HttpRequest>(PassKey{}, std::move(url), options);
+    request->wantsTexture = true;
+    request->limits = limits;
+    if (Engine* e = Engine::Current()) {
+        request->decoder = e->imageDecoder;
+    }
+    return Start(std::move(request));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> request) {
     WorkerRegistry& registry = Registry();
     registry.ReapFinished();
 
@@ -164,7 +188,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpOptions optio
         std::weak_ptr<HttpRequest> weak = request;
         MainThread::Post([weak] {
             if (auto self = weak.lock()) {
-                self->Deliver({false, 0, {}, "cannot start a worker thread"});
+                self->Deliver(Failed("cannot start a worker thread"));
             }
         });
     }
@@ -191,6 +215,9 @@ void HttpRequest::Abort() {
 
 void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request) {
     Outcome outcome = request->Perform();
+    if (outcome.ok && request->wantsTexture) {
+        request->DecodeTexture(outcome);
+    }
     // Only a weak handle goes into the queue: a request the game dropped is not revived.
     std::weak_ptr<HttpRequest> weak = request;
     MainThread::Post([weak, outcome = std::move(outcome)] {
@@ -202,16 +229,16 @@ void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request) {
 
 HttpRequest::Outcome HttpRequest::Perform() {
     if (!CurlReady()) {
-        return {false, 0, {}, "HTTP is unavailable (libcurl did not initialise)"};
+        return Failed("HTTP is unavailable (libcurl did not initialise)");
     }
     if (url.find('\0') != std::string::npos) {
-        return {false, 0, {}, "malformed URL"};
+        return Failed("malformed URL");
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers(curl_multi_init(),
                                                                     curl_multi_cleanup);
     if (!easy || !transfers) {
-        return {false, 0, {}, "cannot start a transfer"};
+        return Failed("cannot start a transfer");
     }
 
     Sink sink;
@@ -240,7 +267,7 @@ HttpRequest::Outcome HttpRequest::Perform() {
 #endif
 
     if (curl_multi_add_handle(transfers.get(), handle) != CURLM_OK) {
-        return {false, 0, {}, "cannot start a transfer"};
+        return Failed("cannot start a transfer");
     }
     {
         std::lock_guard lock(wakeMutex);
@@ -287,12 +314,36 @@ HttpRequest::Outcome HttpRequest::Perform() {
     return outcome;
 }
 
+void HttpRequest::DecodeTexture(Outcome& outcome) const {
+    const auto* data = reinterpret_cast<const uint8_t*>(outcome.body.data());
+    const std::span<const uint8_t> body(data, outcome.body.size());
+    const std::optional<ImageHeader> header = ReadImageHeader(body);
+    std::string why;
+    if (!header) {
+        why = "not a PNG or JPEG image";
+    } else if (header->width == 0 || header->height == 0 || header->width > limits.maxWidth ||
+               header->height > limits.maxHeight) {
+        why = "image of " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+              " pixels is over " + std::to_string(limits.maxWidth) + "x" +
+              std::to_string(limits.maxHeight);
+    } else if (!decoder) {
+        why = "no image decoder";
+    } else if (std::optional<TextureData> image = decoder->Decode(body, why)) {
+        outcome.texture = std::make_shared<const TextureData>(std::move(*image));
+        return;
+    }
+    outcome.ok = false;
+    outcome.error = why;
+    outcome.body.clear();
+}
+
 void HttpRequest::Deliver(const Outcome& outcome) {
     succeeded = outcome.ok;
     status = outcome.status;
     text = outcome.body;
     bytes.assign(text.begin(), text.end());
     error = outcome.error;
+    texture = outcome.texture;
     isDone = true;
     if (!succeeded) {
         Debug::LogWarning("HttpRequest:: GET " + LoggableUrl(url) + " failed: " + error);

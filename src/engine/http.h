@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
+
 namespace engine {
+
+class ImageDecoder;
 
 struct HttpOptions {
     // Values of 0 or less fall back to these defaults, so no request is ever unbounded.
@@ -26,6 +30,12 @@ struct HttpOptions {
     long maxRedirects = 5;
 };
 
+struct TextureLimits {
+    // An image whose header claims more is refused before anything is decoded.
+    uint32_t maxWidth = 1024;
+    uint32_t maxHeight = 1024;
+};
+
 class HttpRequest {
     struct PassKey {};
 
@@ -33,6 +43,10 @@ public:
     // Starts the transfer and returns at once. Every request completes, through the
     // main-thread queue, even one refused before it starts (an unsupported scheme).
     static std::shared_ptr<HttpRequest> Get(std::string url, HttpOptions options = {});
+    // The same, with the body decoded into a texture on the worker by the engine's image
+    // decoder. Bodies that are not PNG or JPEG, or whose header is larger than `limits`, fail.
+    static std::shared_ptr<HttpRequest> GetTexture(std::string url, HttpOptions options = {},
+                                                   TextureLimits limits = {});
     // Aborts every running transfer and joins its worker. Their results (error "aborted")
     // are still posted; engine shutdown clears the queue. Get works again afterwards.
     static void ShutdownAll();
@@ -52,19 +66,28 @@ public:
     // Empty on success; "response too large", "aborted", "HTTP 404", or curl's reason.
     const std::string& Error() const { return error; }
     const std::string& Url() const { return url; }
+    // The decoded image of a texture request that succeeded; none otherwise.
+    const std::shared_ptr<const TextureData>& Texture() const { return texture; }
 
     // Stops the transfer soon, from any thread; the request then completes with "aborted".
     void Abort();
 
 private:
     struct Outcome;
+    static Outcome Failed(std::string error);
 
+    static std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request);
     static void RunWorker(std::shared_ptr<HttpRequest> request);
     Outcome Perform();
+    void DecodeTexture(Outcome& outcome) const;
     void Deliver(const Outcome& outcome);
 
     const std::string url;
     const HttpOptions options;
+    // Texture requests only: the decoder taken from the engine when the request was made.
+    std::shared_ptr<const ImageDecoder> decoder;
+    TextureLimits limits;
+    bool wantsTexture = false;
 
     bool isDone = false;
     bool succeeded = false;
@@ -72,6 +95,7 @@ private:
     std::string text;
     std::vector<uint8_t> bytes;
     std::string error;
+    std::shared_ptr<const TextureData> texture;
 
     // Worker side: Abort wakes the worker's poll through `multi` while it exists.
     std::atomic<bool> aborted{false};

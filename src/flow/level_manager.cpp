@@ -7,8 +7,8 @@
 #include "engine/debug.h"
 #include "engine/resources.h"
 #include "flow/game_manager.h"
-#include "flow/json_helper.h"
 #include "flow/level_list_json.h"
+#include "util/json_helper.h"
 #include "util/save_data.h"
 
 using Tamsel::Save::SaveData;

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "flow/title_group.h"
+#include "services/promo/banner_controller.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
 #include "ui/transition_manager.h"
@@ -64,7 +65,9 @@ void MainController::ShowElements() {
             ShowElement(*element);
         }
     }
-    // BannerController::Show() joins here with the cross-promotion banner.
+    if (BannerController* banner = BannerController::Instance()) {
+        banner->Show();
+    }
 }
 
 void MainController::HideElements(bool init) {
@@ -73,7 +76,9 @@ void MainController::HideElements(bool init) {
             HideElement(*element, init);
         }
     }
-    // BannerController::Hide(init) joins here with the cross-promotion banner.
+    if (BannerController* banner = BannerController::Instance()) {
+        banner->Hide(init);
+    }
     if (init) {
         if (GridController* grid = GridController::Instance()) {
             grid->gameObject().SetActive(false);

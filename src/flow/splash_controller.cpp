@@ -10,6 +10,7 @@
 #include "engine/ref.h"
 #include "engine/time.h"
 #include "flow/managers.h"
+#include "services/promo/banner_controller.h"
 #include "ui/transition_manager.h"
 
 void SplashController::Awake() {
@@ -45,7 +46,10 @@ engine::Routine SplashController::LoadProcess() {
     if (Managers* m = Managers::Instance()) {
         m->Initialize();
     }
-    // BannerController::UpdateBannerData() starts here with the cross-promotion banner.
+    // The catalogue downloads on its own; start-up never waits for it.
+    if (BannerController* banner = BannerController::Instance()) {
+        banner->StartCoroutine(banner->UpdateBannerData());
+    }
     // Through Instance(): the first look-up marks the grid to live through scene loads
     // while its object is still on.
     if (GridController* grid = GridController::Instance()) {

@@ -65,14 +65,6 @@ engine::Rgba Palette(ColorType type) {
     }
 }
 
-engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
-                            engine::Vec2 size) {
-    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
-    obj->rectTransform()->sizeDelta = size;
-    obj->rectTransform()->SetAnchoredPosition(pos);
-    return obj;
-}
-
 engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
                         bool raycast) {
     auto* image = obj.AddComponent<engine::Image>();

@@ -19,14 +19,6 @@ constexpr engine::Vec2 kPanelSize{1080, 250};
 constexpr float kButtonSize = 150;
 constexpr float kButtonX = 330;
 
-engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
-                            engine::Vec2 size) {
-    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
-    obj->rectTransform()->sizeDelta = size;
-    obj->rectTransform()->SetAnchoredPosition(pos);
-    return obj;
-}
-
 CommonButton* AddNavButton(engine::GameObject& panel, const std::string& name, float x,
                            bool right) {
     engine::GameObject* obj = AddRect(name, panel, {x, 0}, {kButtonSize, kButtonSize});

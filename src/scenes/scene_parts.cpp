@@ -19,6 +19,14 @@ engine::Canvas* AddCanvas(const std::string& name, int sortingOrder) {
     return canvas;
 }
 
+engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
+                            engine::Vec2 size) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    obj->rectTransform()->sizeDelta = size;
+    obj->rectTransform()->SetAnchoredPosition(pos);
+    return obj;
+}
+
 engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, const std::string& text,
                        float fontSize, float y) {
     engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);

@@ -19,6 +19,9 @@ inline constexpr engine::Rgba kLightForeground{0.16f, 0.17f, 0.22f, 1};
 engine::Camera* AddMainCamera();
 // A root object with a canvas drawn in `sortingOrder`.
 engine::Canvas* AddCanvas(const std::string& name, int sortingOrder);
+// A UI rectangle named `name` under `parent`, `size` canvas units, at anchored `pos`.
+engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
+                            engine::Vec2 size);
 // A centred label under `parent`, `height` canvas units tall, `y` above the centre.
 engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, const std::string& text,
                        float fontSize, float y);

@@ -13,6 +13,7 @@
 #include "scenes/cell_template.h"
 #include "scenes/message_windows.h"
 #include "scenes/options_window.h"
+#include "scenes/promo_banner.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_cover.h"
 #include "scenes/ui_overlay.h"
@@ -51,6 +52,7 @@ void BuildSplashScene(const GameSettings& settings) {
     BuildUiOverlay();
     BuildOptionsWindow(settings);
     BuildMessageWindows();
+    BuildPromoBanner(settings);
 
     engine::GameObject::Create("SplashController")->AddComponent<SplashController>();
 }

@@ -10,7 +10,7 @@
 
 #include "engine/debug.h"
 #include "engine/main_thread.h"
-#include "engine_io/test_http_server.h"
+#include "support/test_http_server.h"
 
 namespace {
 

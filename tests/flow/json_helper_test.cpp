@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/debug.h"
-#include "flow/json_helper.h"
 #include "flow/level_list_json.h"
+#include "util/json_helper.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Raw sockets on purpose: the tests need a server that can misbehave (never answer, send
 // more than announced) in ways a real server library would not allow.
-#include "engine_io/test_http_server.h"
+#include "support/test_http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -106,8 +107,32 @@ std::string TestHttpServer::Url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port) + std::string(path);
 }
 
+void TestHttpServer::Route(const std::string& path, Reply reply) {
+    std::lock_guard lock(routesMutex);
+    routes[path] = std::move(reply);
+}
+
+int TestHttpServer::Hits(const std::string& path) const {
+    std::lock_guard lock(routesMutex);
+    auto it = hits.find(path);
+    return it == hits.end() ? 0 : it->second;
+}
+
+void TestHttpServer::SendDue(bool all) {
+    const auto now = std::chrono::steady_clock::now();
+    auto due = std::stable_partition(held.begin(), held.end(),
+                                     [&](const Held& h) { return !all && h.due > now; });
+    for (auto it = due; it != held.end(); ++it) {
+        SendAll(it->fd, it->response);
+        shutdown(it->fd, SHUT_WR);
+        close(it->fd);
+    }
+    held.erase(due, held.end());
+}
+
 void TestHttpServer::Serve() {
     while (!stopping.load()) {
+        SendDue(false);
         pollfd waiter{listenFd, POLLIN, 0};
         if (poll(&waiter, 1, kPollMs) <= 0) {
             continue;
@@ -117,13 +142,37 @@ void TestHttpServer::Serve() {
             Handle(fd);
         }
     }
+    SendDue(true);
 }
 
 void TestHttpServer::Handle(int fd) {
     const std::string path = ReadRequestPath(fd);
     std::string_view rest = path;
     std::string response;
-    if (path == "/hello") {
+    Reply routed;
+    bool isRouted = false;
+    {
+        std::lock_guard lock(routesMutex);
+        ++hits[path];
+        auto it = routes.find(path);
+        if (it != routes.end()) {
+            routed = it->second;
+            isRouted = true;
+        }
+    }
+    if (isRouted) {
+        const std::string reason = routed.status < 300   ? "OK"
+                                   : routed.status < 400 ? "Redirect"
+                                                         : "Error";
+        response = Response(routed.status, reason, routed.body,
+                            "Content-Type: " + routed.contentType + "\r\n");
+        if (routed.delayMs > 0) {
+            held.push_back(
+                {fd, std::chrono::steady_clock::now() + std::chrono::milliseconds(routed.delayMs),
+                 std::move(response)});
+            return;
+        }
+    } else if (path == "/hello") {
         response = Response(200, "OK", "hello, quillory");
     } else if (path.rfind("/missing", 0) == 0) {
         response = Response(404, "Not Found", "no such page");
@@ -139,6 +188,8 @@ void TestHttpServer::Handle(int fd) {
     } else if (StripPrefix(rest, "/streamed/")) {
         const std::string body(std::atoi(std::string(rest).c_str()), 'x');
         response = Response(200, "OK", body, "", /*withLength=*/false);
+    } else if (path == "/loop") {
+        response = Response(302, "Found", "", "Location: /loop\r\n");
     } else if (path == "/silent") {
         silentConnections.push_back(fd);
         return;

@@ -1,0 +1,140 @@
+// The banner end to end: scripts/serve-promo serves the sample catalogue on 127.0.0.1 and
+// writes the settings copy; the real binary, headless, shows the banner, rotates it after
+// 5 s, and a tap records the entry's link (a headless run never starts a program).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/binary_runner.h"
+#include "e2e/play_session.h"
+#include "engine_io/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The sample server as a child process; stopped (by its own id) when the test ends.
+class PromoServer {
+public:
+    explicit PromoServer(const std::filesystem::path& out) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return;
+        }
+        const std::string script =
+            (std::filesystem::path(QUILLORY_CONTENT_DIR).parent_path() / "scripts" / "serve-promo")
+                .string();
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::close(fds[0]);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDERR_FILENO);
+            ::execl(script.c_str(), script.c_str(), "--out", out.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        // The first line is "--settings FILE"; the site is up once it is printed.
+        std::string line;
+        char c = 0;
+        pollfd waiter{fds[0], POLLIN, 0};
+        while (::poll(&waiter, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') {
+            line += c;
+        }
+        ::close(fds[0]);
+        settingsOption = line;
+    }
+    ~PromoServer() {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    PromoServer(const PromoServer&) = delete;
+    PromoServer& operator=(const PromoServer&) = delete;
+
+    std::string settingsOption;
+
+private:
+    pid_t pid = -1;
+};
+
+bool LogHas(const json& state, const std::string& text) {
+    for (const auto& line : state["log"]) {
+        if (line.get<std::string>().find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(PromoBannerEndToEnd, ShowsRotatesAndOpensTheEntryOnShow) {
+    TempDir site;
+    TempDir data;
+    PromoServer server(site.Path());
+    ASSERT_EQ(server.settingsOption.rfind("--settings ", 0), 0u) << server.settingsOption;
+    const std::string settings = server.settingsOption.substr(std::string("--settings ").size());
+
+    PlaySession game({"--data-dir", data.Path().string(), "--content", QUILLORY_CONTENT_DIR,
+                      "--settings", settings});
+    // Headless frames outrun any network: pace the first 4 s like a phone's frames, so the
+    // catalogue has arrived by the time the menu asks the banner in, as on a device.
+    json first;
+    for (int frame = 0; frame < 240; ++frame) {
+        ASSERT_TRUE(game.Send("frames 1")["ok"].get<bool>());
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    first = game.Send("state")["promo"];
+    game.Send("wait 5");
+    const json second = game.Send("state")["promo"];
+    const json tap = game.Send("tapui BannerButton");
+    game.Send("frames 2");
+    const json tapped = game.Send("state");
+    game.Send("quit");
+    ASSERT_EQ(game.Finish(), 0);
+
+    ASSERT_TRUE(first["ready"].get<bool>()) << first.dump();
+    EXPECT_TRUE(first["sliding"].get<bool>());
+    ASSERT_EQ(first["entries"].size(), 3u) << "the sample's own entry is dropped";
+    for (const json& entry : first["entries"]) {
+        EXPECT_NE(entry["sku"], "QUILLORYGAME");
+        EXPECT_TRUE(entry["icon"].get<bool>()) << entry.dump();
+        EXPECT_EQ(entry["download"].get<std::string>().rfind("http://127.0.0.1:", 0), 0u);
+    }
+    EXPECT_EQ(first["index"], 0);
+    EXPECT_EQ(first["title"], first["entries"][0]["title"]);
+
+    EXPECT_EQ(second["index"], 1);
+    EXPECT_EQ(second["title"], first["entries"][1]["title"]);
+
+    EXPECT_TRUE(tap["ok"].get<bool>()) << tap.dump();
+    const std::string link = first["entries"][1]["download"];
+    EXPECT_TRUE(LogHas(tapped, "Application:: OpenURL " + link)) << tapped["log"].dump();
+    for (const json& effect : tapped["audio"]["effects"]) {
+        EXPECT_NE(effect, "Button") << "the banner's tap makes no click sound";
+    }
+}
+
+TEST(PromoBannerEndToEnd, TheShippedSettingsSendNoRequest) {
+    TempDir data;
+    const BinaryRun run =
+        RunQuillory("wait 4\nstate\nquit\n",
+                    "--data-dir " + data.Path().string() + " --content " + QUILLORY_CONTENT_DIR);
+    ASSERT_EQ(run.answers.size(), 3u);
+    const json& state = run.answers[1];
+    EXPECT_FALSE(state["promo"]["ready"].get<bool>());
+    EXPECT_FALSE(state["promo"]["sliding"].get<bool>());
+    EXPECT_TRUE(LogHas(state, "No catalogue address is set"));
+    EXPECT_FALSE(LogHas(state, "HttpRequest::"));
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The catalogue routine against a real HTTP server on 127.0.0.1: what each kind of answer
+// leaves in the list and in the log, and that a banner with nothing to show never slides in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/debug.h"
+#include "services/banner_fixture.h"
+
+namespace {
+
+using engine::Debug;
+
+class BannerCatalogueTest : public BannerFixture {};
+
+struct CatalogueCase {
+    const char* label;
+    TestHttpServer::Reply reply;
+    const char* log;                  // a line that must show
+    std::vector<std::string> titles;  // what the list holds, sorted
+};
+
+TEST_F(BannerCatalogueTest, EachAnswerLeavesTheLoggedOutcome) {
+    const std::string good =
+        BannerFixture::Catalogue({Entry("QUILLORYGAME", "Quillory"), Entry("A", "Alpha"),
+                                  Entry("B", "Beta"), Entry("C", "Gamma")});
+    const std::string ownOnly = BannerFixture::Catalogue({Entry("QUILLORYGAME", "Quillory")});
+    const std::string twoOwn =
+        BannerFixture::Catalogue({Entry("QUILLORYGAME", "First own"), Entry("B", "Beta"),
+                                  Entry("QUILLORYGAME", "Second own")});
+    const CatalogueCase cases[] = {
+        {"good catalogue", {200, good}, BannerController::kSuccessLog, {"Alpha", "Beta", "Gamma"}},
+        {"only this game", {200, ownOnly}, BannerController::kSuccessLog, {}},
+        {"two of this game", {200, twoOwn}, BannerController::kSuccessLog, {"Beta", "Second own"}},
+        {"404", {404, "gone"}, "BannerController:: HTTP 404", {}},
+        {"slower than the timeout", {200, good, "application/json", 4000}, "timed out", {}},
+        {"body over the cap",
+         {200, std::string(BannerController::kCatalogueMaxBytes + 1, ' ')},
+         "BannerController:: response too large",
+         {}},
+        {"malformed JSON", {200, "{\"items\": [ {\"title\": "}, "not valid JSON", {}},
+        {"no items", {200, "{\"games\": []}"}, "The catalogue lists no games", {}},
+        {"item not an object", {200, "{\"items\": [3]}"}, "Could not read items", {}},
+    };
+    for (const CatalogueCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Debug::ClearCaptured();
+        const std::string path = "/catalogue/" + std::to_string(&c - cases);
+        server.Route(path, c.reply);
+        Download(server.Url(path));
+        EXPECT_TRUE(Debug::Contains(c.log)) << testing::PrintToString(Debug::CapturedTexts());
+        std::vector<std::string> titles = Titles();
+        std::sort(titles.begin(), titles.end());
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(banner->IsReady(), !c.titles.empty());
+
+        // The menu asks the banner in; with nothing to show it stays out of sight.
+        banner->Show();
+        Frames(30);
+        EXPECT_EQ(banner->IsSliding(), !c.titles.empty());
+        EXPECT_EQ(banner->Button()->rectTransform()->anchoredPosition().y == 0, !c.titles.empty());
+        engine.DestroyAll();
+    }
+}
+
+TEST_F(BannerCatalogueTest, FailuresBeforeAnyAnswerLeaveTheListEmpty) {
+    std::string downUrl;
+    {
+        TestHttpServer gone;
+        downUrl = gone.Url("/catalogue");
+    }
+    const struct {
+        const char* label;
+        std::string url;
+        const char* log;
+    } cases[] = {
+        {"server down", downUrl, "BannerController:: "},
+        {"redirect loop", server.Url("/loop"), "redirects"},
+        {"not http", "file:///etc/passwd", "BannerController:: "},
+        {"no address", "", BannerController::kNoCatalogueLog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Debug::ClearCaptured();
+        Download(c.url);
+        EXPECT_TRUE(Debug::Contains(c.log)) << testing::PrintToString(Debug::CapturedTexts());
+        EXPECT_FALSE(Debug::Contains(BannerController::kSuccessLog));
+        EXPECT_TRUE(banner->BannerList.empty());
+        banner->Show();
+        EXPECT_FALSE(banner->IsSliding());
+        engine.DestroyAll();
+    }
+    EXPECT_EQ(server.Hits("/catalogue"), 0);
+}
+
+TEST_F(BannerCatalogueTest, IconsArriveOneAfterAnotherAndBadOnesAreRefused) {
+    std::vector<uint8_t> huge = SolidPng(8, 8, 0xFF0000FF);
+    for (int i = 0; i < 4; ++i) {  // the header claims 4096 x 4096
+        huge[16 + i] = static_cast<uint8_t>(4096u >> (24 - 8 * i));
+        huge[20 + i] = static_cast<uint8_t>(4096u >> (24 - 8 * i));
+    }
+    std::string overCap = AsText(SolidPng(8, 8, 0x00FF00FF));
+    overCap.resize(BannerController::kIconMaxBytes + 1, '\0');
+    const struct {
+        const char* sku;
+        TestHttpServer::Reply reply;
+        const char* why;  // empty: the icon arrives
+    } icons[] = {
+        {"GOOD", {200, AsText(SolidPng(64, 32, 0x3366CCFF)), "image/png", 300}, ""},
+        {"TEXT", {200, "<html>not an icon</html>", "text/html", 300}, "not a PNG or JPEG image"},
+        {"HUGE", {200, AsText(huge), "image/png", 300}, "is over 1024x1024"},
+        {"HEAVY", {200, overCap, "image/png", 300}, "response too large"},
+        {"MISSING", {404, "", "text/plain", 300}, "HTTP 404"},
+    };
+    std::vector<nlohmann::json> items;
+    for (const auto& icon : icons) {
+        const std::string path = std::string("/icons/") + icon.sku;
+        server.Route(path, icon.reply);
+        items.push_back(Entry(icon.sku, icon.sku, server.Url(path)));
+    }
+    server.Route("/catalogue", {200, Catalogue(items)});
+    Build(server.Url("/catalogue"));
+    banner->StartCoroutine(banner->UpdateBannerData());
+
+    // While the first icon in the shuffled order is on its way, no other has been asked for.
+    const auto iconHits = [&] {
+        int sum = 0;
+        for (const auto& icon : icons) {
+            sum += server.Hits(std::string("/icons/") + icon.sku);
+        }
+        return sum;
+    };
+    ASSERT_TRUE(RunUntil([&] { return iconHits() > 0; }));
+    const std::vector<std::string> order = Titles();
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(server.Hits("/icons/" + order[0]), 1);
+    for (size_t i = 1; i < order.size(); ++i) {
+        EXPECT_EQ(server.Hits("/icons/" + order[i]), 0) << order[i];
+    }
+    ASSERT_TRUE(RunUntil([this] { return !banner->IsDownloading(); }));
+
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.sku);
+        auto entry = std::find_if(banner->BannerList.begin(), banner->BannerList.end(),
+                                  [&](const auto& e) { return e->sku == icon.sku; });
+        ASSERT_NE(entry, banner->BannerList.end()) << "every entry stays in the rotation";
+        const std::string why = icon.why;
+        if (why.empty()) {
+            ASSERT_TRUE((*entry)->imageSprite);
+            ASSERT_TRUE((*entry)->imageSprite->texture);
+            EXPECT_EQ((*entry)->imageSprite->texture->width, 64);
+            EXPECT_EQ((*entry)->imageSprite->texture->height, 32);
+        } else {
+            EXPECT_FALSE((*entry)->imageSprite);
+            EXPECT_TRUE(Debug::Contains(std::string(AppBannerData::kImageFailedLog)))
+                << testing::PrintToString(Debug::CapturedTexts());
+            EXPECT_TRUE(Debug::Contains(why)) << testing::PrintToString(Debug::CapturedTexts());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// With one entry its turn never comes again, so an icon that arrives while it is on show
+// fades in at once instead of waiting for a turn.
+TEST_F(BannerCatalogueTest, AnIconArrivingWhileItsEntryIsOnShowFadesIn) {
+    server.Route("/icons/ONLY", {200, AsText(SolidPng(16, 16, 0xCC3366FF)), "image/png", 800});
+    server.Route("/catalogue",
+                 {200, Catalogue({Entry("ONLY", "Only", server.Url("/icons/ONLY"))})});
+    Build(server.Url("/catalogue"));
+    banner->StartCoroutine(banner->UpdateBannerData());
+    ASSERT_TRUE(RunUntil([this] { return server.Hits("/icons/ONLY") == 1; }));
+    banner->Show();
+    Seconds(0.7);
+    ASSERT_EQ(banner->Title()->Content()->text, "Only");
+    EXPECT_FALSE(banner->Icon()->Content()->enabled());
+
+    ASSERT_TRUE(RunUntil([this] { return !banner->IsDownloading(); }));
+    Seconds(0.7);
+    EXPECT_TRUE(banner->Icon()->Content()->enabled());
+    EXPECT_EQ(banner->Icon()->Content()->sprite, banner->BannerList[0]->imageSprite);
+    EXPECT_FLOAT_EQ(banner->Icon()->Content()->color.a, 1);
+}
+
+}  // namespace
