@@ -148,8 +148,12 @@ TEST_F(ConstructionTest, ThreeGroupsTwoPointsLeavesTheThirdOnItsSolution) {
 
 TEST_F(ConstructionTest, CenterTileCoordPicksTheFirstNearest) {
     board = scenes::MakeBoard(art);
+    // The box's centre is (1, 0); (0, 0) and (1, 1) are both one away: the earlier slot wins,
+    // whichever of the two comes first.
     const std::vector<SlotData> slots{{0, 0, 0, 0}, {0, 0, 3, 0}, {0, 0, 1, 1}};
     EXPECT_EQ(board->GetCenterTileCoord(slots), (GridCoord{0, 0}));
+    const std::vector<SlotData> reversed{{0, 0, 1, 1}, {0, 0, 3, 0}, {0, 0, 0, 0}};
+    EXPECT_EQ(board->GetCenterTileCoord(reversed), (GridCoord{1, 1}));
     engine::Debug::ClearCaptured();
     EXPECT_EQ(board->GetCenterTileCoord({}), (GridCoord{0, 0}));
     EXPECT_TRUE(engine::Debug::Contains("No slots in the group."));

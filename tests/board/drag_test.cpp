@@ -1,5 +1,5 @@
 // Pick-up, drag and the three release outcomes, over both input paths, with the river rule,
-// fixed tiles, a movable tile of the fixed group and the closed touch gate.
+// fixed tiles, a movable tile of the fixed group, the closed touch gate and a drop on a tie.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -199,6 +199,25 @@ TEST_P(DragTest, ClosedGateChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(InputPaths, DragTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+class DropTieTest : public BoardFixture {};
+
+// Released exactly halfway between two cells of a row, a tile takes the cell made first: the
+// grid is made column by column, so the left one.
+TEST_F(DropTieTest, ATileHalfwayBetweenTwoCellsTakesTheEarlierOne) {
+    Build(Line());
+    const engine::Vec2 left = Cell(1, 1)->Center;
+    const engine::Vec2 right = Cell(2, 1)->Center;
+    const engine::Vec3 halfway{(left.x + right.x) / 2, left.y, Tile(1)->transform().position().z};
+    const engine::Vec2 at = ScreenOf(Tile(1)->transform().position());
+    Press(at);
+    ASSERT_TRUE(Tile(1)->IsSelected());
+    Tile(1)->transform().SetPosition(halfway);
+    ASSERT_EQ(Tile(1)->transform().position(), halfway) << "exactly between the two";
+    Release(at);
+    EXPECT_TRUE(Tile(1)->OverlapGrid);
+    EXPECT_EQ(Tile(1)->Coord(), (GridCoord{1, 1}));
+}
 
 // The river rule: a bridge needs a river cell, every other tile a plain one.
 struct RiverCase {
