@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/system_info.h"
+
 namespace app {
 namespace {
 
@@ -33,7 +35,36 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
 
 const char* Usage() {
     return "usage: quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]\n"
-           "                [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]\n";
+           "                [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]\n"
+           "       quillory --help | --version\n";
+}
+
+std::string Help() {
+    return std::string(Usage()) +
+           "\n"
+           "Quillory: drag the loose groups of coloured tiles onto the diamond grid so that they\n"
+           "link the start, end and waypoint tiles. Without options it opens a window.\n"
+           "\n"
+           "options:\n"
+           "  --data-dir DIR        keep progress and options in DIR\n"
+           "                        (default: $XDG_DATA_HOME/quillory, ~/.local/share/quillory)\n"
+           "  --content DIR         read levels and texts from DIR, not the installed content\n"
+           "  --settings FILE       read the build settings from FILE\n"
+           "  --seed N              fix the random numbers (1 to 4294967295) for repeatable runs\n"
+           "  --window WxH          window size in pixels, each from 64 to 8192 (default 540x960)\n"
+           "  --headless            run without a window or sound, for scripts and tests\n"
+           "  --script FILE|-       drive the game by the commands in FILE (- reads standard\n"
+           "                        input); one JSON answer a line\n"
+           "  --screenshot-dir DIR  where the script's shot command writes PNG files\n"
+           "  -h, --help            print this help and exit\n"
+           "  --version             print the version and exit\n"
+           "\n"
+           "exit status: 0 after a normal run, 1 when the game cannot start, 2 for a bad\n"
+           "command line.\n";
+}
+
+std::string VersionText() {
+    return "quillory " + engine::SystemInfo::Version() + "\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -50,7 +81,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return true;
         };
         std::string v;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            cl.request = CommandLine::Request::Help;
+            return cl;
+        } else if (a == "--version") {
+            cl.request = CommandLine::Request::Version;
+            return cl;
+        } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--data-dir") {
             if (!value(v))

@@ -1,6 +1,7 @@
 // The program's command line:
 //   quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]
 //            [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]
+//   quillory --help | --version
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,10 @@
 namespace app {
 
 struct CommandLine {
+    // What the user asked for: play, or only the help or version text (the first one given
+    // wins, as with most programs, and the rest of the line is not checked).
+    enum class Request { Run, Help, Version };
+    Request request = Request::Run;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
     std::optional<std::string> settingsFile;
@@ -25,6 +30,11 @@ struct CommandLine {
 // Parses argv; on a bad argument returns none and writes the reason to `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
+// The synopsis, shown after a bad argument.
 const char* Usage();
+// The synopsis with every option explained, for --help.
+std::string Help();
+// "quillory <version>", for --version.
+std::string VersionText();
 
 }  // namespace app

@@ -49,8 +49,17 @@ int Run(int argc, char** argv) {
     std::string error;
     const auto cl = app::ParseCommandLine(args, error);
     if (!cl) {
-        std::cerr << "quillory: " << error << '\n' << app::Usage();
+        std::cerr << "quillory: " << error << '\n'
+                  << app::Usage() << "Try 'quillory --help' for more.\n";
         return 2;
+    }
+    if (cl->request == app::CommandLine::Request::Help) {
+        std::cout << app::Help();
+        return 0;
+    }
+    if (cl->request == app::CommandLine::Request::Version) {
+        std::cout << app::VersionText();
+        return 0;
     }
 
     engine::Engine engine;

@@ -142,16 +142,15 @@ std::optional<std::filesystem::path> Resources::FindContentRoot(
         return std::nullopt;
     }
 
+    // Only places relative to the program itself: an installed copy must never read the
+    // checkout it was built from. The build folder holds a link named content beside the
+    // binary; an install keeps it under <prefix>/share.
     std::vector<std::filesystem::path> candidates;
     const std::filesystem::path exeDir = executable.parent_path();
     if (!exeDir.empty()) {
         candidates.push_back(exeDir / "content");
-        candidates.push_back(exeDir / ".." / "content");
         candidates.push_back(exeDir / ".." / "share" / "quillory" / "content");
     }
-#ifdef QUILLORY_SOURCE_CONTENT
-    candidates.emplace_back(QUILLORY_SOURCE_CONTENT);
-#endif
     for (const auto& candidate : candidates) {
         if (IsDirectory(candidate)) {
             // Resolved on disk, so "bin/.." means the same folder the check just saw.

@@ -21,8 +21,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
 
     // The content folder to use: `overrideDir` when given (nullopt if it is no folder), else
-    // the first existing of <exe dir>/content, <exe dir>/../content,
-    // <exe dir>/../share/quillory/content and, for developer builds, the source tree's.
+    // the first existing of <exe dir>/content (the build folder's link) and
+    // <exe dir>/../share/quillory/content (an install), nothing else.
     // `executable` should be the real program path (/proc/self/exe), not a bare argv[0].
     static std::optional<std::filesystem::path> FindContentRoot(
         const std::filesystem::path& executable,

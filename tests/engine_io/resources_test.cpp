@@ -100,8 +100,6 @@ TEST_F(FindContentRootTest, PrefersTheFolderBesideTheProgram) {
     Make("bin");
     const auto installed = Make("share/quillory/content");
     EXPECT_EQ(Resources::FindContentRoot(Exe(), std::nullopt), installed);
-    const auto parent = Make("content");
-    EXPECT_EQ(Resources::FindContentRoot(Exe(), std::nullopt), parent);
     const auto beside = Make("bin/content");
     EXPECT_EQ(Resources::FindContentRoot(Exe(), std::nullopt), beside);
 }
@@ -113,14 +111,13 @@ TEST_F(FindContentRootTest, OverrideWinsAndMustExist) {
     EXPECT_EQ(Resources::FindContentRoot(Exe(), dir.Path() / "absent"), std::nullopt);
 }
 
-TEST_F(FindContentRootTest, FallsBackToTheSourceTree) {
+// A checkout beside the program's folder (a build folder inside the source tree) is not
+// content: an installed copy must not quietly depend on the machine it was built on.
+TEST_F(FindContentRootTest, NeverReachesOutsideItsOwnLayout) {
     Make("bin");
-    const auto found = Resources::FindContentRoot(Exe(), std::nullopt);
-    if (std::filesystem::is_directory(QUILLORY_SOURCE_CONTENT)) {
-        EXPECT_EQ(found, std::filesystem::canonical(QUILLORY_SOURCE_CONTENT));
-    } else {
-        EXPECT_EQ(found, std::nullopt);
-    }
+    Make("content");
+    Make("share/content");
+    EXPECT_EQ(Resources::FindContentRoot(Exe(), std::nullopt), std::nullopt);
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ Pixel FrameCapture::At(int x, int yUp) const {
     return {p[0], p[1], p[2]};
 }
 
+int FrameCapture::AlphaAt(int x, int yUp) const {
+    const int row = h - 1 - yUp;
+    if (x < 0 || x >= w || row < 0 || row >= h) {
+        return -1;
+    }
+    return rgba[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                3];
+}
+
 int FrameCapture::CountDifferent(int x0, int y0, int x1, int y1, Pixel bg, int tolerance) const {
     int n = 0;
     for (int y = y0; y < y1; ++y) {

@@ -31,6 +31,8 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     Pixel At(int x, int yUp) const;
+    // 0 ... 255; 255 everywhere unless the backend keeps an alpha channel.
+    int AlphaAt(int x, int yUp) const;
     // Pixels in the screen rectangle that differ from `bg` by more than `tolerance`.
     int CountDifferent(int x0, int y0, int x1, int y1, Pixel bg, int tolerance) const;
 

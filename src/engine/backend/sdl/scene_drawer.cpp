@@ -48,7 +48,8 @@ void SceneDrawer::Draw(Engine& engine) {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Camera* cam = Camera::main();
     const Rgba bg = cam ? cam->backgroundColor : Rgba{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    // The alpha only shows on a target that keeps one; windows and the game's surface do not.
+    SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a));
     SDL_RenderClear(renderer);
 
     list.Build(engine);

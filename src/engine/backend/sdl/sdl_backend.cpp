@@ -105,8 +105,10 @@ bool SdlBackend::Init() {
             Debug::LogWarning(Error("no video driver; the clipboard stays in the process"));
         }
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        res->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
-                                                          SDL_PIXELFORMAT_XRGB8888));
+        const Uint32 format =
+            options.transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+        res->surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, format));
         if (!res->surface) {
             Debug::LogError(Error("cannot create the off-screen surface"));
             return false;

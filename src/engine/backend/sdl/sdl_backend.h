@@ -20,7 +20,10 @@ struct SdlBackendOptions {
     int width = 540;
     int height = 960;
     bool offscreen = false;  // software renderer on an off-screen surface: no display needed
-    std::string fontPath;    // override
+    // Off-screen only: the surface keeps an alpha channel, so the camera's background alpha
+    // reaches the screenshot (icons on a clear ground).
+    bool transparent = false;
+    std::string fontPath;  // override
     bool vsync = true;
 };
 
