@@ -12,6 +12,7 @@
 #include "scenes/main_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/splash_scene.h"
+#include "services/gameservice/game_service_manager.h"
 #include "services/promo/banner_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
@@ -40,6 +41,7 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     engine.AutomationHooks().AddState("haptics", &HapticManager::AutomationState);
     engine.AutomationHooks().AddState("tutorial", &TutorialController::AutomationState);
     engine.AutomationHooks().AddState("promo", &BannerController::AutomationState);
+    engine.AutomationHooks().AddState("gameService", &GameServiceManager::AutomationState);
     return scenes::kSplashSceneName;
 }
 

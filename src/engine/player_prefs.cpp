@@ -106,6 +106,12 @@ void PlayerPrefs::Close() {
     store.isOpen = false;
 }
 
+std::filesystem::path PlayerPrefs::DataDir() {
+    PrefsStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    return store.dataDir;
+}
+
 int32_t PlayerPrefs::GetInt(const std::string& key, int32_t def) {
     return GetTyped(key, def);
 }

@@ -29,6 +29,9 @@ public:
                      std::shared_ptr<PrefsFileOps> files = nullptr);
     // Forgets every value in memory without saving; Open again to read the file back.
     static void Close();
+    // The folder given to Open (where other run-wide files sit beside prefs.json); empty
+    // while closed.
+    static std::filesystem::path DataDir();
 
     // A key holding another type reads as the default, as it would in a game engine.
     static int32_t GetInt(const std::string& key, int32_t def = 0);

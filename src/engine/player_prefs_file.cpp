@@ -214,7 +214,7 @@ std::optional<std::filesystem::path> PlayerPrefsFile::KeepAside(PrefsFileOps& op
                                                                 std::string& error) {
     const std::string stamp = UtcTimestamp();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string name = "prefs.corrupt-" + stamp;
+        std::string name = file.stem().string() + ".corrupt-" + stamp;
         if (attempt > 0) {
             name += "-" + std::to_string(attempt);
         }

@@ -35,7 +35,8 @@ public:
     static ReadResult ReadAll(PrefsFileOps& ops, const std::filesystem::path& file,
                               std::string& text, std::string& error);
 
-    // Renames an unreadable file to prefs.corrupt-<UTC timestamp>.json beside it, never
+    // Renames an unreadable file (prefs.json) to prefs.corrupt-<UTC timestamp>.json beside it,
+    // with the stem of whatever file it is given, never
     // over an earlier one. Returns the new name, or nullopt with `error`.
     static std::optional<std::filesystem::path> KeepAside(PrefsFileOps& ops,
                                                           const std::filesystem::path& file,

@@ -105,3 +105,24 @@ GameSettings GameSettings::GetSection(const std::string& key) const {
     }
     return GameSettings(*it, sourceName + ":" + key);
 }
+
+std::vector<GameSettings> GameSettings::GetList(const std::string& key) const {
+    std::vector<GameSettings> out;
+    auto it = values.find(key);
+    if (it == values.end()) {
+        return out;
+    }
+    if (!it->is_array()) {
+        LogWrongType(key, "a list");
+        return out;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        const std::string name = sourceName + ":" + key + "[" + std::to_string(i) + "]";
+        if ((*it)[i].is_object()) {
+            out.push_back(GameSettings((*it)[i], name));
+        } else {
+            engine::Debug::LogWarning("GameSettings:: \"" + name + "\" is not an object; skipped.");
+        }
+    }
+    return out;
+}

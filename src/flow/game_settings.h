@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,9 @@ public:
     bool GetBool(const std::string& key, bool fallback) const;
     // A nested object (a section of later settings), empty settings when absent or not one.
     GameSettings GetSection(const std::string& key) const;
+    // The objects of the array under `key`, in order; empty when absent or not an array.
+    // Items that are not objects are skipped, with one log line each.
+    std::vector<GameSettings> GetList(const std::string& key) const;
 
     bool Has(const std::string& key) const { return values.contains(key); }
 

@@ -8,6 +8,7 @@
 #include "engine/resources.h"
 #include "flow/game_manager.h"
 #include "flow/level_list_json.h"
+#include "services/gameservice/game_service_manager.h"
 #include "util/json_helper.h"
 #include "util/save_data.h"
 
@@ -93,9 +94,10 @@ void LevelManager::SetSavedLevel(int32_t value) {
     }
 }
 
-void LevelManager::SubmitScore(const char* /*leaderboard*/, int32_t /*score*/) {
-    // GameServiceManager::SubmitScore(leaderboard, int64_t{score}) joins here with the game
-    // service; until it exists there is nothing to submit to.
+void LevelManager::SubmitScore(const char* leaderboard, int32_t score) {
+    if (GameServiceManager* service = GameServiceManager::Instance()) {
+        service->SubmitScore(leaderboard, int64_t{score});
+    }
 }
 
 int32_t LevelManager::SelectedLevel() const {

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
+#include "services/gameservice/game_service_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/theme/theme_manager.h"
@@ -13,7 +14,9 @@ void Managers::Initialize() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::tween::Init();
     // AdManager::Initialize() joins here with the ad policy.
-    // GameServiceManager::Initialize() joins here with the game service.
+    if (GameServiceManager* gs = GameServiceManager::Instance()) {
+        gs->Initialize();
+    }
     if (HapticManager* hm = HapticManager::Instance()) {
         hm->Initialize();
     }

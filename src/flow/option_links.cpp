@@ -6,6 +6,7 @@
 #include "flow/game_manager.h"
 #include "flow/main_controller.h"
 #include "flow/play_controller.h"
+#include "services/gameservice/game_service_manager.h"
 #include "ui/option_controller.h"
 
 void LinkOptions(OptionController& options) {
@@ -24,6 +25,11 @@ void LinkOptions(OptionController& options) {
         }
         if (PlayController* play = PlayController::Instance()) {
             play->ShowElements();
+        }
+    });
+    options.OnShowLeaderboard.Add([] {
+        if (GameServiceManager* service = GameServiceManager::Instance()) {
+            service->ShowLeaderboardUI();
         }
     });
     options.gameTitle = [] {

@@ -3,6 +3,7 @@
 //   OnOpenWindow  -> MainController::HideElements(false), then PlayController::HideElements(false)
 //                    (the play screen marks the opening as its own)
 //   OnCloseWindow -> MainController::ShowElements(), then PlayController::ShowElements()
+//   OnShowLeaderboard -> GameServiceManager::ShowLeaderboardUI()
 // Each answer looks the controllers up when it runs, so whichever screen is loaded answers.
 #pragma once
 

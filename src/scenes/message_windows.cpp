@@ -37,22 +37,8 @@ engine::Text* AddWindowText(const std::string& name, engine::GameObject& window,
 }
 
 MessageWindow* AddWindow(engine::GameObject& contents, MessageType type) {
-    engine::GameObject* obj = engine::GameObject::CreateUI(
-        "MessageWindow_" + std::string(MessageTypeName(type)), &contents);
-    obj->rectTransform()->sizeDelta = {kPanelSize.x + 2 * kRim, kPanelSize.y + 2 * kRim};
-    obj->transform().SetLocalScale({0, 0, 1});  // collapsed until a message opens it
-    // The rim is the window's own image; the panel inside it takes the base colour.
-    auto* rim = obj->AddComponent<engine::Image>();
-    rim->sprite = button_art::Panel(kPanelSize.x / kPanelSize.y);
-    rim->color = kLightForeground;
-    obj->AddComponent<ImageColor>(true);
-    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", obj);
-    panel->rectTransform()->Stretch();
-    panel->rectTransform()->sizeDelta = {-2 * kRim, -2 * kRim};
-    auto* face = panel->AddComponent<engine::Image>();
-    face->sprite = rim->sprite;
-    face->color = kLightBackground;
-    panel->AddComponent<ImageColor>(false);
+    engine::GameObject* obj = AddWindowFrame("MessageWindow_" + std::string(MessageTypeName(type)),
+                                             contents, kPanelSize, kRim);
 
     auto* window = obj->AddComponent<MessageWindow>();
     window->Type = type;

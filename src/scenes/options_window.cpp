@@ -48,20 +48,7 @@ engine::Text* AddText(const std::string& name, engine::GameObject& parent, const
 }
 
 engine::GameObject* AddPanel(engine::GameObject& root) {
-    engine::GameObject* obj = engine::GameObject::CreateUI("OptionWindow", &root);
-    obj->rectTransform()->sizeDelta = {kPanelSize.x + 2 * kRim, kPanelSize.y + 2 * kRim};
-    obj->transform().SetLocalScale({0, 0, 1});  // collapsed until the window opens
-    auto* rim = obj->AddComponent<engine::Image>();
-    rim->sprite = button_art::Panel(kPanelSize.x / kPanelSize.y);
-    rim->color = kLightForeground;
-    obj->AddComponent<ImageColor>(true);
-    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", obj);
-    panel->rectTransform()->Stretch();
-    panel->rectTransform()->sizeDelta = {-2 * kRim, -2 * kRim};
-    auto* face = panel->AddComponent<engine::Image>();
-    face->sprite = rim->sprite;
-    face->color = kLightBackground;
-    panel->AddComponent<ImageColor>(false);
+    engine::GameObject* obj = AddWindowFrame("OptionWindow", root, kPanelSize, kRim);
     obj->AddComponent<WindowBase>();
     engine::Text* title = AddText("Title", *obj, Localization::Get("Title_Option"), 72, true,
                                   {0, kPanelSize.y / 2 - 110}, {kPanelSize.x - 300, 110});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/button_art.h"
+#include "assets/theme_palette.h"
 #include "engine/graphic.h"
 #include "engine/shapes.h"
 #include "flow/game_manager.h"
@@ -14,7 +15,6 @@
 #include "scenes/scene_parts.h"
 #include "scenes/ui_overlay.h"
 #include "services/promo/banner_controller.h"
-#include "assets/theme_palette.h"
 
 namespace scenes {
 namespace {

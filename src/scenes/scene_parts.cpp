@@ -1,6 +1,9 @@
 // Scene parts: the pieces every scene of the game starts from.
 #include "scenes/scene_parts.h"
 
+#include "assets/button_art.h"
+#include "ui/theme/image_color.h"
+
 namespace scenes {
 
 engine::Camera* AddMainCamera() {
@@ -24,6 +27,26 @@ engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent,
     engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
     obj->rectTransform()->sizeDelta = size;
     obj->rectTransform()->SetAnchoredPosition(pos);
+    return obj;
+}
+
+engine::GameObject* AddWindowFrame(const std::string& name, engine::GameObject& parent,
+                                   engine::Vec2 panelSize, float rim) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    obj->rectTransform()->sizeDelta = {panelSize.x + 2 * rim, panelSize.y + 2 * rim};
+    obj->transform().SetLocalScale({0, 0, 1});
+    // The rim is the window's own image; the panel inside it takes the base colour.
+    auto* edge = obj->AddComponent<engine::Image>();
+    edge->sprite = button_art::Panel(panelSize.x / panelSize.y);
+    edge->color = kLightForeground;
+    obj->AddComponent<ImageColor>(true);
+    engine::GameObject* panel = engine::GameObject::CreateUI("Panel", obj);
+    panel->rectTransform()->Stretch();
+    panel->rectTransform()->sizeDelta = {-2 * rim, -2 * rim};
+    auto* face = panel->AddComponent<engine::Image>();
+    face->sprite = edge->sprite;
+    face->color = kLightBackground;
+    panel->AddComponent<ImageColor>(false);
     return obj;
 }
 

@@ -22,6 +22,11 @@ engine::Canvas* AddCanvas(const std::string& name, int sortingOrder);
 // A UI rectangle named `name` under `parent`, `size` canvas units, at anchored `pos`.
 engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
                             engine::Vec2 size);
+// A pop-up window's frame under `parent`: a rim in the foreground colour around a "Panel" in
+// the base colour, both following the theme, `panelSize` inside a rim of `rim`, collapsed
+// (scale 0) until the window opens.
+engine::GameObject* AddWindowFrame(const std::string& name, engine::GameObject& parent,
+                                   engine::Vec2 panelSize, float rim);
 // A centred label under `parent`, `height` canvas units tall, `y` above the centre.
 engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, const std::string& text,
                        float fontSize, float y);

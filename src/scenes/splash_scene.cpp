@@ -11,6 +11,7 @@
 #include "flow/puzzle_links.h"
 #include "flow/splash_controller.h"
 #include "scenes/cell_template.h"
+#include "scenes/game_services.h"
 #include "scenes/message_windows.h"
 #include "scenes/options_window.h"
 #include "scenes/promo_banner.h"
@@ -53,6 +54,7 @@ void BuildSplashScene(const GameSettings& settings) {
     BuildOptionsWindow(settings);
     BuildMessageWindows();
     BuildPromoBanner(settings);
+    BuildGameServices(*managersObj, settings);
 
     engine::GameObject::Create("SplashController")->AddComponent<SplashController>();
 }

@@ -141,7 +141,7 @@ void OptionController::Toggle(Getter get, Setter set, SwitchButton* button) {
 }
 
 void OptionController::ShowLeaderboard() {
-    // GameServiceManager::ShowLeaderboardUI() joins here with the game service.
+    OnShowLeaderboard.Invoke();
 }
 
 void OptionController::Feedback() {

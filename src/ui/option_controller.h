@@ -61,6 +61,9 @@ public:
     engine::Event<OptionOpening&> OnOpenWindow;
     // Raised when a plain close has ended: the screen under it brings its controls back.
     engine::Event<> OnCloseWindow;
+    // Raised by the leaderboard button: the game service opens its leaderboard screen. The
+    // window stays open.
+    engine::Event<> OnShowLeaderboard;
 
     // Collapses the window, sets every switch from the stored option and wires the buttons.
     // Called once, at start-up.

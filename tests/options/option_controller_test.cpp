@@ -177,8 +177,11 @@ TEST_F(OptionControllerTest, ExitConfirmedLoadsTheMainMenuUnderTheCover) {
 }
 
 TEST_F(OptionControllerTest, TheLeaderboardButtonLeavesTheWindowOpen) {
+    int asked = 0;
+    options->OnShowLeaderboard.Add([&asked] { ++asked; });
     Open();
     TapInWindow("LeaderboardButton");
+    EXPECT_EQ(asked, 1) << "the game service is asked for its screen";
     Seconds(kAnimation);
     EXPECT_TRUE(options->IsOpened());
     EXPECT_NEAR(WindowScale(), 1, 1e-4);

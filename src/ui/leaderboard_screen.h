@@ -1,0 +1,53 @@
+// LeaderboardScreen: the game-service stand-in's own screen, drawn in the game's theme. It
+// opens when the service opens a screen (all leaderboards, one leaderboard or the
+// achievements) and lists each entry the service defines with the player's best; the close
+// button or Back/Escape shut it and tell the service. Kept alive across scene loads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/graphic.h"
+#include "engine/ref.h"
+#include "engine/single_instance.h"
+#include "ui/buttons/common_button.h"
+#include "ui/windows/window_base.h"
+
+class LeaderboardScreen : public engine::Component,
+                          public engine::SingleInstance<LeaderboardScreen, true> {
+public:
+    static constexpr const char* kNoScore = "Not played yet";
+
+    struct Row {
+        engine::Ref<engine::Text> name;
+        engine::Ref<engine::Text> value;
+    };
+
+    // Scene settings.
+    engine::Ref<CommonButton> closeButton;
+    engine::Ref<engine::Text> titleText;
+    std::vector<Row> rows;  // filled from the top; unused rows are switched off
+
+    // Collapses the window and wires the close button. Called once, at start-up.
+    void Initialize();
+    // Shows the screen named as the service names it.
+    void Open(const std::string& screen);
+    void Close();
+    bool IsOpened() const { return isOpened; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void Fill(const std::string& screen);
+    void SetRow(size_t index, const std::string& name, const std::string& value);
+
+    engine::Ref<WindowBase> window;
+    engine::EventToken openedToken = 0;
+    bool isOpened = false;
+};
