@@ -9,6 +9,7 @@
 #include "flow/game_settings.h"
 #include "flow/play_automation.h"
 #include "flow/tutorial_controller.h"
+#include "services/ads_automation.h"
 #include "scenes/main_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/splash_scene.h"
@@ -42,6 +43,7 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     engine.AutomationHooks().AddState("tutorial", &TutorialController::AutomationState);
     engine.AutomationHooks().AddState("promo", &BannerController::AutomationState);
     engine.AutomationHooks().AddState("gameService", &GameServiceManager::AutomationState);
+    AddAdsAutomationState(engine.AutomationHooks());
     return scenes::kSplashSceneName;
 }
 

@@ -65,6 +65,7 @@ int Run(int argc, char** argv) {
     engine::Engine engine;
     engine.screenWidth = cl->windowWidth;
     engine.screenHeight = cl->windowHeight;
+    engine.headless = cl->headless;
 
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

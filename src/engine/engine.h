@@ -56,6 +56,9 @@ public:
     int64_t frameCount() const { return frames; }
     int targetFrameRate = -1;
     bool isMobilePlatform = false;  // touch path instead of the mouse path
+    // Nobody watches the screen: a scripted or test run. Outside services that would wait
+    // for a player (an ad's close control) end by themselves.
+    bool headless = false;
 
     // Services.
     InputState& Input() { return *input; }

@@ -32,6 +32,12 @@ public:
     // Items that are not objects are skipped, with one log line each.
     std::vector<GameSettings> GetList(const std::string& key) const;
 
+    // The raw value under `key` (null when absent), for a section read by its own reader.
+    nlohmann::json GetJson(const std::string& key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? nlohmann::json() : *it;
+    }
+
     bool Has(const std::string& key) const { return values.contains(key); }
 
 private:

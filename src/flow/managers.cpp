@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
+#include "services/ad_manager.h"
 #include "services/gameservice/game_service_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
@@ -13,7 +14,9 @@
 void Managers::Initialize() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::tween::Init();
-    // AdManager::Initialize() joins here with the ad policy.
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->Initialize();
+    }
     if (GameServiceManager* gs = GameServiceManager::Instance()) {
         gs->Initialize();
     }

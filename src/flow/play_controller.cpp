@@ -23,6 +23,7 @@
 #include "flow/tutorial_controller.h"
 #include "platform/localization/localization.h"
 #include "platform/share/share_sheet.h"
+#include "services/ad_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/buttons/clear_button.h"
 #include "ui/buttons/hint_button.h"
@@ -107,6 +108,23 @@ void PlayController::Awake() {
         tutorial->Initialize();
     }
     HideElements(true);
+}
+
+void PlayController::OnEnable() {
+    AdManager* ads = AdManager::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    joinedAds = ads;
+    chargeHintToken = ads->OnChargeHintEarned.Add(
+        Weakly(this, [](PlayController& p) { p.ChargeHintDone(); }));
+}
+
+void PlayController::OnDisable() {
+    if (AdManager* ads = joinedAds.Get()) {
+        ads->OnChargeHintEarned.Remove(chargeHintToken);
+    }
+    joinedAds.Reset();
 }
 
 void PlayController::Start() {
@@ -211,8 +229,12 @@ void PlayController::ProcessLoadLevel(int32_t level) {
     if (LevelManager* levels = LevelManager::Instance()) {
         levels->SetSelectedLevel(level);
     }
-    // A level left during its celebration must not show its clear button on the next one.
-    CancelInvoke(kEndGameAdsTimer);
+    // A level left during its celebration must not show its clear button on the next one,
+    // but its between-levels count and ad still happen, now.
+    if (IsInvoking(kEndGameAdsTimer)) {
+        CancelInvoke(kEndGameAdsTimer);
+        ShowEndGameAds();
+    }
     HideElements(false);
     if (ClearButton* clear = clearButton.Get()) {
         clear->Hide();
@@ -331,10 +353,21 @@ void PlayController::Celebrate() {
 }
 
 void PlayController::EndGameAdsEvent() {
-    // AdManager::ShowEndGameAds() joins here with the ad policy.
+    ShowEndGameAds();
     if (ClearButton* clear = clearButton.Get()) {
         clear->Show();
     }
+}
+
+void PlayController::ShowEndGameAds() {
+    AdManager* ads = AdManager::Instance();
+    GameManager* game = GameManager::Instance();
+    if (ads == nullptr || game == nullptr) {
+        return;
+    }
+    int32_t count = game->PlayCount();
+    ads->ShowEndGameAds(SelectedLevel(), count);
+    game->SetPlayCount(count);
 }
 
 // --- Level changes -------------------------------------------------------------------------
@@ -402,8 +435,11 @@ void PlayController::ShowHint() {
     }
     const LevelManager* levels = LevelManager::Instance();
     if (levels == nullptr || levels->HintCount() <= 0) {
-        // Button 1 runs AdManager::ShowRewardAd("Charge_Hint") once the ad policy exists.
-        Message(MessageType::Double, "Title_Hint", "Comment_RechargeHint");
+        Message(MessageType::Double, "Title_Hint", "Comment_RechargeHint", [] {
+            if (AdManager* ads = AdManager::Instance()) {
+                ads->ShowRewardAd(AdManager::kChargeHintName);
+            }
+        });
         return;
     }
     Message(MessageType::Double, "Title_UseItem", "Comment_UseHint",

@@ -20,6 +20,7 @@
 namespace engine {
 class ParticleSystem;
 }
+class AdManager;
 class BoardBase;
 class ClearButton;
 class HintButton;
@@ -99,6 +100,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Joins the ad policy's hint reward while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void LoadLevel(int32_t level);
@@ -111,6 +115,8 @@ private:
     BoardBase* CreateBoard(const LevelData& data);
     void Celebrate();
     void EndGameAdsEvent();
+    // The between-levels ad rule for the level just solved.
+    void ShowEndGameAds();
     void ShowOption();
     void ShareGame();
     bool LevelHasTutorial() const;
@@ -122,6 +128,9 @@ private:
     engine::Ref<HintButton> hintButton;
     engine::Ref<ShareButton> shareButton;
     engine::Ref<ClearButton> clearButton;
+
+    engine::Ref<AdManager> joinedAds;
+    engine::EventToken chargeHintToken = 0;
 
     bool isCleared = false;
     int32_t currentHintIndex = 0;

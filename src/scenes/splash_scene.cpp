@@ -10,6 +10,7 @@
 #include "flow/managers.h"
 #include "flow/puzzle_links.h"
 #include "flow/splash_controller.h"
+#include "scenes/ads_setup.h"
 #include "scenes/cell_template.h"
 #include "scenes/game_services.h"
 #include "scenes/message_windows.h"
@@ -29,6 +30,7 @@ namespace scenes {
 void BuildSplashScene(const GameSettings& settings) {
     engine::GameObject* managersObj = engine::GameObject::Create("Managers");
     managersObj->AddComponent<Managers>();
+    AddAds(*managersObj, settings);
     // The run-wide option, haptic, theme and audio managers come before anything that
     // follows the theme, so those find the theme manager when they wake.
     managersObj->AddComponent<OptionManager>();

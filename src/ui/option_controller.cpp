@@ -82,7 +82,6 @@ void OptionController::Show() {
     if (HapticManager* haptics = HapticManager::Instance()) {
         haptics->PlayHaptic(HapticType::UIPOPUP);
     }
-    // AdManager::ShowBanner(kBannerName) joins here with the ad policy.
 }
 
 void OptionController::Close(bool init, Callback doneCallback) {
@@ -109,7 +108,6 @@ void OptionController::OnClosed(const Callback& doneCallback) {
         return;
     }
     OnCloseWindow.Invoke();
-    // AdManager::HideBanner(kBannerName) joins here with the ad policy.
 }
 
 void OptionController::ToggleMusic() {
@@ -169,7 +167,9 @@ void OptionController::ExitGame() {
                 if (TransitionManager* cover = TransitionManager::Instance()) {
                     cover->Show(false, [] {
                         engine::SceneManager::LoadScene(kMainScene);
-                        // AdManager::HideBanner(kBannerName) joins here with the ad policy.
+                        if (OptionController* options = OptionController::Instance()) {
+                            options->OnLeftToMenu.Invoke();
+                        }
                     });
                 }
             },

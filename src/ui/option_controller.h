@@ -36,7 +36,6 @@ class OptionController : public engine::Component,
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kMainScene = "MainScene";
-    static constexpr const char* kBannerName = "Default";
 
     OptionController() : engine::Component(false) {}
 
@@ -64,6 +63,8 @@ public:
     // Raised by the leaderboard button: the game service opens its leaderboard screen. The
     // window stays open.
     engine::Event<> OnShowLeaderboard;
+    // Raised when the player left for the main menu through the window (its exit action).
+    engine::Event<> OnLeftToMenu;
 
     // Collapses the window, sets every switch from the stored option and wires the buttons.
     // Called once, at start-up.

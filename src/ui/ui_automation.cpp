@@ -8,6 +8,8 @@
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "platform/ads/ad_card.h"
+#include "platform/ads/ad_network.h"
 #include "ui/buttons/common_button.h"
 #include "ui/windows/message_controller.h"
 #include "ui/windows/message_window.h"
@@ -60,6 +62,10 @@ std::vector<CommonButton*> ActiveButtons() {
 
 ordered_json ButtonsState() {
     const std::vector<CommonButton*> buttons = ActiveButtons();
+    // A full-screen ad takes every touch: nothing under it can be pressed, and its close
+    // control is the one button there is.
+    const ads::AdNetwork* network = ads::AdNetwork::Instance();
+    const ads::AdCard* card = network != nullptr ? network->ShowingCard() : nullptr;
     std::unordered_map<std::string, int> uses;
     for (const CommonButton* button : buttons) {
         ++uses[button->gameObject().name()];
@@ -77,8 +83,15 @@ ordered_json ButtonsState() {
             name = parent->name() + "/" + name;
         }
         const engine::Vec2 c = r.Center();
-        list.push_back(
-            {{"name", name}, {"screen", {c.x, c.y}}, {"interactable", button->interactable}});
+        list.push_back({{"name", name},
+                        {"screen", {c.x, c.y}},
+                        {"interactable", button->interactable && card == nullptr}});
+    }
+    if (const engine::Button* close = card != nullptr ? card->CloseButton() : nullptr) {
+        const engine::Vec2 c = close->rectTransform()->ScreenRect().Center();
+        list.push_back({{"name", close->gameObject().name()},
+                        {"screen", {c.x, c.y}},
+                        {"interactable", close->interactable}});
     }
     return list;
 }

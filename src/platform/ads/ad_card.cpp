@@ -1,0 +1,193 @@
+// AdCard: the card's layout, its countdown and the ways it closes.
+#include "platform/ads/ad_card.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/input.h"
+#include "engine/shapes.h"
+#include "engine/time.h"
+#include "platform/ads/ad_network.h"
+
+namespace ads {
+namespace {
+
+constexpr engine::Rgba kWhite{1, 1, 1, 1};
+constexpr float kInactiveAlpha = 0.3f;
+
+const char* KindText(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded:
+            return "Rewarded video";
+        case AdFormat::RewardedInterstitial:
+            return "Rewarded interstitial";
+        case AdFormat::AppOpen:
+            return "App open ad";
+        default:
+            return "Interstitial";
+    }
+}
+
+bool IsRewarded(AdFormat format) {
+    return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
+}
+
+engine::GameObject* Element(const char* name, engine::GameObject& parent, engine::Vec2 size,
+                            engine::Vec2 at) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    obj->rectTransform()->sizeDelta = size;
+    obj->rectTransform()->SetAnchoredPosition(at);
+    return obj;
+}
+
+engine::Text* Label(const char* name, engine::GameObject& parent, const std::string& text,
+                    float fontSize, bool bold, float y, engine::Rgba colour) {
+    engine::GameObject* obj = Element(name, parent, {820, fontSize * 1.5f}, {0, y});
+    auto* label = obj->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = colour;
+    return label;
+}
+
+engine::Image* Shape(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba colour,
+                     bool raycast) {
+    auto* image = obj.AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = colour;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+}  // namespace
+
+AdCard* AdCard::Build(AdNetwork& network, AdFormat format, double duration, bool headless) {
+    const AdCardStyle style = network.Style();
+    engine::Engine* e = engine::Engine::Current();
+    if (e != nullptr) {
+        e->BeginBuild();
+    }
+    engine::GameObject* root = engine::GameObject::Create(kObjectName, nullptr, true);
+    root->rectTransform()->Stretch();
+    root->AddComponent<engine::Canvas>()->sortingOrder = AdNetwork::kCardSortingOrder;
+    engine::DontDestroyOnLoad(root);
+
+    // The backdrop takes every touch, so nothing under the card can be reached.
+    engine::GameObject* backdrop = engine::GameObject::CreateUI("AdBackdrop", root);
+    backdrop->rectTransform()->Stretch();
+    Shape(*backdrop, nullptr, style.background, true);
+    backdrop->AddComponent<AdClickArea>()->onClick = [ref = engine::Ref<AdNetwork>(&network)] {
+        if (AdNetwork* n = ref.Get()) {
+            n->ClickShowing();
+        }
+    };
+
+    engine::GameObject* panel = Element("AdPanel", *root, {900, 1240}, {0, 0});
+    Shape(*panel, engine::MakeRoundedRect("AdPanelRim", 900, 1240, 60, kWhite), style.foreground,
+          false);
+    engine::GameObject* face = Element("AdFace", *panel, {884, 1224}, {0, 0});
+    Shape(*face, engine::MakeRoundedRect("AdPanelFace", 884, 1224, 52, kWhite), style.background,
+          false);
+
+    Label("AdTitle", *panel, "Advertisement", 84, true, 470, style.foreground);
+    Label("AdKind", *panel, KindText(format), 52, false, 360, style.foreground);
+    engine::GameObject* dial = Element("AdDial", *panel, {420, 420}, {0, 40});
+    Shape(*dial, engine::MakeRing("AdDialRing", 420, 28, kWhite), style.accent, false);
+    auto* card = root->AddComponent<AdCard>();
+    card->countdown = Label("AdCountdown", *dial, "", 180, true, 0, style.foreground);
+    card->note = Label("AdNote", *panel, "", 48, false, -330, style.foreground);
+    Label("AdFooter", *panel, "Test ad \xC2\xB7 simulated network", 38, false, -520,
+          style.foreground.WithAlpha(0.6f));
+
+    // The close control sits in the top-right corner, as ads place it.
+    engine::GameObject* close = engine::GameObject::CreateUI(kCloseButtonName, root);
+    engine::RectTransform* rt = close->rectTransform();
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->sizeDelta = {150, 150};
+    rt->SetAnchoredPosition({-120, -120});
+    card->closeFace = Shape(*close, engine::MakeCircle("AdCloseCircle", 150, kWhite),
+                            style.accent.WithAlpha(kInactiveAlpha), true);
+    Label("AdCloseMark", *close, "\xC3\x97", 110, true, 6, style.background);
+    auto* button = close->AddComponent<engine::Button>();
+    button->interactable = false;
+    button->onClick.Add([ref = engine::Ref<AdCard>(card)] {
+        if (AdCard* c = ref.Get()) {
+            c->TryClose();
+        }
+    });
+    card->closeButton = button;
+
+    card->network = &network;
+    card->format = format;
+    card->duration = duration;
+    card->headless = headless;
+    card->Refresh();
+    if (e != nullptr) {
+        e->EndBuild();
+    }
+    return card;
+}
+
+double AdCard::Remaining() const {
+    return elapsed >= duration ? 0.0 : duration - elapsed;
+}
+
+bool AdCard::TryClose() {
+    if (!closable) {
+        return false;
+    }
+    if (AdNetwork* n = network.Get()) {
+        n->CloseShowing();
+    }
+    return true;
+}
+
+void AdCard::Update() {
+    elapsed += engine::Time::deltaTime();
+    Refresh();
+    if (!closable) {
+        return;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        TryClose();
+        return;
+    }
+    if (headless && elapsed >= duration + kHeadlessCloseDelay) {
+        TryClose();
+    }
+}
+
+void AdCard::Refresh() {
+    if (!closable && elapsed >= duration) {
+        closable = true;
+        if (engine::Button* b = closeButton.Get()) {
+            b->interactable = true;
+        }
+        if (engine::Image* f = closeFace.Get()) {
+            f->color = f->color.WithAlpha(1);
+        }
+    }
+    const int seconds = static_cast<int>(std::ceil(Remaining()));
+    if (seconds == shownSeconds) {
+        return;  // the labels change once a second, not every frame
+    }
+    shownSeconds = seconds;
+    if (engine::Text* t = countdown.Get()) {
+        t->text = seconds > 0 ? std::to_string(seconds) : "\xE2\x9C\x93";
+    }
+    if (engine::Text* t = note.Get()) {
+        if (seconds > 0) {
+            t->text = IsRewarded(format) ? "Reward in " + std::to_string(seconds) + " s"
+                                         : "You can close the ad in " + std::to_string(seconds) + " s";
+        } else {
+            t->text = IsRewarded(format) ? "Reward earned \xE2\x80\x93 close the ad to collect it"
+                                         : "Close the ad to go on";
+        }
+    }
+}
+
+}  // namespace ads

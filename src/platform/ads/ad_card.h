@@ -1,0 +1,74 @@
+// AdCard: what a full-screen ad of the SDK stand-in puts on screen. It covers the whole
+// screen above every canvas of the game and takes every touch, shows "Advertisement", the
+// kind of ad and a countdown, and has a close control ("AdCloseButton") that becomes active
+// when the ad's time is up. Back/Escape does nothing until then and afterwards closes the ad.
+// With nobody at the screen (a headless run) the ad closes itself a second after that.
+// A tap anywhere else on the card counts as the ad's click.
+#pragma once
+
+#include <functional>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/selectable.h"
+#include "platform/ads/ad_types.h"
+
+namespace engine {
+class Text;
+class Image;
+}  // namespace engine
+
+namespace ads {
+
+class AdNetwork;
+
+class AdCard : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "AdvertisementCard";
+    static constexpr const char* kCloseButtonName = "AdCloseButton";
+    // How long a headless run leaves a closable ad on screen.
+    static constexpr double kHeadlessCloseDelay = 1.0;
+
+    AdCard() : engine::Component(true) {}
+
+    // Builds the card on its own canvas, kept across scene loads.
+    static AdCard* Build(AdNetwork& network, AdFormat format, double duration, bool headless);
+
+    AdFormat Format() const { return format; }
+    double Remaining() const;
+    bool Closable() const { return closable; }
+    engine::Button* CloseButton() const { return closeButton.Get(); }
+    // Closes the ad when its close control is active; false otherwise.
+    bool TryClose();
+
+protected:
+    void Update() override;
+
+private:
+    void Refresh();
+
+    engine::Ref<AdNetwork> network;
+    AdFormat format = AdFormat::Interstitial;
+    double duration = 0;
+    double elapsed = 0;
+    bool headless = false;
+    bool closable = false;
+    int shownSeconds = -1;
+    engine::Ref<engine::Text> countdown;
+    engine::Ref<engine::Text> note;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Image> closeFace;
+};
+
+// The face of an ad: a tap on it is the ad's click.
+class AdClickArea : public engine::Selectable {
+public:
+    std::function<void()> onClick;
+    void OnPointerClick() override {
+        if (onClick) {
+            onClick();
+        }
+    }
+};
+
+}  // namespace ads

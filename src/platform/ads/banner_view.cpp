@@ -1,0 +1,209 @@
+// BannerView: loads through the network, drawn on the network's banner canvas at its position,
+// its size in density-independent pixels scaled to the screen.
+#include "platform/ads/banner_view.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/canvas.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/shapes.h"
+#include "platform/ads/ad_card.h"
+#include "platform/ads/ad_network.h"
+
+namespace ads {
+namespace {
+
+// A phone screen is this many density-independent pixels wide.
+constexpr float kScreenWidthDp = 360;
+
+struct Anchor {
+    AdPosition position;
+    engine::Vec2 at;  // anchor and pivot, fractions of the screen and of the banner
+};
+constexpr std::array<Anchor, 7> kAnchors{{
+    {AdPosition::Top, {0.5f, 1}},
+    {AdPosition::Bottom, {0.5f, 0}},
+    {AdPosition::TopLeft, {0, 1}},
+    {AdPosition::TopRight, {1, 1}},
+    {AdPosition::BottomLeft, {0, 0}},
+    {AdPosition::BottomRight, {1, 0}},
+    {AdPosition::Center, {0.5f, 0.5f}},
+}};
+
+engine::Vec2 AnchorOf(AdPosition position) {
+    for (const Anchor& a : kAnchors) {
+        if (a.position == position) {
+            return a.at;
+        }
+    }
+    return {0.5f, 1};
+}
+
+}  // namespace
+
+BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
+    : unitId(std::move(unitId)), size(size), position(position) {
+    state->view = this;
+}
+
+BannerView::~BannerView() {
+    state->view = nullptr;
+    if (engine::GameObject* f = face.Get()) {
+        engine::Destroy(f);
+    }
+}
+
+void BannerView::LoadAd(const AdRequest& /*request*/) {
+    if (state->destroyed) {
+        return;
+    }
+    AdNetwork* network = AdNetwork::Instance();
+    if (network == nullptr) {
+        engine::Debug::LogWarning("Ads:: No ad network in this run; the banner request is dropped.");
+        return;
+    }
+    const NetworkConfig& config = network->Config();
+    const bool filled = !unitId.empty() && network->Decide(config.fillRate);
+    const std::string error = unitId.empty() ? "Invalid ad unit id." : config.failureMessage;
+    network->Schedule(
+        config.loadLatency,
+        [st = state, filled] {
+            if (st->destroyed || !filled) {
+                return;
+            }
+            st->loaded = true;
+            st->impressionDue = true;
+            if (st->view != nullptr && st->shown) {
+                st->view->Present();
+            }
+        },
+        [ev = events, filled, error] {
+            if (filled) {
+                ev->loaded.Invoke();
+            } else {
+                ev->loadFailed.Invoke(LoadAdError{{error}});
+            }
+        });
+}
+
+void BannerView::Show() {
+    if (state->destroyed) {
+        return;
+    }
+    state->shown = true;
+    if (state->loaded) {
+        Present();
+    }
+}
+
+void BannerView::Hide() {
+    state->shown = false;
+    if (engine::GameObject* f = face.Get()) {
+        f->SetActive(false);
+    }
+}
+
+void BannerView::Destroy() {
+    Hide();
+    state->destroyed = true;
+    state->loaded = false;
+    if (engine::GameObject* f = face.Get()) {
+        engine::Destroy(f);
+    }
+    face.Reset();
+}
+
+bool BannerView::IsVisible() const {
+    const engine::GameObject* f = face.Get();
+    return state->shown && state->loaded && f != nullptr && f->activeSelf();
+}
+
+void BannerView::Present() {
+    if (!face) {
+        BuildFace();
+    }
+    if (engine::GameObject* f = face.Get()) {
+        f->SetActive(true);
+    }
+    if (state->impressionDue) {
+        state->impressionDue = false;
+        ReportImpression();
+    }
+}
+
+void BannerView::ReportImpression() {
+    AdNetwork* network = AdNetwork::Instance();
+    if (network == nullptr) {
+        return;
+    }
+    const AdValue value{network->Config().paidCurrency, network->Config().paidValue};
+    network->Schedule(0, nullptr, [ev = events, value] {
+        ev->impression.Invoke();
+        ev->paid.Invoke(value);
+    });
+}
+
+void BannerView::BuildFace() {
+    AdNetwork* network = AdNetwork::Instance();
+    if (network == nullptr) {
+        return;
+    }
+    engine::GameObject& layer = network->BannerLayer();
+    const AdCardStyle style = network->Style();
+    const engine::Canvas* canvas = layer.GetComponent<engine::Canvas>();
+    const float canvasWidth = canvas != nullptr ? canvas->CanvasRect().width : 1080;
+    // Density-independent pixels to canvas units; a banner wider than the screen shrinks to
+    // fit, keeping its shape.
+    float perDp = canvasWidth / kScreenWidthDp;
+    const float w = static_cast<float>(std::max(1, size.width));
+    const float h = static_cast<float>(std::max(1, size.height));
+    perDp = std::min(perDp, canvasWidth / w);
+
+    engine::GameObject* obj = engine::GameObject::CreateUI("AdBanner", &layer);
+    engine::RectTransform* rt = obj->rectTransform();
+    const engine::Vec2 at = AnchorOf(position);
+    rt->SetAnchors(at, at);
+    rt->pivot = at;
+    rt->sizeDelta = {w * perDp, h * perDp};
+    rt->SetAnchoredPosition({0, 0});
+    auto* back = obj->AddComponent<engine::Image>();
+    back->color = style.accent;
+    auto* click = obj->AddComponent<AdClickArea>();
+    click->onClick = [ev = events, st = state] {
+        if (st->loaded && st->shown) {
+            AdNetwork* n = AdNetwork::Instance();
+            if (n != nullptr) {
+                n->Schedule(0, nullptr, [ev] { ev->clicked.Invoke(); });
+            }
+        }
+    };
+
+    engine::GameObject* badge = engine::GameObject::CreateUI("AdBadge", obj);
+    badge->rectTransform()->SetAnchors({0, 1}, {0, 1});
+    badge->rectTransform()->pivot = {0, 1};
+    badge->rectTransform()->sizeDelta = {16 * perDp, 10 * perDp};
+    auto* badgeFace = badge->AddComponent<engine::Image>();
+    badgeFace->color = style.background;
+    badgeFace->raycastTarget = false;
+    engine::GameObject* badgeText = engine::GameObject::CreateUI("AdBadgeText", badge);
+    badgeText->rectTransform()->Stretch();
+    auto* badgeLabel = badgeText->AddComponent<engine::Text>();
+    badgeLabel->text = "Ad";
+    badgeLabel->fontSize = 7 * perDp;
+    badgeLabel->bold = true;
+    badgeLabel->color = style.foreground;
+
+    engine::GameObject* label = engine::GameObject::CreateUI("AdBannerText", obj);
+    label->rectTransform()->Stretch();
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "Advertisement";
+    text->fontSize = std::min(h * 0.4f, 22.0f) * perDp;
+    text->bold = true;
+    text->color = style.background;
+    face = obj;
+}
+
+}  // namespace ads
