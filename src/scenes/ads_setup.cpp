@@ -16,9 +16,7 @@ namespace scenes {
 void AddAds(engine::GameObject& managers, const GameSettings& settings) {
     const GameSettings section = settings.GetSection("Ads");
 
-    engine::GameObject* sdk = engine::GameObject::Create("MobileAds");
-    engine::DontDestroyOnLoad(sdk);
-    auto* network = sdk->AddComponent<ads::AdNetwork>();
+    auto* network = managers.AddComponent<ads::AdNetwork>();
     // The run's --seed fixes the network's fill decisions too.
     const auto fixed = Tamsel::Random::SeedOverride();
     network->Configure(ads::NetworkConfig::FromJson(section.GetJson("Network"), "Ads.Network"),

@@ -3,6 +3,7 @@
 // to it, and the navigator's next button leads to the following level. One run per chapter.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "e2e/play_session.h"
@@ -27,7 +28,12 @@ TEST_P(PlayAllLevelsTest, EveryLevelClears) {
     const int count = ChapterLevelCount(c.number);
     ASSERT_GT(count, 0);
     const size_t slot = static_cast<size_t>(c.number - 1);
-    PlaySession game({"--data-dir", data.Path().string(), "--content", QUILLORY_CONTENT_DIR});
+    // Between-levels interstitials would cover every second level from 12 on; this run is
+    // about the levels, so it plays without ads.
+    const std::filesystem::path settings = data.Path() / "no-ads.json";
+    std::ofstream(settings) << R"({"Ads": {"AdMob": {}}})";
+    PlaySession game({"--data-dir", data.Path().string(), "--content", QUILLORY_CONTENT_DIR,
+                      "--settings", settings.string()});
     game.Send("wait 3");
     ASSERT_TRUE(game.Send(std::string("tapui ") + c.startButton).value("ok", false));
     game.Send("wait 1.2");

@@ -63,7 +63,7 @@ TEST_F(StartupTest, FirstLaunchReachesTheMainMenuAfterTheSplash) {
     EXPECT_EQ(state["scene"], "MainScene");
     EXPECT_EQ(
         InitLines(state),
-        (std::vector<std::string>{"Initialize TransitionManager...", "Initialize HapticManager...",
+        (std::vector<std::string>{"Initialize TransitionManager...", "Initialize AdManager...", "Initialize HapticManager...",
                                   "Initialize AudioManager...", "Initialize GameManager...",
                                   "Initialize LevelManager...", "Initialize ThemeManager..."}));
     EXPECT_EQ(state["chapter"], "Bridge");
