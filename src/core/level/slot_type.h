@@ -78,7 +78,7 @@ struct SlotKind {
 };
 
 // Every named kind, in numeric order.
-inline constexpr std::array<SlotKind, 19> kSlotKinds = [] {
+inline constexpr auto kSlotKinds = [] {
     using namespace slot_class;
     using enum TileIconKind;
     constexpr KindColor fore{KindColor::Source::Foreground};
@@ -86,7 +86,7 @@ inline constexpr std::array<SlotKind, 19> kSlotKinds = [] {
     constexpr KindColor keep{KindColor::Source::Unchanged};
     constexpr auto palette = [](ColorType c) { return KindColor{KindColor::Source::Palette, c}; };
     // clang-format off
-    return std::array<SlotKind, 19>{{
+    return std::to_array<SlotKind>({
         // kind                       name                classes                     body                          icon colour                          shadow icon
         {SlotType::NONE,             "NONE",             0,                          fore,                         back,                                true,  None},
         {SlotType::BEGIN,            "BEGIN",            kPoint | kBegin,            fore,                         back,                                true,  Begin},
@@ -107,7 +107,7 @@ inline constexpr std::array<SlotKind, 19> kSlotKinds = [] {
         {SlotType::SLOT_SPIKE_EMPTY, "SLOT_SPIKE_EMPTY", kBackground | kObstacle,    fore,                         back,                                true,  Spike},
         {SlotType::SLOT_DECO_TREE_1, "SLOT_DECO_TREE_1", kBackground,                fore,                         back,                                true,  None},
         {SlotType::SLOT_DECO_TREE_2, "SLOT_DECO_TREE_2", kBackground,                fore,                         back,                                true,  None},
-    }};
+    });
     // clang-format on
 }();
 
