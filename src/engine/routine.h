@@ -104,9 +104,10 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-// The wait of `co_await op`, as a value to keep in a named local. GCC 12 destroys a temporary
-// awaiter that owns memory twice when the routine is stopped while it waits on it, so a
-// routine that can be stopped mid-wait awaits a named one: `auto w = Until(op); co_await w;`.
+// The wait of `co_await op`, as a value to keep in a named local. GCC 12 destroys a WaitUntil
+// built inside the co_await expression twice when the routine is stopped while it waits on
+// it, so a routine that can be stopped mid-wait awaits a named one:
+// `auto w = Until(op); co_await w;`.
 template <class T>
 requires requires(const T& t) {
     { t.IsDone() } -> std::convertible_to<bool>;

@@ -1,5 +1,6 @@
 // Timed routines, delayed calls by name, events and the main-thread queue.
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "engine/event.h"
@@ -71,6 +72,28 @@ TEST_F(RoutineTest, AwaitsAnAsynchronousOperation) {
     op->done = true;
     Frames(1);
     EXPECT_TRUE(resumed);
+}
+
+struct PendingOp {
+    bool IsDone() const { return false; }
+};
+
+engine::Routine WaitNamed(std::shared_ptr<PendingOp> op) {
+    engine::WaitUntil wait = engine::Until(std::move(op));
+    co_await wait;
+}
+
+// A routine stopped mid-wait lets go of what it waited on exactly once (ASan would see a
+// second release); the named awaiter is the form the game uses for downloads.
+TEST_F(RoutineTest, StoppingARoutineMidWaitReleasesTheOperation) {
+    auto op = std::make_shared<PendingOp>();
+    const std::weak_ptr<PendingOp> watch = op;
+    host->StartCoroutine(WaitNamed(std::move(op)));
+    Frames(2);
+    EXPECT_FALSE(watch.expired()) << "held while the routine waits";
+    engine::Destroy(&host->gameObject());
+    Frames(1);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(RoutineTest, DelayedCallsRunOnceAndCancelByName) {
