@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engine/debug.h"
 #include "engine_io/temp_dir.h"
@@ -48,6 +49,19 @@ TEST_F(GameSettingsTest, WrongTypesLogOneLineEachAndUseTheDefault) {
         engine::Debug::Contains("GameSettings:: \"GameTitle\" in \"test\" is not a string"));
 }
 
+TEST_F(GameSettingsTest, ListsGiveTheirObjectsInOrderAndSkipOtherItems) {
+    const GameSettings s =
+        GameSettings::FromText(R"({"Boards":[{"Name":"A"},7,{"Name":"B"}],"Flat":3})", "test");
+    const std::vector<GameSettings> boards = s.GetList("Boards");
+    ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[0].GetString("Name", ""), "A");
+    EXPECT_EQ(boards[1].GetString("Name", ""), "B");
+    EXPECT_EQ(LogLines(), 1u) << "the number in the list";
+    EXPECT_TRUE(s.GetList("Flat").empty());
+    EXPECT_TRUE(s.GetList("Missing").empty());
+    EXPECT_EQ(LogLines(), 2u) << "a value that is not a list, and nothing for a missing one";
+}
+
 TEST_F(GameSettingsTest, UnreadableFilesGiveDefaultsAndOneLine) {
     TempDir dir;
     std::ofstream(dir.Path() / "bad.json") << "{\"GameTitle\":";
@@ -86,6 +100,12 @@ TEST(ShippedSettingsTest, TheBuildsSettingsFileReadsWithoutFaults) {
     EXPECT_EQ(s.GetString("GameTitle", ""), "Quillory");
     EXPECT_FALSE(s.GetString("AppStore", "").empty());
     EXPECT_FALSE(s.GetString("AppStoreLink", "").empty());
+    // No request leaves the machine by default, and both chapters have a leaderboard.
+    EXPECT_EQ(s.GetString("PromoCatalogueUrl", "unset"), "");
+    const std::vector<GameSettings> boards = s.GetSection("GameService").GetList("LeaderboardList");
+    ASSERT_EQ(boards.size(), 2u);
+    EXPECT_EQ(boards[0].GetString("Name", ""), "Chapter_1");
+    EXPECT_EQ(boards[1].GetString("Name", ""), "Chapter_2");
     EXPECT_TRUE(engine::Debug::CapturedTexts().empty());
 }
 
