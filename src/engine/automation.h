@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -36,9 +36,7 @@ public:
         }
         return nullptr;
     }
-    static nlohmann::ordered_json Error(const std::string& message) {
-        return {{"ok", false}, {"error", message}};
-    }
+    static nlohmann::ordered_json Error(const std::string& message);
 
 private:
     std::vector<std::pair<std::string, StateProvider>> states;

@@ -214,11 +214,16 @@ std::optional<std::filesystem::path> PlayerPrefsFile::KeepAside(PrefsFileOps& op
                                                                 std::string& error) {
     const std::string stamp = UtcTimestamp();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string name = file.stem().string() + ".corrupt-" + stamp;
+        // Appended piece by piece: g++ 12 at -O3 misreads `"literal" + std::string`.
+        std::string name = file.stem().string();
+        name += ".corrupt-";
+        name += stamp;
         if (attempt > 0) {
-            name += "-" + std::to_string(attempt);
+            name += '-';
+            name += std::to_string(attempt);
         }
-        const std::filesystem::path aside = file.parent_path() / (name + ".json");
+        name += ".json";
+        const std::filesystem::path aside = file.parent_path() / name;
         if (ops.Exists(aside) == 0 || errno != ENOENT) {
             continue;
         }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ref.h"
@@ -75,7 +76,9 @@ private:
 
 double CurrentGameTime();
 
+// Constructors rather than aggregates: `co_await WaitForSeconds(x)` needs them on clang < 16.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
@@ -95,6 +98,7 @@ struct NextFrame {
 };
 
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return predicate && predicate(); }
     void await_suspend(Routine::Handle h) const {

@@ -1,6 +1,8 @@
 // Flow automation state: read through the managers' Instance() on every answer.
 #include "flow/flow_automation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"

@@ -1,6 +1,8 @@
 // Play automation state: read through the controllers' Instance() on every answer.
 #include "flow/play_automation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/board/board_automation.h"
 #include "core/board/board_base.h"
 #include "engine/automation.h"

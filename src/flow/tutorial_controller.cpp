@@ -1,6 +1,7 @@
 // TutorialController: choosing the pages, showing and paging them.
 #include "flow/tutorial_controller.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/game_object.h"

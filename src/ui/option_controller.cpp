@@ -205,10 +205,16 @@ std::string OptionController::MakeFeedbackLink(std::string_view address, std::st
     if (!IsPlainMailAddress(address)) {
         return {};
     }
-    const std::string subject =
-        "[" + std::string(title) + "(" + std::string(version) + ")] Feedback";
-    const std::string body =
-        "\n\n\n\n" + std::string(deviceModel) + "(" + std::string(operatingSystem) + ")";
-    return "mailto:" + std::string(address) + "?subject=" + Tamsel::Common::EscapeURL(subject) +
-           "&body=" + Tamsel::Common::EscapeURL(body);
+    // Built by appending: g++ 12 at -O3 misreads `"literal" + std::string` as an overlapping copy.
+    std::string subject = "[";
+    subject.append(title).append("(").append(version).append(")] Feedback");
+    std::string body = "\n\n\n\n";
+    body.append(deviceModel).append("(").append(operatingSystem).append(")");
+    std::string link = "mailto:";
+    link.append(address)
+        .append("?subject=")
+        .append(Tamsel::Common::EscapeURL(subject))
+        .append("&body=")
+        .append(Tamsel::Common::EscapeURL(body));
+    return link;
 }

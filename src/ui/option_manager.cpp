@@ -1,6 +1,8 @@
 // OptionManager: stored values with their defaults, and the effect of each set.
 #include "ui/option_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/theme/theme_manager.h"

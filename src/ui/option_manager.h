@@ -3,7 +3,7 @@
 // option to the music, the haptics or the theme, skipping a manager that does not exist.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
 #include "engine/single_instance.h"

@@ -1,6 +1,7 @@
 // UI automation state: read through the controllers' Instance() on every answer.
 #include "ui/ui_automation.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>

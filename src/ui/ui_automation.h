@@ -7,7 +7,7 @@
 // message boxes) are left out: nothing can tap them. Keys only grow.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Automation;

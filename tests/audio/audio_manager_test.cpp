@@ -1,6 +1,7 @@
 // AudioManager: the outputs Initialize takes, the effect pool's drop rule, and the music's
 // fades and duck as sequences of frames.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

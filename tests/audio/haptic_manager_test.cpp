@@ -1,6 +1,7 @@
 // HapticManager over the plugin stand-in: the kind behind each event, the global switch, the
 // start-up reading of the option, controller rumble and the automation record.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <utility>
 #include <vector>

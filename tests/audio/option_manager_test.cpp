@@ -1,6 +1,7 @@
 // OptionManager: defaults, odd stored values, and the effect of each option on the music, the
 // haptics and the theme — each skipped while its manager is missing.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
 // The automation `board` state and the spawn points' names and order.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "board/board_fixture.h"
 #include "core/board/board_automation.h"

@@ -1,6 +1,7 @@
 // `cell X Y`: a live cell's centre in the world and on the screen, exists false otherwise,
 // and an error for bad arguments.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/grid/grid_automation.h"
 #include "engine/automation.h"

@@ -1,6 +1,7 @@
 // The `ui` automation fragment: the message on show, the buttons on screen with their screen
 // centres and interactable flags, paths for names that repeat, collapsed boxes left out.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

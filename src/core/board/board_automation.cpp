@@ -1,6 +1,8 @@
 // The automation `board` state.
 #include "core/board/board_automation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/board/board_base.h"
 #include "core/board/tile_base.h"
 #include "core/board/tile_group.h"

@@ -3,7 +3,7 @@
 // positions. Keys only grow. The play screen registers it (flow/play_automation.h).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class BoardBase;
 

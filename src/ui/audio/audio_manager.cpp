@@ -1,6 +1,7 @@
 // AudioManager: the effect pool's drop rule, the music's fades and the duck.
 #include "ui/audio/audio_manager.h"
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/debug.h"

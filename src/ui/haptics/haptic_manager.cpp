@@ -1,6 +1,7 @@
 // HapticManager: one plugin call per event, as the table of kinds says.
 #include "ui/haptics/haptic_manager.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/debug.h"
