@@ -4,6 +4,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/context.h"
+
 namespace engine {
 namespace {
 
@@ -16,8 +18,7 @@ struct LogStore {
 };
 
 LogStore& Store() {
-    static LogStore store;
-    return store;
+    return CurrentPart<LogStore>();
 }
 
 const char* Prefix(LogLevel level) {

@@ -1,6 +1,7 @@
-// Engine: the context that owns the scene tree and every per-frame service (time, routines,
-// delayed calls, tweens, input, audio, scenes). One exists at a time; the static accessors of
-// Time, Input, SceneManager and the rest read it through Engine::Current().
+// Engine: owns the scene tree, every per-frame service (time, routines, delayed calls, tweens,
+// input, audio, scenes) and the run's Context (prefs, content, log, queue, random sources).
+// The newest live engine is the current one; the static accessors of Time, Input,
+// SceneManager and the rest read it through Engine::Current().
 //
 // A frame, in order: main-thread queue, pending starts, UI pointer events, Update, routines
 // and delayed calls, tweens, deferred destruction, then a pending scene load.
@@ -13,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/context.h"
 #include "engine/game_object.h"
 #include "engine/object_id.h"
 #include "engine/ref.h"
@@ -41,6 +43,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+
+    // This engine's run state (prefs, content root, log, main-thread queue, random sources);
+    // made before everything else the engine owns and ended after it.
+    Context& RunContext() { return context; }
 
     // Advances one frame of `deltaSeconds` game time.
     void Step(double deltaSeconds);
@@ -159,6 +165,7 @@ private:
     void RunPendingStarts();
     void RunUpdates();
 
+    Context context;
     ObjectRegistry registry;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> updateList;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/context.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/image_decoder.h"
@@ -71,7 +72,7 @@ struct WorkerRegistry {
     std::vector<Worker> workers;
 
     // Workers post to the main-thread queue; touching it first makes it outlive this
-    // registry, whose destructor still joins stragglers at exit.
+    // registry (a context ends its parts newest first), whose end still joins stragglers.
     WorkerRegistry() { MainThread::Pending(); }
     ~WorkerRegistry() { StopAll(std::move(workers)); }
 
@@ -92,8 +93,7 @@ struct WorkerRegistry {
 };
 
 WorkerRegistry& Registry() {
-    static WorkerRegistry registry;
-    return registry;
+    return CurrentPart<WorkerRegistry>();
 }
 
 HttpOptions Bounded(HttpOptions options) {
@@ -177,9 +177,11 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
     registry.ReapFinished();
 
     auto finished = std::make_shared<std::atomic<bool>>(false);
+    // The worker answers to the run it started in; that run's end joins it first.
+    Context* context = Context::Current();
     try {
-        std::thread thread([request, finished]() mutable {
-            RunWorker(std::move(request));
+        std::thread thread([request, finished, context]() mutable {
+            RunWorker(std::move(request), context);
             finished->store(true);
         });
         std::lock_guard lock(registry.mutex);
@@ -213,18 +215,23 @@ void HttpRequest::Abort() {
     }
 }
 
-void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request) {
+void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request, Context* context) {
     Outcome outcome = request->Perform();
     if (outcome.ok && request->wantsTexture) {
         request->DecodeTexture(outcome);
     }
     // Only a weak handle goes into the queue: a request the game dropped is not revived.
     std::weak_ptr<HttpRequest> weak = request;
-    MainThread::Post([weak, outcome = std::move(outcome)] {
+    auto deliver = [weak, outcome = std::move(outcome)] {
         if (auto self = weak.lock()) {
             self->Deliver(outcome);
         }
-    });
+    };
+    if (context != nullptr) {
+        MainThread::Post(*context, std::move(deliver));
+    } else {
+        MainThread::Post(std::move(deliver));
+    }
 }
 
 HttpRequest::Outcome HttpRequest::Perform() {

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Context;
 class ImageDecoder;
 
 struct HttpOptions {
@@ -77,7 +78,7 @@ private:
     static Outcome Failed(std::string error);
 
     static std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request);
-    static void RunWorker(std::shared_ptr<HttpRequest> request);
+    static void RunWorker(std::shared_ptr<HttpRequest> request, Context* context);
     Outcome Perform();
     void DecodeTexture(Outcome& outcome) const;
     void Deliver(const Outcome& outcome);

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/context.h"
+
 namespace engine {
 namespace {
 
@@ -12,19 +14,25 @@ struct Queue {
 };
 
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    return CurrentPart<Queue>();
+}
+
+void PostTo(Queue& q, std::function<void()> fn) {
+    if (!fn) {
+        return;
+    }
+    std::lock_guard lock(q.mutex);
+    q.items.push_back(std::move(fn));
 }
 
 }  // namespace
 
 void MainThread::Post(std::function<void()> fn) {
-    if (!fn) {
-        return;
-    }
-    Queue& q = TheQueue();
-    std::lock_guard lock(q.mutex);
-    q.items.push_back(std::move(fn));
+    PostTo(TheQueue(), std::move(fn));
+}
+
+void MainThread::Post(Context& context, std::function<void()> fn) {
+    PostTo(context.Part<Queue>(), std::move(fn));
 }
 
 void MainThread::Drain() {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/context.h"
 #include "engine/debug.h"
 #include "engine/player_prefs_file.h"
 
@@ -22,8 +23,7 @@ struct PrefsStore {
 };
 
 PrefsStore& Store() {
-    static PrefsStore store;
-    return store;
+    return CurrentPart<PrefsStore>();
 }
 
 template <typename T>

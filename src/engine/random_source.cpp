@@ -4,6 +4,8 @@
 #include <mutex>
 #include <random>
 
+#include "engine/context.h"
+
 namespace engine {
 namespace {
 
@@ -14,8 +16,7 @@ struct Source {
 };
 
 Source& TheSource() {
-    static Source source;
-    return source;
+    return CurrentPart<Source>();
 }
 
 }  // namespace

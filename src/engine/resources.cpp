@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/context.h"
 #include "engine/debug.h"
 
 namespace engine {
@@ -19,8 +20,7 @@ struct ContentStore {
 };
 
 ContentStore& Store() {
-    static ContentStore store;
-    return store;
+    return CurrentPart<ContentStore>();
 }
 
 // Why a resource path is refused, or empty when it is acceptable.

@@ -3,15 +3,19 @@
 
 #include <memory>
 
+#include "engine/context.h"
 #include "engine/debug.h"
 
 namespace Tamsel {
 
 namespace {
 
+struct SharedRandom {
+    std::unique_ptr<Random> rand;
+};
+
 std::unique_ptr<Random>& Shared() {
-    static std::unique_ptr<Random> rand;
-    return rand;
+    return engine::CurrentPart<SharedRandom>().rand;
 }
 
 }  // namespace

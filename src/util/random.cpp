@@ -4,13 +4,18 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/context.h"
+
 namespace Tamsel {
 
 namespace {
 
+struct SeedOverrideSlot {
+    std::optional<uint32_t> value;
+};
+
 std::optional<uint32_t>& OverrideSlot() {
-    static std::optional<uint32_t> value;
-    return value;
+    return engine::CurrentPart<SeedOverrideSlot>().value;
 }
 
 // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar, times 10^7 * 86400.

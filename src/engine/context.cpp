@@ -1,0 +1,36 @@
+#include "engine/context.h"
+
+#include <atomic>
+
+namespace engine {
+namespace {
+
+// The head of the chain of live contexts; each one remembers the one before it.
+std::atomic<Context*> current{nullptr};
+
+}  // namespace
+
+Context::Context() : previous(current.exchange(this)) {}
+
+Context::~Context() {
+    for (;;) {
+        Owned last(nullptr, [](void*) {});
+        {
+            std::lock_guard lock(mutex);
+            if (parts.empty()) {
+                break;
+            }
+            last = std::move(parts.back().object);
+            parts.pop_back();
+        }
+        // Outside the lock: a part's end may still reach the parts made before it.
+        last.reset();
+    }
+    current.store(previous);
+}
+
+Context* Context::Current() {
+    return current.load();
+}
+
+}  // namespace engine
