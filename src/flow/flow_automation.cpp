@@ -9,20 +9,34 @@
 
 using nlohmann::ordered_json;
 
+namespace {
+
+// One value per chapter, in the order of the manager's chapter table.
+template <class Read>
+ordered_json PerChapter(Read read) {
+    const LevelManager* lm = LevelManager::Instance();
+    if (lm == nullptr) {
+        return nullptr;
+    }
+    ordered_json values = ordered_json::array();
+    for (const ChapterInfo& chapter : lm->chapters) {
+        values.push_back(read(*lm, chapter.number));
+    }
+    return values;
+}
+
+}  // namespace
+
 void AddFlowAutomationState(engine::Automation& automation) {
     automation.AddState("chapter", [] {
         const GameManager* gm = GameManager::Instance();
         return gm ? ordered_json(ToString(gm->SelectedGameType())) : ordered_json(nullptr);
     });
     automation.AddState("selectedLevel", [] {
-        const LevelManager* lm = LevelManager::Instance();
-        return lm ? ordered_json::array({lm->SelectedLevel_Ch1(), lm->SelectedLevel_Ch2()})
-                  : ordered_json(nullptr);
+        return PerChapter([](const LevelManager& lm, int32_t c) { return lm.SelectedLevelOf(c); });
     });
     automation.AddState("savedLevel", [] {
-        const LevelManager* lm = LevelManager::Instance();
-        return lm ? ordered_json::array({lm->SavedLevel_Ch1(), lm->SavedLevel_Ch2()})
-                  : ordered_json(nullptr);
+        return PerChapter([](const LevelManager& lm, int32_t c) { return lm.SavedLevelOf(c); });
     });
     automation.AddState("hintCount", [] {
         const LevelManager* lm = LevelManager::Instance();

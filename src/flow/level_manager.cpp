@@ -37,10 +37,30 @@ GameType LevelManager::SelectedType() {
     return gm ? gm->SelectedGameType() : GameType::Bridge;
 }
 
+int32_t LevelManager::SelectedChapter() const {
+    if (const ChapterInfo* chapter = FindChapter(chapters, SelectedType())) {
+        return chapter->number;
+    }
+    return chapters.empty() ? 0 : chapters.front().number;
+}
+
+LevelManager::ChapterState* LevelManager::StateOf(int32_t chapter) {
+    if (FindChapter(chapters, chapter) == nullptr) {
+        return nullptr;
+    }
+    return &states[chapter];
+}
+
+const LevelManager::ChapterState* LevelManager::StateOf(int32_t chapter) const {
+    const auto it = states.find(chapter);
+    return it == states.end() ? nullptr : &it->second;
+}
+
 void LevelManager::Initialize() {
     engine::Debug::Log("Initialize LevelManager...");
-    selectedLevelCh1 = SavedLevel_Ch1() + 1;
-    selectedLevelCh2 = SavedLevel_Ch2() + 1;
+    for (const ChapterInfo& chapter : chapters) {
+        SetSelectedLevelOf(chapter.number, SavedLevelOf(chapter.number) + 1);
+    }
     StartCoroutine(LoadInfos());
 }
 
@@ -49,49 +69,75 @@ void LevelManager::UpdateLevelListData() {
 }
 
 engine::Routine LevelManager::LoadInfos() {
-    std::optional<std::string> text = engine::Resources::LoadText("Levels/chapter_1");
-    co_await engine::NextFrame();
-    chapter1Infos = JSONHelper::FromJson<LevelListData>(text.value_or(""));
-    co_await engine::NextFrame();
-    text = engine::Resources::LoadText("Levels/chapter_2");
-    co_await engine::NextFrame();
-    chapter2Infos = JSONHelper::FromJson<LevelListData>(text.value_or(""));
-    co_await engine::NextFrame();
+    const ChapterTable table = chapters;
+    for (const ChapterInfo& chapter : table) {
+        const std::optional<std::string> text = engine::Resources::LoadText(chapter.listFile);
+        co_await engine::NextFrame();
+        std::vector<LevelListData> infos = JSONHelper::FromJson<LevelListData>(text.value_or(""));
+        if (ChapterState* state = StateOf(chapter.number)) {
+            state->infos = std::move(infos);
+        }
+        co_await engine::NextFrame();
+    }
     // A player who has cleared every level of a chapter resumes at its last one.
-    selectedLevelCh1 = std::min(selectedLevelCh1, LevelCount_Ch1());
-    selectedLevelCh2 = std::min(selectedLevelCh2, LevelCount_Ch2());
+    for (const ChapterInfo& chapter : table) {
+        SetSelectedLevelOf(chapter.number,
+                           std::min(SelectedLevelOf(chapter.number), LevelCountOf(chapter.number)));
+    }
 }
 
-int32_t LevelManager::SavedLevel_Ch1() const {
-    return SaveData::GetInt(kSavedLevelCh1Key, 0);
+const std::vector<LevelListData>& LevelManager::Infos(int32_t chapter) const {
+    const ChapterState* state = StateOf(chapter);
+    return state ? state->infos : noInfos;
 }
-int32_t LevelManager::SavedLevel_Ch2() const {
-    return SaveData::GetInt(kSavedLevelCh2Key, 0);
+
+int32_t LevelManager::SavedLevelOf(int32_t chapter) const {
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    return row ? SaveData::GetInt(row->saveKey, 0) : 0;
 }
+
+void LevelManager::SetSavedLevelOf(int32_t chapter, int32_t value) {
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    if (row == nullptr) {
+        return;
+    }
+    if (SavedLevelOf(chapter) < value) {
+        SaveData::SetInt(row->saveKey, value);
+    }
+    SubmitScore(row->leaderboard, SavedLevelOf(chapter));
+}
+
+int32_t LevelManager::SelectedLevelOf(int32_t chapter) const {
+    const ChapterState* state = StateOf(chapter);
+    return state ? state->selectedLevel : 0;
+}
+
+void LevelManager::SetSelectedLevelOf(int32_t chapter, int32_t value) {
+    if (ChapterState* state = StateOf(chapter)) {
+        state->selectedLevel = value;
+    }
+}
+
+int32_t LevelManager::LevelCountOf(int32_t chapter) const {
+    return static_cast<int32_t>(Infos(chapter).size());
+}
+
+bool LevelManager::IsLastLevelOf(int32_t chapter) const {
+    return SelectedLevelOf(chapter) >= LevelCountOf(chapter);
+}
+
+void LevelManager::ResetProgressOf(int32_t chapter) {
+    if (const ChapterInfo* row = FindChapter(chapters, chapter)) {
+        SaveData::SetInt(row->saveKey, 0);
+    }
+}
+
 int32_t LevelManager::SavedLevel() const {
-    return SelectedType() == GameType::Tangram ? SavedLevel_Ch2() : SavedLevel_Ch1();
-}
-
-void LevelManager::SetSavedLevel_Ch1(int32_t value) {
-    if (SavedLevel_Ch1() < value) {
-        SaveData::SetInt(kSavedLevelCh1Key, value);
-    }
-    SubmitScore("Chapter_1", SavedLevel_Ch1());
-}
-
-void LevelManager::SetSavedLevel_Ch2(int32_t value) {
-    if (SavedLevel_Ch2() < value) {
-        SaveData::SetInt(kSavedLevelCh2Key, value);
-    }
-    SubmitScore("Chapter_2", SavedLevel_Ch2());
+    return SavedLevelOf(SelectedChapter());
 }
 
 void LevelManager::SetSavedLevel(int32_t value) {
-    if (SelectedType() == GameType::Tangram) {
-        SetSavedLevel_Ch2(value);
-    } else {
-        SetSavedLevel_Ch1(value);
-    }
+    SetSavedLevelOf(SelectedChapter(), value);
 }
 
 void LevelManager::SubmitScore(const char* leaderboard, int32_t score) {
@@ -101,23 +147,19 @@ void LevelManager::SubmitScore(const char* leaderboard, int32_t score) {
 }
 
 int32_t LevelManager::SelectedLevel() const {
-    return SelectedType() == GameType::Tangram ? selectedLevelCh2 : selectedLevelCh1;
+    return SelectedLevelOf(SelectedChapter());
 }
 
 void LevelManager::SetSelectedLevel(int32_t value) {
-    if (SelectedType() == GameType::Tangram) {
-        selectedLevelCh2 = value;
-    } else {
-        selectedLevelCh1 = value;
-    }
+    SetSelectedLevelOf(SelectedChapter(), value);
 }
 
 int32_t LevelManager::LevelCount() const {
-    return SelectedType() == GameType::Tangram ? LevelCount_Ch2() : LevelCount_Ch1();
+    return LevelCountOf(SelectedChapter());
 }
 
 bool LevelManager::IsLastLevel() const {
-    return SelectedType() == GameType::Tangram ? IsLastLevel_Ch2() : IsLastLevel_Ch1();
+    return IsLastLevelOf(SelectedChapter());
 }
 
 int32_t LevelManager::HintCount() const {
@@ -132,17 +174,14 @@ void LevelManager::SetHintCount(int32_t value) {
 }
 
 std::optional<LevelListData> LevelManager::GetLevelListData(GameType type, int32_t level) const {
-    const std::vector<LevelListData>* list = nullptr;
-    if (type == GameType::Bridge) {
-        list = &chapter1Infos;
-    } else if (type == GameType::Tangram) {
-        list = &chapter2Infos;
-    } else {
+    const ChapterInfo* row = FindChapter(chapters, type);
+    if (row == nullptr) {
         return std::nullopt;
     }
-    auto it = std::find_if(list->begin(), list->end(),
+    const std::vector<LevelListData>& list = Infos(row->number);
+    auto it = std::find_if(list.begin(), list.end(),
                            [level](const LevelListData& d) { return d.l == level; });
-    if (it == list->end()) {
+    if (it == list.end()) {
         return std::nullopt;
     }
     return *it;
@@ -156,28 +195,18 @@ std::optional<LevelData> LevelManager::GetLevelJsonData(GameType type, int32_t l
         return std::nullopt;
     }
     // The file comes from the folder of the chapter whose list gave the entry.
-    return type == GameType::Tangram ? GetLevelJsonData_Ch2(*entry) : GetLevelJsonData_Ch1(*entry);
+    return GetLevelJsonDataOf(FindChapter(chapters, type)->number, *entry);
 }
 
-std::optional<LevelData> LevelManager::GetLevelJsonData_Ch1(const LevelListData& entry) const {
-    return ReadLevelFile("Levels/Chapter_1/" + entry.p);
-}
-
-std::optional<LevelData> LevelManager::GetLevelJsonData_Ch2(const LevelListData& entry) const {
-    return ReadLevelFile("Levels/Chapter_2/" + entry.p);
-}
-
-void LevelManager::ResetProgress_Ch1() {
-    SaveData::SetInt(kSavedLevelCh1Key, 0);
-}
-void LevelManager::ResetProgress_Ch2() {
-    SaveData::SetInt(kSavedLevelCh2Key, 0);
+std::optional<LevelData> LevelManager::GetLevelJsonDataOf(int32_t chapter,
+                                                          const LevelListData& entry) const {
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return ReadLevelFile(std::string(row->folder) + "/" + entry.p);
 }
 
 void LevelManager::ResetProcess() {
-    if (SelectedType() == GameType::Tangram) {
-        ResetProgress_Ch2();
-    } else {
-        ResetProgress_Ch1();
-    }
+    ResetProgressOf(SelectedChapter());
 }

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/button_art.h"
+#include "core/level/chapter_table.h"
 #include "core/level/color_type.h"
 #include "engine/graphic.h"
 #include "engine/shapes.h"
@@ -38,6 +41,8 @@ constexpr std::array<ColorType, 8> kLetterColors{
     ColorType::Green,  ColorType::Blue, ColorType::SkyBlue, ColorType::Purple};
 
 constexpr engine::Vec2 kStartSize{700, 190};
+constexpr float kFirstStartY = -60;
+constexpr float kStartStep = 240;
 constexpr float kOptionSize = 150;
 
 engine::Rgba Palette(ColorType type) {
@@ -104,9 +109,10 @@ void BuildTitle(engine::GameObject& canvas) {
     }
 }
 
-engine::GameObject* BuildStartButton(engine::GameObject& canvas, GameType type, int chapter,
-                                     float y, ColorType accent) {
-    engine::GameObject* obj = AddRect("StartButton_" + ToString(type), canvas, {0, y}, kStartSize);
+engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterInfo& chapter,
+                                     float y) {
+    const GameType type = chapter.type;
+    engine::GameObject* obj = AddRect(chapter.startButton, canvas, {0, y}, kStartSize);
     AddImage(*obj, button_art::Pill(kStartSize.x / kStartSize.y), kLightForeground, true);
     obj->AddComponent<ImageColor>(true);
     obj->AddComponent<StartButton>()->Type = type;
@@ -114,7 +120,7 @@ engine::GameObject* BuildStartButton(engine::GameObject& canvas, GameType type, 
     const float disc = kStartSize.y - 40;
     const float discX = -kStartSize.x / 2 + 20 + disc / 2;
     engine::GameObject* badge = AddRect("Badge", *obj, {discX, 0}, {disc, disc});
-    AddImage(*badge, button_art::Disc(), Palette(accent), false);
+    AddImage(*badge, button_art::Disc(), Palette(chapter.accent), false);
     engine::GameObject* icon = AddRect("Icon", *badge, {6, 0}, {disc * 0.45f, disc * 0.45f});
     AddImage(*icon, button_art::Play(), {1, 1, 1, 1}, false);
 
@@ -126,7 +132,8 @@ engine::GameObject* BuildStartButton(engine::GameObject& canvas, GameType type, 
     nameText->alignment = engine::TextAnchor::MiddleLeft;
     name->AddComponent<TextColor>(false);
     engine::GameObject* caption = AddRect("Caption", *obj, {textX + textW / 2, 46}, {textW, 50});
-    engine::Text* captionText = AddText(*caption, "Chapter " + std::to_string(chapter), 40, false);
+    engine::Text* captionText =
+        AddText(*caption, "Chapter " + std::to_string(chapter.number), 40, false);
     captionText->alignment = engine::TextAnchor::MiddleLeft;
     caption->AddComponent<TextColor>(false);
     return obj;
@@ -180,18 +187,26 @@ void BuildBackdrop() {
 }  // namespace
 
 void BuildMainScene() {
+    BuildMainSceneFor(kChapters);
+}
+
+void BuildMainSceneFor(ChapterTable chapters) {
     AddMainCamera()->gameObject().AddComponent<CameraColor>();
     BuildBackdrop();
     engine::Canvas* canvas = AddCanvas("MainCanvas", 0);
     engine::GameObject& root = canvas->gameObject();
     BuildTitle(root);
-    engine::GameObject* bridge = BuildStartButton(root, GameType::Bridge, 1, -60, ColorType::Green);
-    engine::GameObject* tangram =
-        BuildStartButton(root, GameType::Tangram, 2, -300, ColorType::Blue);
-    engine::GameObject* option = BuildOptionButton(root);
+    // One start button a chapter, top down, then the options.
+    std::vector<engine::Ref<engine::GameObject>> elements;
+    float y = kFirstStartY;
+    for (const ChapterInfo& chapter : chapters) {
+        elements.push_back(BuildStartButton(root, chapter, y));
+        y -= kStartStep;
+    }
+    elements.push_back(BuildOptionButton(root));
 
     auto* controller = root.AddComponent<MainController>();
-    controller->scaleElements = {bridge, tangram, option};
+    controller->scaleElements = std::move(elements);
 }
 
 }  // namespace scenes

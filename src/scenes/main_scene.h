@@ -4,10 +4,14 @@
 // reads on both themes.
 #pragma once
 
+#include "core/level/chapter_table.h"
+
 namespace scenes {
 
 inline constexpr const char* kMainSceneName = "MainScene";
 
 void BuildMainScene();
+// The same with the start buttons of `chapters`.
+void BuildMainSceneFor(ChapterTable chapters);
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 
 #include "engine/debug.h"
 #include "flow/flow_fixture.h"
+#include "support/three_chapters.h"
 #include "util/save_data.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(LevelManagerTest, ListRoutineTakesOneStepAFrame) {
     SaveData::SetInt("SAVED_LEVEL_CH2", 3);
     lm->Initialize();
     EXPECT_EQ(lm->SelectedLevel_Ch2(), 4) << "saved + 1 before the lists are read";
-    EXPECT_TRUE(lm->chapter1Infos.empty());
+    EXPECT_TRUE(lm->Infos(1).empty());
     Frames(1);
     EXPECT_EQ(lm->LevelCount_Ch1(), 40) << "chapter 1 parsed on the second step";
     EXPECT_EQ(lm->LevelCount_Ch2(), 0);
@@ -58,6 +59,30 @@ TEST_F(LevelManagerTest, ListRoutineTakesOneStepAFrame) {
     EXPECT_EQ(lm->SelectedLevel_Ch2(), 4) << "clamped only on the last step";
     Frames(1);
     EXPECT_EQ(lm->SelectedLevel_Ch2(), 3);
+}
+
+TEST_F(LevelManagerTest, AThirdChapterIsOneMoreRowOfTheTable) {
+    WriteChapter(3, 5);
+    SaveData::SetInt("SAVED_LEVEL_CH3", 2);
+    BuildManagers();
+    LevelManager* lm = LevelManager::Instance();
+    lm->chapters = kThreeChapters;
+    Managers::Instance()->Initialize();
+    Frames(10);
+    EXPECT_EQ(lm->LevelCount_Ch1(), 40);
+    EXPECT_EQ(lm->LevelCountOf(3), 5);
+    EXPECT_EQ(lm->SelectedLevelOf(3), 3);
+
+    GameManager::Instance()->SetSelectedGameType(kThirdChapterType);
+    EXPECT_EQ(lm->LevelCount(), 5);
+    const std::optional<LevelData> level = lm->GetLevelJsonData(kThirdChapterType, 4);
+    ASSERT_TRUE(level.has_value()) << "read from the third chapter's folder";
+    EXPECT_EQ(level->c, 3);
+    EXPECT_EQ(level->l, 4);
+    lm->SetSavedLevel(4);
+    EXPECT_EQ(SaveData::GetInt("SAVED_LEVEL_CH3", 0), 4);
+    EXPECT_EQ(lm->SavedLevel_Ch1(), 0);
+    EXPECT_EQ(lm->SavedLevel_Ch2(), 0);
 }
 
 TEST_F(LevelManagerTest, InitializeLogsItsLineAfterGameManagers) {
@@ -76,7 +101,7 @@ TEST_F(LevelManagerTest, FindsALevelByItsNumberNotItsPosition) {
     WriteContent("Levels/Chapter_1/a.json", R"({"c":1,"l":1,"sl":[{"t":10}]})");
     LevelManager& lm = StartManagers();
     ASSERT_EQ(lm.LevelCount_Ch1(), 3);
-    EXPECT_EQ(lm.chapter1Infos[0].l, 2) << "kept in file order";
+    EXPECT_EQ(lm.Infos(1)[0].l, 2) << "kept in file order";
     auto entry = lm.GetLevelListData(GameType::Bridge, 1);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->p, "a.json");

@@ -9,6 +9,7 @@
 
 #include "../../tools/leveltool/content_checker.h"
 #include "../../tools/leveltool/content_store.h"
+#include "support/three_chapters.h"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +28,9 @@ std::string Level(int32_t c, int32_t l, const std::string& extra = "", int32_t d
 
 using Files = std::map<std::string, std::string>;
 
-Files Good() {
+Files Good(int chapters = 2) {
     Files f;
-    for (int c = 1; c <= 2; ++c) {
+    for (int c = 1; c <= chapters; ++c) {
         const std::string dir = "Levels/Chapter_" + std::to_string(c) + "/";
         f["Levels/chapter_" + std::to_string(c) + ".json"] =
             R"({"items":[{"l":1,"p":"level_1.json"},{"l":2,"p":"level_2.json"}]})";
@@ -40,14 +41,15 @@ Files Good() {
     return f;
 }
 
-std::vector<std::string> VerifyFiles(const Files& files, const std::string& name) {
+std::vector<std::string> VerifyFiles(const Files& files, const std::string& name,
+                                     ChapterTable chapters = kChapters) {
     const fs::path dir = fs::path(testing::TempDir()) / ("verify_" + name);
     fs::remove_all(dir);
     for (const auto& [path, text] : files) {
         std::string why;
         EXPECT_TRUE(ContentStore::WriteText(dir / path, text, why)) << why;
     }
-    return ContentChecker::Verify(dir, {1, 1'000'000});
+    return ContentChecker::Verify(dir, {1, 1'000'000}, chapters);
 }
 
 struct Case {
@@ -155,6 +157,18 @@ TEST(VerifyTest, EachFaultIsReportedWithFileAndReason) {
                            << (faults.empty() ? std::string(", got no fault")
                                               : ", first fault: " + faults.front());
     }
+}
+
+TEST(VerifyTest, AThirdChapterRowIsCheckedLikeTheOthers) {
+    Files files = Good(3);
+    EXPECT_TRUE(VerifyFiles(files, "three", kThreeChapters).empty());
+    files["Levels/Chapter_3/level_2.json"] = Level(2, 2, R"(,{"t":50,"g":0,"x":3,"y":0})");
+    const auto faults = VerifyFiles(files, "three_bad", kThreeChapters);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("Chapter_3/level_2.json: chapter tag 2 in chapter 3"),
+              std::string::npos)
+        << faults[0];
+    EXPECT_TRUE(VerifyFiles(files, "two_rows").empty()) << "the game's table has no chapter 3";
 }
 
 TEST(VerifyTest, MissingContentFolderIsAFaultNotACrash) {

@@ -9,6 +9,7 @@
 #include "flow/title_element.h"
 #include "flow/title_group.h"
 #include "menu/menu_fixture.h"
+#include "support/three_chapters.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ TEST_F(MainMenuTest, FindsItsButtonsAndTitleInTheScene) {
         spelled += e->Inner()->text;
     }
     EXPECT_EQ(spelled, "Quillory");
+}
+
+TEST_F(MainMenuTest, AThirdChapterRowGetsItsOwnStartButton) {
+    engine.RegisterScene("ThreeChapterMenu", [] { scenes::BuildMainSceneFor(kThreeChapters); });
+    engine.LoadScene("ThreeChapterMenu");
+    MainController* main = MainController::Instance();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->StartButtons().size(), 3u);
+    StartButton* third = FindStart(*main, kThirdChapterType);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->gameObject().name(), "StartButton_Chapter3");
+    EXPECT_EQ(FindStart(*main, GameType::Tangram)->gameObject().name(), "StartButton_Tangram");
 }
 
 TEST_F(MainMenuTest, EntryCoversThenPlaysTheTitleThenGrowsTheWidgets) {

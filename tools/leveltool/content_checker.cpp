@@ -6,11 +6,11 @@
 #include "level_shape.h"
 
 std::vector<std::string> ContentChecker::Verify(const std::filesystem::path& content,
-                                                const SolveLimits& limits) {
+                                                const SolveLimits& limits, ChapterTable chapters) {
     std::vector<std::string> faults;
-    for (int32_t chapter = 1; chapter <= ContentStore::kChapterCount; ++chapter) {
-        const std::vector<ChapterLevel> levels =
-            ContentStore::ReadChapter(content, chapter, faults);
+    for (const ChapterInfo& row : chapters) {
+        const int32_t chapter = row.number;
+        const std::vector<ChapterLevel> levels = ContentStore::ReadChapter(content, row, faults);
         std::vector<LevelShape> shapes;
         for (const ChapterLevel& level : levels) {
             const std::string name = level.file.string();

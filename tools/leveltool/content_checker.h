@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/level/chapter_table.h"
 #include "solver.h"
 
 class ContentChecker {
 public:
     // Every fault found, each naming its file; empty when the content ships.
     static std::vector<std::string> Verify(const std::filesystem::path& content,
-                                           const SolveLimits& limits);
+                                           const SolveLimits& limits,
+                                           ChapterTable chapters = kChapters);
 };

@@ -13,12 +13,31 @@ fs::path ContentStore::DefaultContent() {
     return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
 }
 
+fs::path ContentStore::ListFile(const fs::path& content, const ChapterInfo& chapter) {
+    return content / (std::string(chapter.listFile) + ".json");
+}
+
+fs::path ContentStore::LevelFolder(const fs::path& content, const ChapterInfo& chapter) {
+    return content / chapter.folder;
+}
+
 fs::path ContentStore::ListFile(const fs::path& content, int32_t chapter) {
-    return content / "Levels" / ("chapter_" + std::to_string(chapter) + ".json");
+    const ChapterInfo* row = FindChapter(kChapters, chapter);
+    return row ? ListFile(content, *row) : fs::path();
 }
 
 fs::path ContentStore::LevelFolder(const fs::path& content, int32_t chapter) {
-    return content / "Levels" / ("Chapter_" + std::to_string(chapter));
+    const ChapterInfo* row = FindChapter(kChapters, chapter);
+    return row ? LevelFolder(content, *row) : fs::path();
+}
+
+std::vector<ChapterLevel> ContentStore::ReadChapter(const fs::path& content, int32_t chapter,
+                                                    std::vector<std::string>& faults) {
+    if (const ChapterInfo* row = FindChapter(kChapters, chapter)) {
+        return ReadChapter(content, *row, faults);
+    }
+    faults.push_back("chapter " + std::to_string(chapter) + ": not a chapter of the game");
+    return {};
 }
 
 std::optional<std::string> ContentStore::ReadText(const fs::path& file, std::string& why) {
@@ -54,7 +73,8 @@ bool ContentStore::WriteText(const fs::path& file, const std::string& text, std:
     return true;
 }
 
-std::vector<ChapterLevel> ContentStore::ReadChapter(const fs::path& content, int32_t chapter,
+std::vector<ChapterLevel> ContentStore::ReadChapter(const fs::path& content,
+                                                    const ChapterInfo& chapter,
                                                     std::vector<std::string>& faults) {
     std::vector<ChapterLevel> levels;
     const fs::path list = ListFile(content, chapter);

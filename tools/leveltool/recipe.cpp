@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/level/chapter_table.h"
+
 namespace {
 
 bool ReadInt(const nlohmann::json& o, const char* key, int32_t lo, int32_t hi, int32_t& out,
@@ -88,7 +90,9 @@ std::optional<Recipe> ParseRecipe(std::string_view text, std::string& why) {
         return std::nullopt;
     }
     Recipe recipe;
-    if (!ReadInt(j, "chapter", 1, 2, recipe.chapter, why)) {
+    // The chapter table numbers its rows 1, 2, ... in order.
+    const auto chapters = static_cast<int32_t>(kChapters.size());
+    if (!ReadInt(j, "chapter", 1, chapters, recipe.chapter, why)) {
         return std::nullopt;
     }
     auto levels = j.find("levels");

@@ -88,11 +88,12 @@ void Summary(int32_t chapter, const std::vector<Row>& rows, std::ostream& out) {
 }  // namespace
 
 bool StatsReport::Write(const std::filesystem::path& content, const SolveLimits& limits,
-                        std::ostream& out) {
+                        std::ostream& out, ChapterTable chapters) {
     bool ok = true;
-    for (int32_t chapter = 1; chapter <= ContentStore::kChapterCount; ++chapter) {
+    for (const ChapterInfo& row : chapters) {
+        const int32_t chapter = row.number;
         std::vector<std::string> faults;
-        std::vector<ChapterLevel> levels = ContentStore::ReadChapter(content, chapter, faults);
+        std::vector<ChapterLevel> levels = ContentStore::ReadChapter(content, row, faults);
         std::sort(levels.begin(), levels.end(),
                   [](const ChapterLevel& a, const ChapterLevel& b) { return a.number < b.number; });
         for (const std::string& f : faults) {

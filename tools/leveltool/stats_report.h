@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <ostream>
 
+#include "core/level/chapter_table.h"
 #include "solver.h"
 
 class StatsReport {
 public:
     // Writes the report; false when some level could not be read or built.
     static bool Write(const std::filesystem::path& content, const SolveLimits& limits,
-                      std::ostream& out);
+                      std::ostream& out, ChapterTable chapters = kChapters);
 };
