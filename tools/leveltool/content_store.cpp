@@ -9,8 +9,8 @@
 namespace fs = std::filesystem;
 
 fs::path ContentStore::DefaultContent() {
-    // This file sits in tools/leveltool/ of the repository; content/ is at the top.
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    // Set by the build as an absolute path: __FILE__ may be relative under a compiler cache.
+    return fs::path(QUILLORY_SOURCE_CONTENT);
 }
 
 fs::path ContentStore::ListFile(const fs::path& content, const ChapterInfo& chapter) {
