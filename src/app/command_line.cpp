@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "engine/system_info.h"
 
@@ -67,6 +70,35 @@ std::string VersionText() {
     return "quillory " + engine::SystemInfo::Version() + "\n";
 }
 
+std::optional<std::string> CheckPaths(const CommandLine& cl) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Anything but a regular file (a folder, a FIFO, a device) would hang or read as empty.
+    auto regular = [&](const std::optional<std::string>& file,
+                       const char* option) -> std::optional<std::string> {
+        // A missing file is the reader's to report (settings fall back to the defaults).
+        if (file && fs::exists(*file, ec) && !fs::is_regular_file(*file, ec)) {
+            return std::string(option) + " " + *file + ": not a regular file";
+        }
+        return std::nullopt;
+    };
+    if (auto bad = regular(cl.settingsFile, "--settings")) {
+        return bad;
+    }
+    if (cl.script && *cl.script != "-") {
+        if (auto bad = regular(cl.script, "--script")) {
+            return bad;
+        }
+    }
+    for (const auto& [folder, option] :
+         {std::pair{&cl.screenshotDir, "--screenshot-dir"}, std::pair{&cl.dataDir, "--data-dir"}}) {
+        if (*folder && fs::exists(**folder, ec) && !fs::is_directory(**folder, ec)) {
+            return std::string(option) + " " + **folder + ": not a folder";
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine cl;
@@ -78,6 +110,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return false;
             }
             out = args[++i];
+            // An empty folder or file name would quietly mean the current folder.
+            if (out.empty()) {
+                error = a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;

@@ -30,6 +30,10 @@ struct CommandLine {
 // Parses argv; on a bad argument returns none and writes the reason to `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
+// The files and folders the line names, checked before anything is opened: the settings and
+// script files must be regular files, the screenshot and data folders folders (or not there
+// yet). The reason for the first that is not, or none.
+std::optional<std::string> CheckPaths(const CommandLine& cl);
 // The synopsis, shown after a bad argument.
 const char* Usage();
 // The synopsis with every option explained, for --help.

@@ -53,6 +53,11 @@ int Run(int argc, char** argv) {
                   << app::Usage() << "Try 'quillory --help' for more.\n";
         return 2;
     }
+    if (const auto bad = app::CheckPaths(*cl);
+        bad && cl->request == app::CommandLine::Request::Run) {
+        std::cerr << "quillory: " << *bad << '\n';
+        return 2;
+    }
     if (cl->request == app::CommandLine::Request::Help) {
         std::cout << app::Help();
         return 0;

@@ -57,6 +57,13 @@ bool IsSafeName(const std::string& name) {
     return true;
 }
 
+// A UI name, or a path of names "A/B/C": no empty part, so "/X" or "A//B" is refused rather
+// than matching more than it says.
+bool IsUIPath(const std::string& path) {
+    return !path.empty() && path.front() != '/' && path.back() != '/' &&
+           path.find("//") == std::string::npos;
+}
+
 const engine::GameObject* FindUI(const engine::GameObject& obj, const std::string& name) {
     if (!obj.activeInHierarchy()) {
         return nullptr;
@@ -271,7 +278,7 @@ json ScriptDriver::Execute(const std::string& line, bool& quit) {
         return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
     }
     if (cmd == "tapui") {
-        if (!argc(1)) {
+        if (!argc(1) || !IsUIPath(w[1])) {
             return Automation::Error("tapui takes the name (or path) of a UI element");
         }
         return TapUI(w[1]);
@@ -283,6 +290,9 @@ json ScriptDriver::Execute(const std::string& line, bool& quit) {
         return Key(w[1]);
     }
     if (cmd == "state") {
+        if (!argc(0)) {
+            return Automation::Error("state takes no arguments");
+        }
         return State();
     }
     if (cmd == "shot") {
@@ -292,6 +302,9 @@ json ScriptDriver::Execute(const std::string& line, bool& quit) {
         return Shot(w[1]);
     }
     if (cmd == "quit") {
+        if (!argc(0)) {
+            return Automation::Error("quit takes no arguments");
+        }
         quit = true;
         return {{"ok", true}};
     }

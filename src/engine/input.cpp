@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/engine.h"
@@ -32,7 +33,15 @@ void InputState::MouseButton(int button, bool down) {
     buttonHeld[button] = down;
 }
 
-void InputState::TouchEvent(int fingerId, Vec2 pos, TouchPhase phase) {
+Vec2 InputState::ClampPointer(Vec2 pos) {
+    const auto clamp = [](float v) {
+        return std::isnan(v) ? 0.0f : std::clamp(v, -kPointerLimit, kPointerLimit);
+    };
+    return {clamp(pos.x), clamp(pos.y)};
+}
+
+void InputState::TouchEvent(int fingerId, Vec2 raw, TouchPhase phase) {
+    const Vec2 pos = ClampPointer(raw);
     auto it = std::find_if(touches.begin(), touches.end(),
                            [&](const Touch& t) { return t.fingerId == fingerId; });
     if (it == touches.end()) {

@@ -26,8 +26,14 @@ public:
     // Clears the per-frame edges; touches that ended are dropped, held ones turn stationary.
     void BeginFrame();
 
+    // Pointer positions are kept within this many pixels of the origin (NaN reads as 0): a
+    // backend or a script can hand over any float, and the board turns positions into cells
+    // and sorting orders, which must stay far inside int range.
+    static constexpr float kPointerLimit = 1.0e6f;
+    static Vec2 ClampPointer(Vec2 pos);
+
     // Feeding.
-    void MouseMove(Vec2 pos) { mousePos = pos; }
+    void MouseMove(Vec2 pos) { mousePos = ClampPointer(pos); }
     void MouseButton(int button, bool down);
     void TouchEvent(int fingerId, Vec2 pos, TouchPhase phase);
     void Key(KeyCode key, bool down);

@@ -2,6 +2,7 @@
 // they are checked before they touch the file system.
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -87,6 +88,25 @@ const std::filesystem::path& Resources::ContentRoot() {
     return Store().root;
 }
 
+namespace {
+
+// A link inside the content folder may lead anywhere; what it leads to must be inside too.
+bool InsideFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(file, ec);
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path top = std::filesystem::canonical(folder, ec);
+    if (ec) {
+        return false;
+    }
+    const auto [end, _] = std::mismatch(top.begin(), top.end(), real.begin(), real.end());
+    return end == top.end();
+}
+
+}  // namespace
+
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const std::string_view reason = RejectReason(path);
     // Printable form: a NUL would cut the log line short.
@@ -119,6 +139,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         candidate += suffix;
         if (!IsRegularFile(candidate)) {
             continue;
+        }
+        if (!InsideFolder(candidate, root)) {
+            Debug::LogWarning("Resources:: Refused resource path \"" + shown +
+                              "\": it leads outside the content folder");
+            return std::nullopt;
         }
         if (auto text = ReadWhole(candidate)) {
             return text;

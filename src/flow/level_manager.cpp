@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/level/level_rules.h"
 #include "engine/debug.h"
 #include "engine/resources.h"
 #include "flow/game_manager.h"
@@ -26,6 +27,15 @@ std::optional<LevelData> ReadLevelFile(const std::string& path) {
     if (!data) {
         engine::Debug::LogWarning("LevelManager:: Could not read level file \"" + path +
                                   "\": " + error);
+        return std::nullopt;
+    }
+    // A level that breaks the rules would build a blank, stuck or screen-covering board.
+    const std::vector<std::string> faults = level_rules::Check(*data);
+    if (!faults.empty()) {
+        engine::Debug::LogWarning(
+            "LevelManager:: Level file \"" + path + "\" cannot be played: " + faults.front() +
+            (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) + " more)" : ""));
+        return std::nullopt;
     }
     return data;
 }

@@ -2,13 +2,48 @@
 // and survived, the end of input ending the run cleanly.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/binary_runner.h"
 #include "app/command_line.h"
+#include "engine_io/temp_dir.h"
 
 namespace {
+
+// Runs the binary with `args` (no shell, so an empty argument stays one) and input from
+// /dev/null; returns the exit code and what it wrote to standard error.
+std::pair<int, std::string> RunWithArgs(const std::vector<std::string>& args,
+                                        const std::filesystem::path& errFile) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::vector<char*> argv = {const_cast<char*>(QUILLORY_BINARY)};
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(in, 0);
+        ::dup2(err, 2);
+        ::execv(QUILLORY_BINARY, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::ifstream in(errFile);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
 
 TEST(ScriptDriver, AnswersEveryCommandWithOneLine) {
     const BinaryRun run = RunQuillory("frames 3\nstate\nbogus\nquit\n", "");
@@ -38,6 +73,44 @@ TEST(ScriptDriver, MalformedCommandsNeverEndTheRun) {
     }
     EXPECT_EQ(run.answers.back()["ok"], true);
     EXPECT_EQ(run.exitCode, 0) << "end of input ends the run cleanly";
+}
+
+TEST(ScriptDriver, ExtraWordsAndEmptyPathPartsAreRefused) {
+    // On the main menu, where OptionButton exists: "/OptionButton" must not match it.
+    const BinaryRun run = RunQuillory(
+        "wait 3.5\ntapui /OptionButton\ntapui OptionButton/\ntapui Canvas//OptionButton\n"
+        "state extra\nquit now\nframes 1\n",
+        "");
+    ASSERT_EQ(run.answers.size(), 7u);
+    for (size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(run.answers[i]["ok"], false) << i;
+    }
+    EXPECT_EQ(run.answers[6]["ok"], true) << "quit with extra words did not quit";
+}
+
+TEST(ScriptDriver, NamedFilesMustBeRegularFilesAndFoldersFolders) {
+    TempDir dir;
+    const std::string folder = dir.Path().string();
+    const std::string fifo = (dir.Path() / "pipe").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = (dir.Path() / "file").string();
+    std::ofstream(file) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {{"--script", folder}, "not a regular file"}, {{"--settings", fifo}, "not a regular file"},
+        {{"--script", fifo}, "not a regular file"},   {{"--screenshot-dir", file}, "not a folder"},
+        {{"--data-dir", file}, "not a folder"},       {{"--data-dir", ""}, "not an empty one"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto [code, err] = RunWithArgs(args, dir.Path() / "stderr.txt");
+        EXPECT_EQ(code, 2) << c.args[0];
+        EXPECT_NE(err.find(c.error), std::string::npos) << c.args[0] << ": " << err;
+    }
 }
 
 TEST(ScriptDriver, WaitAndPointerCommandsStepTheDocumentedFrames) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,23 @@ TEST_P(DragTest, GroupFollowsTheFingerByTheSameOffset) {
     EXPECT_NEAR(yellow->transform().position().y, y0.y + moved.y, 1e-4);
     EXPECT_NEAR(green->transform().position().x, g0.x + moved.x, 1e-4);
     EXPECT_NEAR(green->transform().position().y, g0.y + moved.y, 1e-4);
+}
+
+TEST_P(DragTest, PointerFarOffTheScreenIsHeldAtTheLimit) {
+    Build(Line());
+    TileBase* yellow = Tile(1);
+    const engine::Vec3 before = yellow->transform().position();
+    Press(ScreenOf(before));
+    for (const engine::Vec2 far : {engine::Vec2{3e38f, 3e38f}, engine::Vec2{-3e38f, 3e38f},
+                                   engine::Vec2{std::nanf(""), -3e38f}}) {
+        Move(far);
+        EXPECT_TRUE(std::isfinite(yellow->transform().position().x));
+        EXPECT_LE(std::abs(yellow->transform().position().y), engine::InputState::kPointerLimit);
+    }
+    Release({3e38f, 3e38f});
+    Frames(120);
+    EXPECT_TRUE(std::isfinite(yellow->transform().position().x));
+    EXPECT_TRUE(std::isfinite(yellow->transform().position().y));
 }
 
 TEST_P(DragTest, SnappedDropThatDoesNotSolvePlaysDrop) {

@@ -79,6 +79,15 @@ TEST_F(ResourcesTest, RefusesPathsThatCouldLeaveTheContentFolder) {
     }
 }
 
+TEST_F(ResourcesTest, ALinkIsFollowedOnlyWithinTheContentFolder) {
+    std::filesystem::create_symlink(dir.Path() / "secret.json", root / "Levels" / "escape.json");
+    std::filesystem::create_symlink(root / "notes.txt", root / "Levels" / "inside.json");
+    EXPECT_EQ(Resources::LoadText("Levels/inside"), "notes");
+    EXPECT_EQ(Resources::LoadText("Levels/escape"), std::nullopt);
+    EXPECT_TRUE(Debug::Contains(
+        "Refused resource path \"Levels/escape\": it leads outside the content folder"));
+}
+
 TEST_F(ResourcesTest, MissingResourceIsLogged) {
     EXPECT_EQ(Resources::LoadText("Levels/chapter_9"), std::nullopt);
     EXPECT_TRUE(Debug::Contains("Resource not found: \"Levels/chapter_9\""));

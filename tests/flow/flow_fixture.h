@@ -17,6 +17,10 @@
 
 class FlowFixture : public EngineFixture {
 protected:
+    // The slots of a small level the game accepts: start, end and one movable tile.
+    static constexpr const char* kPlayableSlots =
+        R"([{"t":10,"g":0,"x":0,"y":0},{"t":12,"g":0,"x":1,"y":0},{"t":20,"g":1,"x":0,"y":1}])";
+
     FlowFixture() {
         engine::PlayerPrefs::Open(dataDir.Path() / "data");
         engine::Resources::SetContentRoot(contentDir.Path());
@@ -37,7 +41,7 @@ protected:
             WriteContent("Levels/Chapter_" + std::to_string(chapter) + "/level_" +
                              std::to_string(l) + ".json",
                          R"({"c":)" + std::to_string(chapter) + R"(,"l":)" + std::to_string(l) +
-                             R"(,"sl":[{"t":10,"g":0,"x":0,"y":0}]})");
+                             R"(,"sl":)" + std::string(kPlayableSlots) + "}");
         }
         WriteContent("Levels/chapter_" + std::to_string(chapter) + ".json",
                      R"({"items":[)" + items + "]}");

@@ -98,7 +98,8 @@ TEST_F(LevelManagerTest, FindsALevelByItsNumberNotItsPosition) {
     WriteContent(
         "Levels/chapter_1.json",
         R"({"items":[{"l":2,"p":"b.json"},{"l":1,"p":"a.json","x":true},{"l":3,"p":"c.json"}]})");
-    WriteContent("Levels/Chapter_1/a.json", R"({"c":1,"l":1,"sl":[{"t":10}]})");
+    WriteContent("Levels/Chapter_1/a.json",
+                 R"({"c":1,"l":1,"sl":)" + std::string(kPlayableSlots) + "}");
     LevelManager& lm = StartManagers();
     ASSERT_EQ(lm.LevelCount_Ch1(), 3);
     EXPECT_EQ(lm.Infos(1)[0].l, 2) << "kept in file order";
@@ -161,6 +162,32 @@ TEST_F(LevelManagerTest, ABrokenOrMissingLevelFileYieldsNone) {
     EXPECT_FALSE(engine::Debug::Contains("Could not read level file"))
         << "a missing file is the resource loader's to report";
     EXPECT_TRUE(lm.GetLevelJsonData(GameType::Bridge, 5)) << "the others still read";
+}
+
+TEST_F(LevelManagerTest, ALevelThatBreaksTheRulesYieldsNoneWithItsFault) {
+    struct Case {
+        const char* slots;
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"t":10,"g":0,"x":2147483647,"y":-2147483647},{"t":20,"g":1,"x":0,"y":1}])",
+         "outside the grid"},
+        {R"([{"t":10,"g":0,"x":0,"y":0},{"t":999,"g":1,"x":0,"y":1}])", "unknown kind"},
+        {R"([{"t":10,"g":0,"x":0,"y":0},{"t":20,"g":2147483647,"x":0,"y":1}])",
+         "movable kind with group"},
+        {R"([{"t":10,"g":0,"x":0,"y":0},{"t":12,"g":0,"x":1,"y":0}])", "nothing to play"},
+    };
+    LevelManager& lm = StartManagers();
+    for (const Case& c : cases) {
+        WriteContent("Levels/Chapter_1/level_2.json",
+                     std::string(R"({"c":1,"l":2,"sl":)") + c.slots + "}");
+        engine::Debug::ClearCaptured();
+        EXPECT_FALSE(lm.GetLevelJsonData(GameType::Bridge, 2)) << c.fault;
+        EXPECT_TRUE(engine::Debug::Contains(
+            "LevelManager:: Level file \"Levels/Chapter_1/level_2.json\" cannot be played: "));
+        EXPECT_TRUE(engine::Debug::Contains(c.fault)) << c.fault;
+        EXPECT_TRUE(lm.GetLevelJsonData(GameType::Bridge, 3)) << "the others still read";
+    }
 }
 
 TEST_F(LevelManagerTest, AMalformedListGivesAnEmptyChapterAndALogLine) {

@@ -2,6 +2,7 @@
 // index, so lower cells draw above higher ones and the outline and hint above the face.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "core/grid/sorting_order.h"
@@ -14,9 +15,26 @@ TEST(RoundHalfToEvenTest, HalvesGoToTheEvenNeighbour) {
     const struct {
         float value;
         int expected;
-    } table[] = {{2.5f, 2},   {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {7.5f, 8},
-                 {12.5f, 12}, {0.5f, 0}, {-0.5f, 0},  {2.4f, 2},   {2.6f, 3},
-                 {-2.6f, -3}, {0, 0},    {8.125f, 8}, {-7.5f, -8}, {100.5f, 100}};
+    } table[] = {{2.5f, 2},
+                 {3.5f, 4},
+                 {-2.5f, -2},
+                 {-3.5f, -4},
+                 {7.5f, 8},
+                 {12.5f, 12},
+                 {0.5f, 0},
+                 {-0.5f, 0},
+                 {2.4f, 2},
+                 {2.6f, 3},
+                 {-2.6f, -3},
+                 {0, 0},
+                 {8.125f, 8},
+                 {-7.5f, -8},
+                 {100.5f, 100},
+                 // Beyond int range: held at the limit instead of an undefined conversion.
+                 {3e38f, 100000000},
+                 {-3e38f, -100000000},
+                 {INFINITY, 100000000},
+                 {NAN, 0}};
     for (const auto& row : table) {
         EXPECT_EQ(grid_order::RoundHalfToEven(row.value), row.expected) << row.value;
     }

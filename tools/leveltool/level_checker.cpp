@@ -4,51 +4,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/level/placement_rule.h"
-#include "core/level/play_screen.h"
+#include "core/level/level_rules.h"
 #include "core/level/slot_type.h"
 #include "puzzle.h"
 
 namespace {
-
-std::string At(GridCoord c) {
-    return std::to_string(c.x) + "," + std::to_string(c.y);
-}
-
-// The file's own arrangement: every tile on its own free cell, rivers kept, inside the band.
-void CheckArrangement(const Puzzle& p, std::vector<std::string>& faults) {
-    std::unordered_map<GridCoord, size_t> taken;
-    for (size_t i = 0; i < p.Tiles().size(); ++i) {
-        const RuleTile& t = p.Tiles()[i];
-        const std::string name = ToString(t.type) + " at " + At(t.coord);
-        if (auto [it, fresh] = taken.emplace(t.coord, i); !fresh) {
-            faults.push_back(name + ": cell already taken by " +
-                             ToString(p.Tiles()[it->second].type));
-        }
-        if (!FitsRiverRule(t.type, p.IsRiver(t.coord))) {
-            faults.push_back(name + (IsBridge(t.type) ? ": bridge off a river cell"
-                                                      : ": stands on a river cell"));
-        }
-        if (!p.Frame().InBoardBand(t.coord)) {
-            faults.push_back(name + ": outside the board band of the view");
-        }
-    }
-    for (GridCoord c : p.RiverCells()) {
-        if (!p.Frame().InBoardBand(c)) {
-            faults.push_back("SLOT_RIVER at " + At(c) + ": outside the board band of the view");
-        }
-    }
-    for (const PuzzleGroup& g : p.Groups()) {
-        std::vector<GridCoord> coords;
-        for (size_t t : g.tiles) {
-            coords.push_back(p.Tiles()[t].coord);
-        }
-        if (!p.Frame().GroupFits(coords)) {
-            faults.push_back("group " + std::to_string(g.number) +
-                             ": too large for a spawn point at this view");
-        }
-    }
-}
 
 void CheckTutorial(const Puzzle& p, int32_t number, std::vector<std::string>& faults) {
     int32_t begins = 0, ends = 0, points = 0, bridges = 0;
@@ -77,14 +37,8 @@ LevelCheck LevelChecker::Check(const LevelData& level, int32_t number, const Sol
     if (!Puzzle::Build(level, puzzle, check.faults)) {
         return check;
     }
-    if (puzzle.Groups().empty()) {
-        check.faults.push_back("no movable group: nothing to play");
-    }
-    if (puzzle.Groups().size() > static_cast<size_t>(play_screen::kSpawnPointCount)) {
-        check.faults.push_back(std::to_string(puzzle.Groups().size()) + " groups but only " +
-                               std::to_string(play_screen::kSpawnPointCount) + " spawn points");
-    }
-    CheckArrangement(puzzle, check.faults);
+    // The game refuses a level that breaks the board rules; the tool reports them the same.
+    level_rules::CheckBoard(level, check.faults);
     CheckTutorial(puzzle, number, check.faults);
     SolveLimits proofLimits = limits;
     proofLimits.maxSolutions = 1;

@@ -7,8 +7,17 @@
 
 namespace grid_order {
 
-// Nearest integer of `value`, a tie going to the even neighbour (independent of the FPU mode).
+// Row terms stay within this, so that a sorting order built from one cannot overflow.
+inline constexpr float kRowTermLimit = 1.0e8f;
+
+// Nearest integer of `value`, a tie going to the even neighbour (independent of the FPU mode),
+// within +-kRowTermLimit (NaN gives 0): a float outside int range has no integer to convert to.
 inline int RoundHalfToEven(float value) {
+    if (!(value > -kRowTermLimit && value < kRowTermLimit)) {
+        return std::isnan(value) ? 0
+               : value > 0       ? static_cast<int>(kRowTermLimit)
+                                 : -static_cast<int>(kRowTermLimit);
+    }
     const float down = std::floor(value);
     const float diff = value - down;
     if (diff != 0.5f) {
