@@ -116,8 +116,8 @@ void PlayController::OnEnable() {
         return;
     }
     joinedAds = ads;
-    chargeHintToken = ads->OnChargeHintEarned.Add(
-        Weakly(this, [](PlayController& p) { p.ChargeHintDone(); }));
+    chargeHintToken =
+        ads->OnChargeHintEarned.Add(Weakly(this, [](PlayController& p) { p.ChargeHintDone(); }));
 }
 
 void PlayController::OnDisable() {
@@ -193,6 +193,12 @@ void PlayController::OnCovered(int32_t level) {
         return;
     }
     ResetPrevData();
+    // The tutorial's pages lie over the lower spawn row; its levels start every group above.
+    SpawnGroup* spawn = spawnPointGroup.Get();
+    if (spawn != nullptr && TutorialController::Instance() != nullptr &&
+        TutorialController::TypeOfLevel(level) != TutorialType::None) {
+        spawn->ReserveRow(VerticalDirection::Bottom);
+    }
     BoardBase* board = CreateBoard(*data);
     if (board == nullptr) {
         AbandonLoad(level, "no board could be built");
@@ -383,9 +389,10 @@ void PlayController::DoNextLevel() {
     if (next > count) {
         if (MessageController* messages = MessageController::Instance()) {
             // Button 1 shows the maker's other games and stays; button 2 restarts the chapter.
+            // The text names both, and claims the chapter solved only when it is.
+            const char* comment = saved >= count ? "Comment_AllLevelCleared" : "Comment_LastLevel";
             messages->ShowMessage(
-                MessageType::Double, Localization::Get("Title_Info"),
-                Localization::Get("Comment_AllLevelCleared"),
+                MessageType::Double, Localization::Get("Title_Info"), Localization::Get(comment),
                 [] {
                     if (const GameManager* game = GameManager::Instance()) {
                         Tamsel::Common::OpenUrl(game->AppStore());

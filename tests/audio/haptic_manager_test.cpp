@@ -60,15 +60,17 @@ TEST_F(HapticManagerTest, EachEventMakesItsOwnFeedback) {
 }
 
 TEST_F(HapticManagerTest, TheSwitchSilencesEverythingAndRestoresAtOnce) {
+    haptics->PlayHaptic(HapticType::SLIDE);
     haptics->StopHaptic();
+    EXPECT_TRUE(haptics->Recorded().empty()) << "what was felt before the switch is gone";
     for (const auto& entry : kHapticTypeNames) {
         haptics->PlayHaptic(entry.value);
     }
-    EXPECT_EQ(Total(), 0);
+    EXPECT_EQ(Total(), 1);
     EXPECT_TRUE(haptics->Recorded().empty());
     haptics->StartHaptic();
     haptics->PlayHaptic(HapticType::MATCH);
-    EXPECT_EQ(Total(), 1);
+    EXPECT_EQ(Total(), 2);
 }
 
 TEST_F(HapticManagerTest, InitializeLogsAndFollowsTheStoredOption) {

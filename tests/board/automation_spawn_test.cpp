@@ -29,10 +29,18 @@ TEST_F(BoardStateTest, ListsTilesAndGroupsInBoardOrder) {
     EXPECT_FLOAT_EQ(start["world"][1].get<float>(), 0.25f);
     const engine::Vec2 screen = ScreenOf(engine::Vec3{0, 0.25f, 0});
     EXPECT_FLOAT_EQ(start["screen"][0].get<float>(), screen.x);
+    EXPECT_EQ(start["slot"], nlohmann::ordered_json::array({0, 0}));
     EXPECT_EQ(s["tiles"][1]["snapped"], false);
     ASSERT_EQ(s["groups"].size(), 1u);
     EXPECT_EQ(s["groups"][0]["group"], 1);
     EXPECT_EQ(s["groups"][0]["world"].size(), 2u);
+
+    // Dropped elsewhere, a tile's x and y follow it; its slot stays the level's own.
+    DragToCell(Tile(1), 2, 1);
+    const nlohmann::ordered_json moved = BoardAutomationState()["tiles"][1];
+    EXPECT_EQ(moved["x"], 2);
+    EXPECT_EQ(moved["y"], 1);
+    EXPECT_EQ(moved["slot"], nlohmann::ordered_json::array({0, 1}));
 }
 
 class SpawnTest : public BoardFixture {};

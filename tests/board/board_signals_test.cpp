@@ -38,7 +38,8 @@ protected:
         std::vector<std::string> layers(std::begin(scenes::kGameSortingLayers),
                                         std::end(scenes::kGameSortingLayers));
         engine.Render().SetSortingLayers(layers);
-        scenes::AddMainCamera();
+        // Wide enough to show every cell the tests use: a release off screen would not count.
+        scenes::AddMainCamera()->orthographicSize = 8;
         engine::GameObject* gridObj = engine::GameObject::Create("GridController");
         auto* grid = gridObj->AddComponent<GridController>();
         grid->GridSize = {6, 12};

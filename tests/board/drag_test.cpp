@@ -150,13 +150,39 @@ TEST_P(DragTest, AnotherTileOnATakenCellLeavesTheGroupLoose) {
     EXPECT_FALSE(Has(TakeSounds(), "Drop"));
 }
 
-TEST_P(DragTest, TwoTilesNearestToOneCellDoNotSnap) {
-    // Far beyond the grid's edge both tiles of a row pair are nearest to the same edge cell.
+// Released where one of its tiles would not rest wholly on screen, a group goes back to where
+// it was put at the start, loose and silent, as after a refused drop.
+TEST_P(DragTest, AReleaseOffScreenSendsTheGroupBackToItsSpawnPoint) {
+    const engine::Vec2 screen{static_cast<float>(engine.screenWidth),
+                              static_cast<float>(engine.screenHeight)};
+    const struct {
+        const char* name;
+        engine::Vec2 release;  // screen pixels
+    } cases[] = {
+        {"far beyond the grid", {10 * screen.x, 10 * screen.y}},
+        {"the screen's corner", {0, 0}},
+        {"a side cell cut by the edge", {2, screen.y / 2}},
+        {"the second tile past the edge", {screen.x - 40, screen.y / 2}},
+    };
     Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}}));
-    DragTo(Tile(1), {60, Cell(0, 1)->Center.y});
-    for (size_t i : {size_t{1}, size_t{2}}) {
-        EXPECT_FALSE(Tile(i)->OverlapGrid) << i;
-        EXPECT_FALSE(Tile(i)->IsSelected()) << i;
+    TileGroup* group = board->GetTileGroup(1);
+    const engine::Vec3 spawn = group->transform().position();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vec2 from = ScreenOf(Tile(1)->transform().position());
+        TakeSounds();
+        Press(from);
+        Move({(from.x + c.release.x) / 2, (from.y + c.release.y) / 2});
+        Move(c.release);
+        Release(c.release);
+        EXPECT_EQ(group->transform().position(), spawn);
+        for (size_t i : {size_t{1}, size_t{2}}) {
+            EXPECT_FALSE(Tile(i)->OverlapGrid) << i;
+            EXPECT_FALSE(Tile(i)->IsSelected()) << i;
+            EXPECT_EQ(Layer(Tile(i)), "UnSnap") << i;
+        }
+        EXPECT_EQ(board->SelectedTile(), nullptr);
+        EXPECT_FALSE(Has(TakeSounds(), "Drop"));
     }
 }
 
@@ -217,6 +243,31 @@ TEST_P(DragTest, ClosedGateChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(InputPaths, DragTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+// A press where tiles overlap goes to the one drawn on top, whatever the board's order.
+class TopmostPickTest : public BoardFixture {};
+
+TEST_F(TopmostPickTest, ACarriedGroupOverAFixedTileIsPickedAgain) {
+    Build(Line());
+    DragTo(Tile(1), Cell(0, 0)->Center);  // refused: the start holds the cell
+    ASSERT_EQ(Layer(Tile(1)), "Moving");
+    TakeSounds();
+    Press(ScreenOf(Cell(0, 0)->Center));
+    EXPECT_EQ(board->SelectedTile(), Tile(1));
+    EXPECT_TRUE(Has(TakeSounds(), "Pick"));
+}
+
+TEST_F(TopmostPickTest, AGroupSnappedOverALooseOneIsTheOnePicked) {
+    // Group 1 is left loose with its yellow over cell (-1, 0); group 2 then snaps there, later
+    // in the tree and so drawn over the yellow at the same height.
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {21, 1, 1, 1}, {22, 2, 0, 2}}));
+    DragToCell(Tile(1), -1, 0);
+    ASSERT_FALSE(Tile(1)->OverlapGrid);
+    DragToCell(Tile(3), -1, 0);
+    ASSERT_EQ(Tile(3)->OverlapGrid.Get(), Cell(-1, 0));
+    Press(ScreenOf(Cell(-1, 0)->Center));
+    EXPECT_EQ(board->SelectedTile(), Tile(3));
+}
 
 class DropTieTest : public BoardFixture {};
 

@@ -20,9 +20,9 @@ protected:
 TEST_F(LocalizationTest, EveryKeyTheGameUsesHasShortText) {
     for (const char* key :
          {"Title_Info", "Title_UseItem", "Title_Hint", "Title_Exit", "Comment_AllLevelCleared",
-          "Comment_NotAllowHintInTutorial", "Comment_NotEnoughHint", "Comment_RechargeHint",
-          "Comment_UseHint", "Comment_RechargeHintDone", "Comment_Share", "Comment_NoResponse",
-          "Comment_ExitMainMenu", "Comment_NotReadyAd"}) {
+          "Comment_LastLevel", "Comment_NotAllowHintInTutorial", "Comment_NotEnoughHint",
+          "Comment_RechargeHint", "Comment_UseHint", "Comment_RechargeHintDone", "Comment_Share",
+          "Comment_NoResponse", "Comment_ExitMainMenu", "Comment_NotReadyAd"}) {
         const std::string text = Localization::Get(key);
         EXPECT_NE(text, key);
         EXPECT_FALSE(text.empty()) << key;

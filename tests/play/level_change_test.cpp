@@ -78,6 +78,20 @@ TEST_F(ChapterEndTest, LastLevelOffersTheOtherGamesOrARestart) {
     EXPECT_EQ(Levels().SavedLevel(), 3);
 }
 
+TEST_F(ChapterEndTest, AnUnsolvedLastLevelIsNotCalledTheChaptersEnd) {
+    WriteChapter(3);
+    Boot(2);  // level 3, the last, is open and unsolved
+    ASSERT_EQ(Levels().SelectedLevel(), 3);
+    Play().Navigator()->nextButton->OnPointerClick();
+    Seconds(0.4);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxComment(), "Comment_LastLevel");
+    PressBox(2);  // what the text says the cross does
+    Seconds(kLoadSeconds);
+    EXPECT_EQ(Levels().SelectedLevel(), 1);
+    EXPECT_EQ(Levels().SavedLevel(), 2);
+}
+
 TEST_F(ChapterEndTest, FirstLevelOfARunIsTheOneAfterTheSaved) {
     WriteChapter(9);
     Boot(7);

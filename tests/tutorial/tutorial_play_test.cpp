@@ -3,9 +3,15 @@
 // level without one handles them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/board/finger.h"
+#include "core/board/tile_group.h"
+#include "core/level/usable_cells.h"
+#include "engine/camera.h"
+#include "flow/tutorial_background.h"
 #include "flow/tutorial_controller.h"
 #include "platform/localization/localization.h"
 #include "play/play_fixture.h"
@@ -80,5 +86,61 @@ TEST_F(TutorialPlayTest, ALevelWithoutATutorialTakesHints) {
     Seconds(0.4);
     EXPECT_EQ(BoxComment(), Localization::Get("Comment_UseHint"));
 }
+
+}  // namespace
+
+namespace {
+
+// The tutorial's band never lies over a group at the start of a level, on any screen shape.
+struct BandCase {
+    int level;
+    ScreenShape shape;
+};
+
+class TutorialBandTest : public TutorialPlayTest, public ::testing::WithParamInterface<BandCase> {};
+
+TEST_P(TutorialBandTest, NoGroupStartsUnderTheBand) {
+    const BandCase c = GetParam();
+    WriteChapter(6, 3);
+    engine.screenHeight = 960;
+    engine.screenWidth = static_cast<int>(960 * c.shape.aspect);
+    Boot(c.level - 1, GameManager::DefaultHintCount, c.level);
+    Seconds(1.5);
+    auto* band = Tutorial().GetComponentInChildren<TutorialBackground>(true);
+    ASSERT_NE(band, nullptr);
+    ASSERT_TRUE(band->gameObject().activeInHierarchy());
+    const engine::Rect bandRect = band->gameObject().rectTransform()->ScreenRect();
+    const engine::Camera* cam = engine::Camera::main();
+    for (const auto& ref : Board()->TileGroups) {
+        TileGroup* group = ref.Get();
+        ASSERT_NE(group, nullptr);
+        group->UpdateBounds();
+        const float low = cam->WorldToScreenPoint(group->GroupBound.Min()).y;
+        const float high = cam->WorldToScreenPoint(group->GroupBound.Max()).y;
+        EXPECT_TRUE(high < bandRect.y || low > bandRect.y + bandRect.height)
+            << "group " << group->Group << " spans " << low << " ... " << high << ", the band "
+            << bandRect.y << " ... " << bandRect.y + bandRect.height;
+    }
+}
+
+std::vector<BandCase> BandCases() {
+    std::vector<BandCase> out;
+    for (int level : {1, 2, 3, 5, 6}) {
+        for (const ScreenShape& shape : kScreenShapes) {
+            out.push_back({level, shape});
+        }
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialLevels, TutorialBandTest, ::testing::ValuesIn(BandCases()),
+                         [](const auto& info) {
+                             std::string name = "Level" + std::to_string(info.param.level) + "_" +
+                                                std::string(info.param.shape.name);
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char ch) { return ch == ':' || ch == '.'; }, '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -42,6 +42,7 @@ nlohmann::ordered_json BoardAutomationState(const BoardBase& board) {
         tile["group"] = t->Group();
         tile["x"] = t->X();
         tile["y"] = t->Y();
+        tile["slot"] = nlohmann::ordered_json::array({t->SlotCoord().x, t->SlotCoord().y});
         tile["needLinkCount"] = t->NeedLinkCount();
         tile["snapped"] = static_cast<bool>(t->OverlapGrid);
         Positions(tile, t->transform().position(), cam);

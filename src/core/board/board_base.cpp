@@ -159,6 +159,7 @@ void BoardBase::UpdateWrapTiles() {
             }
         }
         g->gameObject().SetParent(&gameObject(), false);
+        g->SpawnPosition = g->transform().position();
     }
 }
 
@@ -234,6 +235,7 @@ void BoardBase::UpdateSpawn() {
         const engine::Vec3 p = point->GetWorldPos();
         const float z = g->transform().position().z;
         g->transform().SetPosition({p.x, p.y, z});
+        g->SpawnPosition = g->transform().position();
         point->SetIsUsed(true);
     }
 }

@@ -93,6 +93,8 @@ protected:
 private:
     void SetSelectedTile(TileBase* tile);
     bool IsTouchAllowed() const;
+    // The tile drawn on top under a screen point, or none.
+    TileBase* TopmostTileAt(engine::Vec2 touchPos) const;
 
     // Construction.
     TileBase* GetTilebyCoord(GridCoord coord, int32_t group) const;
@@ -105,6 +107,9 @@ private:
     void UpdateSpawn();
 
     // Dragging and snapping.
+    // Every tile of the touched tile's group would rest wholly on screen, with the margin.
+    bool LandsOnScreen(const TileBase& touched);
+    void ReturnToSpawn(TileGroup& group);
     bool SnapSelectedTiles(TileBase* source, bool init);
     bool IsUsedGrid(const VirtualGrid* grid) const;
     bool IsAvailableOverlapGrids(const std::vector<TileBase*>& tiles) const;

@@ -10,7 +10,40 @@
 #include "core/grid/grid_controller.h"
 #include "core/grid/virtual_grid.h"
 #include "core/level/placement_rule.h"
+#include "core/level/usable_cells.h"
 #include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+
+namespace {
+
+// The sibling indices from the root down to `obj`: the order the renderer walks the tree in.
+std::vector<int> TreePath(const engine::GameObject& obj) {
+    std::vector<int> path;
+    for (const engine::GameObject* o = &obj; o != nullptr; o = o->parent()) {
+        path.push_back(o->SiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// `a` is drawn over `b`: a later sorting layer, then a higher order, then later in the tree,
+// the way the renderer sorts them.
+bool DrawsAbove(const TileBase& a, const TileBase& b) {
+    const engine::SpriteRenderer* ra = a.Base.Get();
+    const engine::SpriteRenderer* rb = b.Base.Get();
+    if (ra != nullptr && rb != nullptr) {
+        if (ra->SortingLayerIndex() != rb->SortingLayerIndex()) {
+            return ra->SortingLayerIndex() > rb->SortingLayerIndex();
+        }
+        if (ra->sortingOrder != rb->sortingOrder) {
+            return ra->sortingOrder > rb->sortingOrder;
+        }
+    }
+    return TreePath(a.gameObject()) > TreePath(b.gameObject());
+}
+
+}  // namespace
 
 bool BoardBase::IsTouchAllowed() const {
     return !touchGate || touchGate();
@@ -25,8 +58,7 @@ void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
     if (!IsTouchAllowed()) {
         return;
     }
-    Tamsel::Touchable::SelectObject* picked = SelectObject(engine::Camera::main(), touchPos);
-    TileBase* tile = picked != nullptr ? picked->GetComponent<TileBase>() : nullptr;
+    TileBase* tile = TopmostTileAt(touchPos);
     SetSelectedTile(tile);
     if (tile == nullptr) {
         return;
@@ -40,6 +72,18 @@ void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
         group->PickUpGroup(tile);
     }
     OnPicked.Invoke();
+}
+
+TileBase* BoardBase::TopmostTileAt(engine::Vec2 touchPos) const {
+    // Tiles overlap where a loose group lies over the board: the finger takes the one it sees.
+    TileBase* top = nullptr;
+    for (Tamsel::Touchable::SelectObject* s : SelectObjects(engine::Camera::main(), touchPos)) {
+        TileBase* tile = IsPickable(*s) ? s->GetComponent<TileBase>() : nullptr;
+        if (tile != nullptr && (top == nullptr || DrawsAbove(*tile, *top))) {
+            top = tile;
+        }
+    }
+    return top;
 }
 
 void BoardBase::OnTouchMoved(engine::Vec2 touchPos) {
@@ -67,11 +111,46 @@ void BoardBase::OnTouchEnded(engine::Vec2 touchPos) {
         return;
     }
     TileBase* tile = SelectedTile();
-    if (tile != nullptr && GetTileGroup(tile->Group()) != nullptr &&
-        SnapSelectedTiles(tile, false)) {
-        CheckClear();
+    TileGroup* group = tile != nullptr ? GetTileGroup(tile->Group()) : nullptr;
+    if (group != nullptr) {
+        if (!LandsOnScreen(*tile)) {
+            // Left there, no finger could reach it again.
+            ReturnToSpawn(*group);
+        } else if (SnapSelectedTiles(tile, false)) {
+            CheckClear();
+        }
     }
     SetSelectedTile(nullptr);
+}
+
+bool BoardBase::LandsOnScreen(const TileBase& touched) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (cam == nullptr) {
+        return true;
+    }
+    const engine::Vec3 c = cam->transform().position();
+    ScreenView view;
+    view.center = {c.x, c.y};
+    view.halfHeight = cam->orthographicSize;
+    view.halfWidth = cam->orthographicSize * cam->aspect();
+    const GridController* grid = GridController::Instance();
+    GetTilesbyGroup(touched.Group(), dropTiles);
+    for (const TileBase* t : dropTiles) {
+        // Where the tile would rest: the centre of the cell it would snap to, else where it is.
+        const engine::Vec3 at = t->transform().position();
+        const VirtualGrid* cell = grid != nullptr ? grid->GetClosestGrid(at) : nullptr;
+        const engine::Vec2 rest = cell != nullptr ? cell->Center : engine::Vec2{at.x, at.y};
+        if (!view.TileOnScreen({rest.x, rest.y})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void BoardBase::ReturnToSpawn(TileGroup& group) {
+    const float z = group.transform().position().z;
+    group.transform().SetPosition({group.SpawnPosition.x, group.SpawnPosition.y, z});
+    group.UnSnapGroup();
 }
 
 bool BoardBase::BreaksRiverRule(const TileBase& tile, const VirtualGrid& cell) {

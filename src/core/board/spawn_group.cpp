@@ -25,6 +25,14 @@ void SpawnGroup::Reset() {
     }
 }
 
+void SpawnGroup::ReserveRow(VerticalDirection row) {
+    for (const auto& ref : spawnPoints) {
+        if (SpawnPoint* p = ref.Get(); p != nullptr && p->direction == row) {
+            p->SetIsUsed(true);
+        }
+    }
+}
+
 bool SpawnGroup::IsAllUsedPoints() const {
     for (const auto& ref : spawnPoints) {
         if (const SpawnPoint* p = ref.Get(); p != nullptr && !p->IsUsed()) {

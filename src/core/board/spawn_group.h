@@ -20,6 +20,8 @@ public:
     void Initialize();
     // Frees every point.
     void Reset();
+    // Takes every point of one row until the next Reset, so no group starts there.
+    void ReserveRow(VerticalDirection row);
     // A free point (the second one first), or none when every point is used.
     SpawnPoint* GetRandomPoint();
 

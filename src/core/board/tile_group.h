@@ -20,6 +20,8 @@ public:
     // In the order they were added (slot order); each tile at most once.
     std::vector<engine::Ref<TileBase>> Tiles;
     engine::Box GroupBound;
+    // Where the group was put when the level began; a release off screen brings it back here.
+    engine::Vec3 SpawnPosition;
 
     void Add(TileBase* tile);
     // The box around the tiles' sprite bounds (x and y only), at the group's z.

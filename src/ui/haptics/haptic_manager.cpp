@@ -16,6 +16,10 @@ void HapticManager::Initialize() {
 
 void HapticManager::ToggleHaptic(bool value) {
     plugin.SetEnabled(value);
+    if (!value) {
+        // Switched off, nothing is felt: the record starts again empty.
+        ClearRecorded();
+    }
 }
 
 void HapticManager::PlayHaptic(HapticType type) {
