@@ -106,5 +106,5 @@ private:
     const ChapterState* StateOf(int32_t chapter) const;
 
     std::map<int32_t, ChapterState> states;
-    const std::vector<LevelListData> noInfos;
+    const std::vector<LevelListData> noInfos{};
 };
