@@ -91,16 +91,24 @@ TEST(GenerateTest, BadRecipesAreRefusedWithFileAndReason) {
 
 TEST(GenerateTest, ImpossibleRecipeGivesUpAndSaysWhy) {
     const fs::path dir = Fresh("impossible");
-    std::string why;
-    // Six groups of eight tiles cannot fit the board band and spawn boxes.
-    ASSERT_TRUE(ContentStore::WriteText(
-        dir / "recipe.json",
-        R"({"chapter": 1, "levels": [{"l": 1, "seed": 1, "groups": 6, "tiles": 48,
+    const std::pair<const char*, const char*> cases[] = {
+        // Six groups of eight tiles cannot fit a box four cells wide.
+        {R"({"chapter": 1, "levels": [{"l": 1, "seed": 1, "groups": 6, "tiles": 48,
             "width": 4, "attempts": 20}]})",
-        why));
-    std::string err;
-    EXPECT_EQ(Generate(dir / "recipe.json", dir / "content", &err), 1);
-    EXPECT_NE(err.find("no acceptable level in 20 attempts"), std::string::npos) << err;
+         "the designer could not draw it"},
+        // Three tiles between a start and an end never take a million steps to settle.
+        {R"({"chapter": 1, "levels": [{"l": 1, "seed": 7, "groups": 1, "tiles": 3,
+            "max_solutions": 2, "min_effort": 1000000, "attempts": 20}]})",
+         "easier than the recipe asks"},
+    };
+    for (const auto& [recipe, reason] : cases) {
+        std::string why;
+        ASSERT_TRUE(ContentStore::WriteText(dir / "recipe.json", recipe, why));
+        std::string err;
+        EXPECT_EQ(Generate(dir / "recipe.json", dir / "content", &err), 1);
+        EXPECT_NE(err.find("no acceptable level in 20 attempts"), std::string::npos) << err;
+        EXPECT_NE(err.find(reason), std::string::npos) << err;
+    }
 }
 
 std::string SlotText(const SlotData& s) {
@@ -136,26 +144,30 @@ std::string FirstDifference(const std::string& made, const std::string& shipped)
 }
 
 // A regression snapshot: the recipes' seeds pin the shipped files, so any change to the
-// generator shows here as the first level and slot that moved.
-TEST(RegressionSnapshot, ShippedRecipesStillGiveTheShippedLevels) {
+// generator shows here as the first level and slot that moved. One case a chapter, so that the
+// chapters are drawn side by side.
+class RegressionSnapshotRecipes : public ::testing::TestWithParam<int> {};
+
+TEST_P(RegressionSnapshotRecipes, ShippedRecipesStillGiveTheShippedLevels) {
+    const int chapter = GetParam();
     const fs::path content = QUILLORY_CONTENT_DIR;
     const fs::path recipes = content.parent_path() / "tools" / "leveltool" / "recipes";
-    for (int chapter = 1; chapter <= 2; ++chapter) {
-        const fs::path out = Fresh("shipped_" + std::to_string(chapter));
-        const fs::path recipe = recipes / ("chapter_" + std::to_string(chapter) + ".json");
-        ASSERT_EQ(Generate(recipe, out), 0) << recipe;
-        std::vector<std::string> faults;
-        const auto made = ContentStore::ReadChapter(out, chapter, faults);
-        ASSERT_FALSE(made.empty());
-        for (const ChapterLevel& level : made) {
-            const fs::path shipped =
-                ContentStore::LevelFolder(content, chapter) / level.file.filename();
-            const std::string a = Read(level.file);
-            const std::string b = Read(shipped);
-            EXPECT_TRUE(a == b) << "chapter " << chapter << " level " << level.number << " ("
-                                << shipped << "): " << FirstDifference(a, b);
-        }
+    const fs::path out = Fresh("shipped_" + std::to_string(chapter));
+    const fs::path recipe = recipes / ("chapter_" + std::to_string(chapter) + ".json");
+    ASSERT_EQ(Generate(recipe, out), 0) << recipe;
+    std::vector<std::string> faults;
+    const auto made = ContentStore::ReadChapter(out, chapter, faults);
+    ASSERT_FALSE(made.empty());
+    for (const ChapterLevel& level : made) {
+        const fs::path shipped =
+            ContentStore::LevelFolder(content, chapter) / level.file.filename();
+        const std::string a = Read(level.file);
+        const std::string b = Read(shipped);
+        EXPECT_TRUE(a == b) << "chapter " << chapter << " level " << level.number << " (" << shipped
+                            << "): " << FirstDifference(a, b);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, RegressionSnapshotRecipes, ::testing::Values(1, 2));
 
 }  // namespace

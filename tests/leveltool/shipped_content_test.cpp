@@ -1,6 +1,6 @@
-// The shipped levels: verify passes, both chapters hold at least 60 levels, difficulty rises
-// from one small group to five groups and 30 tiles, and most second-half levels have few
-// solutions.
+// The shipped levels: verify passes (100 levels a chapter, difficulty that never falls from
+// block to block, one solution in the last 40), the chapters rise from one small group to
+// every spawn point in use, and most second-half levels have few solutions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,24 +10,26 @@
 #include "../../tools/leveltool/puzzle.h"
 #include "../../tools/leveltool/solver.h"
 #include "core/level/lattice.h"
+#include "core/level/play_screen.h"
 
 namespace {
 
 // A regression snapshot of the shipped files: each fault names its level file and the tile
 // or cell at fault.
 TEST(RegressionSnapshot, ShippedContentPassesVerify) {
-    const auto faults = ContentChecker::Verify(QUILLORY_CONTENT_DIR, {1, 5'000'000});
+    const auto faults =
+        ContentChecker::Verify(QUILLORY_CONTENT_DIR, ContentChecker::ShippedRules());
     for (const std::string& f : faults) {
         ADD_FAILURE() << f;
     }
 }
 
-TEST(ShippedContentTest, ChaptersRiseFromOneSmallGroupToFiveLargeOnes) {
+TEST(ShippedContentTest, ChaptersRiseFromOneSmallGroupToEverySpawnPoint) {
     for (int32_t chapter = 1; chapter <= 2; ++chapter) {
         std::vector<std::string> faults;
         auto levels = ContentStore::ReadChapter(QUILLORY_CONTENT_DIR, chapter, faults);
         ASSERT_TRUE(faults.empty()) << faults.front();
-        ASSERT_GE(levels.size(), 60u);
+        ASSERT_GE(levels.size(), 100u);
         std::sort(levels.begin(), levels.end(),
                   [](const ChapterLevel& a, const ChapterLevel& b) { return a.number < b.number; });
         size_t lateFew = 0, late = 0;
@@ -41,8 +43,8 @@ TEST(ShippedContentTest, ChaptersRiseFromOneSmallGroupToFiveLargeOnes) {
                 EXPECT_LE(p.Tiles().size() - p.FixedTiles().size(), 3u);
             }
             if (i + 1 == levels.size()) {
-                EXPECT_EQ(p.Groups().size(), 5u);
-                EXPECT_GE(p.Tiles().size(), 30u);
+                EXPECT_EQ(p.Groups().size(), static_cast<size_t>(play_screen::kSpawnPointCount));
+                EXPECT_GE(p.Tiles().size(), 40u);
             }
             if (i >= levels.size() / 2) {
                 const SolveResult r = Solver::Solve(p, {4, 5'000'000});

@@ -2,6 +2,7 @@
 // expects a fault naming the file and the reason; the good folder itself passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -41,15 +42,19 @@ Files Good(int chapters = 2) {
     return f;
 }
 
+// Two-level chapters: any number of levels, one block, no unique tail, no kept levels.
+constexpr ChapterRules kSmallChapters{0, 10, 0, {}};
+
 std::vector<std::string> VerifyFiles(const Files& files, const std::string& name,
-                                     ChapterTable chapters = kChapters) {
+                                     ChapterTable chapters = kChapters,
+                                     const ChapterRules& rules = kSmallChapters) {
     const fs::path dir = fs::path(testing::TempDir()) / ("verify_" + name);
     fs::remove_all(dir);
     for (const auto& [path, text] : files) {
         std::string why;
         EXPECT_TRUE(ContentStore::WriteText(dir / path, text, why)) << why;
     }
-    return ContentChecker::Verify(dir, {1, 1'000'000}, chapters);
+    return ContentChecker::Verify(dir, rules, {100, 1'000'000}, chapters);
 }
 
 struct Case {
@@ -171,9 +176,44 @@ TEST(VerifyTest, AThirdChapterRowIsCheckedLikeTheOthers) {
     EXPECT_TRUE(VerifyFiles(files, "two_rows").empty()) << "the game's table has no chapter 3";
 }
 
+TEST(VerifyTest, ChapterRulesAreKept) {
+    // Level 2 of chapter 1 becomes a start, one tile and an end: the tile fits on two cells,
+    // and the level takes less search than level 1.
+    Files files = Good();
+    files[kL2] =
+        R"({"c":1,"t":0,"l":2,"sl":[{"t":10,"g":0,"x":0,"y":0},{"t":20,"g":1,"x":0,"y":1},)"
+        R"({"t":12,"g":0,"x":0,"y":2}]})";
+    const KeptLevel wrongPrint[] = {{1, 2, 0}};
+    struct RuleCase {
+        const char* name;
+        ChapterRules rules;
+        const char* reason;  // empty: no fault
+    };
+    const RuleCase cases[] = {
+        {"count", {3, 10, 0, {}}, "chapter 1: 2 levels, not 3"},
+        {"unique_tail", {0, 10, 1, {}}, "level_2.json: 2 solutions, but the last 1 levels"},
+        {"falling_difficulty", {0, 1, 0, {}}, "chapter 1: difficulty falls: levels 2-2"},
+        {"tutorial_changed", {0, 10, 0, wrongPrint}, "level_2.json: a tutorial level changed"},
+    };
+    for (const RuleCase& c : cases) {
+        const auto faults = VerifyFiles(files, c.name, kChapters, c.rules);
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.find(c.reason) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << c.name << ": expected \"" << c.reason << "\""
+                           << (faults.empty() ? std::string(", got no fault")
+                                              : ", first fault: " + faults.front());
+    }
+    // The right print keeps the level.
+    const auto level = ParseLevelData(files[kL2], nullptr);
+    ASSERT_TRUE(level);
+    const KeptLevel rightPrint[] = {{1, 2, ContentChecker::PrintOf(*level)}};
+    EXPECT_TRUE(VerifyFiles(files, "tutorial_kept", kChapters, {0, 10, 0, rightPrint}).empty());
+}
+
 TEST(VerifyTest, MissingContentFolderIsAFaultNotACrash) {
     const auto faults =
-        ContentChecker::Verify(fs::path(testing::TempDir()) / "no_such_content", {1, 1000});
+        ContentChecker::Verify(fs::path(testing::TempDir()) / "no_such_content", kSmallChapters);
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_NE(faults[0].find("no such file"), std::string::npos);
 }

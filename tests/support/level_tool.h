@@ -10,11 +10,12 @@
 #include <nlohmann/json.hpp>
 
 // Up to `max` solutions of `file` (an array of "groups" arrays), or null when the tool fails.
+// They use only cells that are usable on every screen shape, so a drag to them stays on screen.
 inline nlohmann::json LevelToolSolutions(const std::filesystem::path& file, int max) {
     const std::filesystem::path tool =
         std::filesystem::path(QUILLORY_BINARY).parent_path() / "leveltool";
     const std::string cmd = tool.string() + " solve " + file.string() + " --max " +
-                            std::to_string(max) + " 2>/dev/null";
+                            std::to_string(max) + " --cells every 2>/dev/null";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (pipe == nullptr) {
         return nullptr;

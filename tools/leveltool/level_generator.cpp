@@ -7,9 +7,11 @@
 #include <map>
 
 #include "content_store.h"
+#include "difficulty.h"
 #include "level_checker.h"
 #include "level_shape.h"
 #include "path_designer.h"
+#include "puzzle.h"
 #include "random_source.h"
 #include "recipe.h"
 #include "region_designer.h"
@@ -90,6 +92,16 @@ int LevelGenerator::Run(const fs::path& recipePath, const fs::path& content, std
             if (check.solve.budgetHit || check.solve.count > r.maxSolutions) {
                 ++rejected["too many solutions"];
                 continue;
+            }
+            if (r.minEffort > 0 || r.minPlacements > 0) {
+                Puzzle puzzle;
+                std::vector<std::string> ignored;
+                Puzzle::Build(*level, puzzle, ignored);
+                const LevelDifficulty d = Difficulty::Measure(r.l, puzzle);
+                if (d.effort < r.minEffort || d.placements < r.minPlacements) {
+                    ++rejected["easier than the recipe asks"];
+                    continue;
+                }
             }
             const LevelShape shape = LevelShape::Of(*level);
             if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end()) {

@@ -26,7 +26,7 @@ int Usage() {
     std::cerr << "usage: leveltool solve FILE [--max N] [--budget NODES] [--cells every|some]\n"
                  "       leveltool verify [CONTENT]\n"
                  "       leveltool generate RECIPE [--content CONTENT]\n"
-                 "       leveltool stats [CONTENT]\n"
+                 "       leveltool stats [CONTENT] [--plot FILE]\n"
                  "CONTENT defaults to "
               << ContentStore::DefaultContent().string() << "\n";
     return kUsage;
@@ -111,7 +111,7 @@ int Verify(const std::vector<std::string>& args) {
     }
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> faults =
-        ContentChecker::Verify(ContentArg(args), {1, 5'000'000});
+        ContentChecker::Verify(ContentArg(args), ContentChecker::ShippedRules());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& f : faults) {
@@ -126,10 +126,19 @@ int Verify(const std::vector<std::string>& args) {
 }
 
 int Stats(const std::vector<std::string>& args) {
-    if (args.size() > 1) {
+    std::vector<std::string> rest;
+    std::filesystem::path plot;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--plot" && i + 1 < args.size()) {
+            plot = args[++i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    if (rest.size() > 1) {
         return Usage();
     }
-    return StatsReport::Write(ContentArg(args), {100, 5'000'000}, std::cout) ? kOk : kFailed;
+    return StatsReport::Write(ContentArg(rest), std::cout, plot) ? kOk : kFailed;
 }
 
 int Generate(const std::vector<std::string>& args) {

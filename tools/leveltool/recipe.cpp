@@ -51,7 +51,9 @@ bool ReadLevel(const nlohmann::json& o, LevelRecipe& r, std::string& why) {
         !ReadInt(o, "spikes", 0, 12, r.spikes, why) || !ReadInt(o, "trees", 0, 12, r.trees, why) ||
         !ReadInt(o, "width", 0, 20, r.width, why) || !ReadInt(o, "rows", 0, 20, r.rows, why) ||
         !ReadInt(o, "max_solutions", 1, 100, r.maxSolutions, why) ||
-        !ReadInt(o, "attempts", 1, 1000000, r.attempts, why)) {
+        !ReadInt(o, "attempts", 1, 1000000, r.attempts, why) ||
+        !ReadInt(o, "min_effort", 0, 100000000, r.minEffort, why) ||
+        !ReadInt(o, "min_placements", 0, 1000000, r.minPlacements, why)) {
         return false;
     }
     if (auto f = o.find("outline"); f != o.end()) {

@@ -29,6 +29,10 @@ struct LevelRecipe {
     int32_t rows = 0;      // design box height in rows; 0 picks one from the size
     int32_t maxSolutions = 1;
     int32_t attempts = 4000;
+    // The least search effort and legal placements a draw must measure (difficulty.h), so that
+    // the difficulty keeps rising through a chapter.
+    int32_t minEffort = 0;
+    int32_t minPlacements = 0;
 };
 
 struct Recipe {

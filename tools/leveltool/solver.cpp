@@ -28,6 +28,14 @@ public:
         BuildWindow();
         BuildCandidates();
         for (size_t g = 0; g < puzzle.Groups().size(); ++g) {
+            result.placements += static_cast<int64_t>(candidates[g].size());
+            for (const Candidate& cand : candidates[g]) {
+                result.firstMoves += cand.linksBoard ? 1 : 0;
+            }
+            inSolution[g].assign(candidates[g].size(), 0);
+        }
+        result.deadFirstMoves = result.firstMoves;
+        for (size_t g = 0; g < puzzle.Groups().size(); ++g) {
             if (candidates[g].empty()) {
                 return std::move(result);
             }
@@ -54,6 +62,7 @@ private:
     struct Candidate {
         LatticeStep step;
         std::vector<int32_t> cells;
+        bool linksBoard = false;  // a tile of it touches a fixed tile that takes links
     };
 
     const Puzzle& puzzle;
@@ -71,6 +80,7 @@ private:
     std::vector<std::vector<Candidate>> candidates;
     std::vector<std::vector<int32_t>> candidateAt;  // per group: window cell of anchor -> index
     std::vector<int32_t> placed;                    // candidate index per group or kNone
+    std::vector<std::vector<char>> inSolution;      // per group: candidate used by a solution
     int32_t bridgesLeft = 0;
     int32_t plainLeft = 0;
     std::unordered_set<uint64_t> seen;  // hashes of the boards found
@@ -132,11 +142,14 @@ private:
     void BuildCandidates() {
         const auto& groups = puzzle.Groups();
         candidates.assign(groups.size(), {});
+        inSolution.assign(groups.size(), {});
         candidateAt.assign(groups.size(), std::vector<int32_t>(occupant.size(), kNone));
         std::vector<char> fixedCell(occupant.size(), 0);
+        std::vector<char> linkCell(occupant.size(), 0);  // a fixed tile that takes links
         for (size_t t : puzzle.FixedTiles()) {
             if (const int32_t cell = CellOf(puzzle.Tiles()[t].coord); cell != kNone) {
                 fixedCell[cell] = 1;
+                linkCell[cell] = Counts(t) && puzzle.Need()[t] > 0 ? 1 : 0;
             }
         }
         for (size_t g = 0; g < groups.size(); ++g) {
@@ -154,6 +167,11 @@ private:
                         break;
                     }
                     cand.cells.push_back(cell);
+                    for (GridCoord n : DiagonalNeighbours(CoordOf(cell))) {
+                        const int32_t nc = CellOf(n);
+                        cand.linksBoard =
+                            cand.linksBoard || (Counts(t) && nc != kNone && linkCell[nc]);
+                    }
                 }
                 if (ok) {
                     candidateAt[g][CellOf(target)] = static_cast<int32_t>(candidates[g].size());
@@ -350,6 +368,8 @@ private:
                 if (Fillable(nc)) {
                     OptionsAt(nc, options);
                     total += static_cast<int64_t>(options.size());
+                    // Weighing the options is search work too.
+                    result.examined += static_cast<int64_t>(options.size());
                 }
             }
             if (bestOptions < 0 || total < bestOptions) {
@@ -442,6 +462,13 @@ private:
         if (!IsSolved(puzzle.Tiles(), coords, puzzle.Need())) {
             result.ruleMismatch = true;
             return;
+        }
+        for (size_t g = 0; g < placed.size(); ++g) {
+            const auto c = static_cast<size_t>(placed[g]);
+            if (!inSolution[g][c] && candidates[g][c].linksBoard) {
+                --result.deadFirstMoves;
+            }
+            inSolution[g][c] = 1;
         }
         // Boards that differ only by swapping equal groups are one solution to the player.
         std::vector<std::pair<uint64_t, int32_t>> key;

@@ -33,9 +33,17 @@ struct SolveResult {
     int64_t count = 0;                // distinct solved boards found (kinds on cells)
     std::vector<Solution> solutions;  // the first ones found
     int64_t nodes = 0;                // placements tried
+    int64_t examined = 0;             // options weighed when choosing where to branch
     bool budgetHit = false;           // the search stopped on its node budget
     bool reachedMax = false;          // the search stopped on maxSolutions
     bool ruleMismatch = false;        // a found board failed the pure solved check (a solver fault)
+    // Placements the game accepts for a group on a board of fixed tiles alone (every tile on a
+    // usable free cell, bridges on rivers only), summed over the groups; the first moves among
+    // them (a tile links to a fixed tile), and how many of those no found solution uses: first
+    // moves that lead nowhere (exact when Complete()).
+    int64_t placements = 0;
+    int64_t firstMoves = 0;
+    int64_t deadFirstMoves = 0;
     bool Complete() const { return !budgetHit && !reachedMax; }
 };
 

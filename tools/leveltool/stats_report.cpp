@@ -8,6 +8,7 @@
 
 #include "content_store.h"
 #include "core/level/slot_type.h"
+#include "difficulty_plot.h"
 #include "puzzle.h"
 
 namespace {
@@ -33,67 +34,53 @@ std::string KindTag(SlotType t) {
     return "?";
 }
 
-struct Row {
-    int32_t level = 0;
-    size_t groups = 0;
-    size_t tiles = 0;
-    size_t movable = 0;
-    int64_t solutions = 0;
-    bool exact = true;
-    int64_t nodes = 0;
-};
-
 std::string Format(const char* fmt, auto... args) {
     char buf[256];
     std::snprintf(buf, sizeof buf, fmt, args...);
     return buf;
 }
 
-void Summary(int32_t chapter, const std::vector<Row>& rows, std::ostream& out) {
+void Summary(int32_t chapter, const std::vector<LevelDifficulty>& rows, std::ostream& out) {
     if (rows.empty()) {
         return;
     }
-    out << "chapter " << chapter << " summary (per sixth of the chapter):\n";
-    out << "  levels    groups  tiles  movable  solutions(median)  nodes(max)\n";
-    const size_t parts = std::min<size_t>(6, rows.size());
-    for (size_t p = 0; p < parts; ++p) {
-        const size_t a = rows.size() * p / parts;
-        const size_t b = rows.size() * (p + 1) / parts;
-        double g = 0, t = 0, m = 0;
+    out << "chapter " << chapter << " summary (medians per block of ten levels):\n";
+    out << "  levels   groups  tiles  solutions  effort  placements  dead first moves\n";
+    const std::vector<BlockDifficulty> blocks = Difficulty::Blocks(rows, 10);
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        const size_t a = k * 10;
+        const size_t b = std::min(rows.size(), a + 10);
+        double g = 0, t = 0;
         std::vector<int64_t> sols;
-        int64_t nodes = 0;
         for (size_t i = a; i < b; ++i) {
             g += static_cast<double>(rows[i].groups);
             t += static_cast<double>(rows[i].tiles);
-            m += static_cast<double>(rows[i].movable);
             sols.push_back(rows[i].solutions);
-            nodes = std::max(nodes, rows[i].nodes);
         }
         std::sort(sols.begin(), sols.end());
         const double n = static_cast<double>(b - a);
-        out << Format("  %3d-%-3d   %5.1f  %5.1f  %7.1f  %17lld  %10lld\n", rows[a].level,
-                      rows[b - 1].level, g / n, t / n, m / n,
-                      static_cast<long long>(sols[sols.size() / 2]), static_cast<long long>(nodes));
+        out << Format("  %3d-%-3d  %6.1f  %5.1f  %9lld  %6.0f  %10.0f  %15.0f%%\n", blocks[k].first,
+                      blocks[k].last, g / n, t / n, static_cast<long long>(sols[sols.size() / 2]),
+                      blocks[k].effort, blocks[k].placements, 100.0 * blocks[k].deadShare);
     }
-    size_t late = 0, few = 0, unique = 0;
-    for (size_t i = rows.size() / 2; i < rows.size(); ++i) {
-        ++late;
-        few += (rows[i].exact && rows[i].solutions <= 3) ? 1 : 0;
+    size_t unique = 0, tail = 0;
+    for (size_t i = rows.size() > 40 ? rows.size() - 40 : 0; i < rows.size(); ++i) {
+        ++tail;
         unique += (rows[i].exact && rows[i].solutions == 1) ? 1 : 0;
     }
-    out << Format("  second half: %zu levels, %zu with one solution, %zu with at most three\n",
-                  late, unique, few);
+    out << Format("  last %zu levels: %zu with exactly one solution\n", tail, unique);
 }
 
 }  // namespace
 
-bool StatsReport::Write(const std::filesystem::path& content, const SolveLimits& limits,
-                        std::ostream& out, ChapterTable chapters) {
+bool StatsReport::Write(const std::filesystem::path& content, std::ostream& out,
+                        const std::filesystem::path& plot, ChapterTable table) {
     bool ok = true;
-    for (const ChapterInfo& row : chapters) {
-        const int32_t chapter = row.number;
+    std::vector<std::vector<LevelDifficulty>> chapters;
+    for (const ChapterInfo& info : table) {
+        const int32_t chapter = info.number;
         std::vector<std::string> faults;
-        std::vector<ChapterLevel> levels = ContentStore::ReadChapter(content, row, faults);
+        std::vector<ChapterLevel> levels = ContentStore::ReadChapter(content, info, faults);
         std::sort(levels.begin(), levels.end(),
                   [](const ChapterLevel& a, const ChapterLevel& b) { return a.number < b.number; });
         for (const std::string& f : faults) {
@@ -101,8 +88,8 @@ bool StatsReport::Write(const std::filesystem::path& content, const SolveLimits&
             ok = false;
         }
         out << "chapter " << chapter << "\n";
-        out << "level  groups  tiles  movable  solutions     nodes  kinds\n";
-        std::vector<Row> rows;
+        out << "level  groups  tiles  movable  solutions     nodes  placements  dead  kinds\n";
+        std::vector<LevelDifficulty> rows;
         for (const ChapterLevel& level : levels) {
             Puzzle puzzle;
             std::vector<std::string> why;
@@ -111,15 +98,7 @@ bool StatsReport::Write(const std::filesystem::path& content, const SolveLimits&
                 ok = false;
                 continue;
             }
-            const SolveResult r = Solver::Solve(puzzle, limits);
-            Row row;
-            row.level = level.number;
-            row.groups = puzzle.Groups().size();
-            row.tiles = puzzle.Tiles().size();
-            row.movable = puzzle.Tiles().size() - puzzle.FixedTiles().size();
-            row.solutions = r.count;
-            row.exact = r.Complete();
-            row.nodes = r.nodes;
+            const LevelDifficulty row = Difficulty::Measure(level.number, puzzle);
             std::map<std::string, int> kinds;
             for (const RuleTile& t : puzzle.Tiles()) {
                 ++kinds[KindTag(t.type)];
@@ -131,17 +110,31 @@ bool StatsReport::Write(const std::filesystem::path& content, const SolveLimits&
             for (const auto& [tag, n] : kinds) {
                 kindText += (kindText.empty() ? "" : " ") + tag + std::to_string(n);
             }
-            const std::string sol = std::to_string(r.count) + (r.budgetHit    ? "?"
-                                                               : r.reachedMax ? "+"
-                                                                              : "");
-            out << Format("%5d  %6zu  %5zu  %7zu  %9s  %8lld  %s\n", row.level, row.groups,
-                          row.tiles, row.movable, sol.c_str(), static_cast<long long>(r.nodes),
-                          kindText.c_str());
+            const std::string sol = std::to_string(row.solutions) + (row.budgetHit ? "?"
+                                                                     : !row.exact  ? "+"
+                                                                                   : "");
+            out << Format(
+                "%5d  %6zu  %5zu  %7zu  %9s  %8lld  %10lld  %3.0f%%  %s\n", row.level, row.groups,
+                row.tiles, row.movable, sol.c_str(), static_cast<long long>(row.effort),
+                static_cast<long long>(row.placements), 100.0 * row.deadShare, kindText.c_str());
             rows.push_back(row);
         }
         Summary(chapter, rows, out);
         out << "\n";
+        chapters.push_back(std::move(rows));
     }
     out << "solutions: '+' = at least (search stopped at the limit), '?' = budget hit\n";
+    out << "effort: placements tried and options weighed by the full count; placements: legal\n"
+           "placements of the groups on their own; dead: share of the first moves (placements\n"
+           "that link a group to a fixed tile) that no solution uses\n";
+    if (!plot.empty()) {
+        std::string why;
+        if (!ContentStore::WriteText(plot, DifficultyPlot::Svg(chapters), why)) {
+            out << "fault: " << plot.string() << ": " << why << "\n";
+            ok = false;
+        } else {
+            out << "plot: " << plot.string() << "\n";
+        }
+    }
     return ok;
 }
