@@ -12,7 +12,6 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/time.h"
 
 namespace app {
 namespace {

@@ -22,7 +22,6 @@ struct Affine {
                 tz + o.tz};
     }
     Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine Inverse() const {
         const float det = a * d - b * c;
         if (det == 0) {

@@ -55,7 +55,6 @@ public:
     bool isPaused() const { return paused; }
     float time() const;  // seconds into the clip
 
-    uint64_t VoiceId() const { return voiceId; }
 
 protected:
     void OnDisable() override { Stop(); }

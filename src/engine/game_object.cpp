@@ -36,7 +36,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
         raw->parentInHierarchy = parent->activeInHierarchy();
         parent->childList.push_back(std::move(obj));
     } else {
-        raw->isRoot = true;
         e->AddRoot(std::move(obj));
     }
     return raw;
@@ -193,10 +192,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parentObject = newParent;
     if (newParent) {
-        isRoot = false;
         newParent->childList.push_back(std::move(owned));
     } else {
-        isRoot = true;
         e->AddRoot(std::move(owned));
     }
     if (worldPositionStays) {

@@ -27,6 +27,10 @@ public:
     const std::string& name() const { return objectName; }
     void SetName(std::string n) { objectName = std::move(n); }
 
+    // The render layer (0 ... 31), for cameras and raycasts that pick objects by layer.
+    int layer() const { return layerIndex; }
+    void SetLayer(int value) { layerIndex = value; }
+
     bool activeSelf() const { return activeFlag; }
     bool activeInHierarchy() const { return activeFlag && (!parentObject || parentInHierarchy); }
     void SetActive(bool value);
@@ -133,7 +137,7 @@ private:
     bool parentInHierarchy = true;  // every ancestor is active
     bool destroyRequested = false;
     bool dontDestroy = false;
-    bool isRoot = false;
+    int layerIndex = 0;
 };
 
 template <class T>

@@ -51,9 +51,6 @@ public:
     // -1 ... 1 from the left and right arrow keys.
     float GetAxisHorizontal() const;
 
-    // Where the pointer is for the UI: the first touch, or the mouse.
-    Vec2 PointerPosition() const { return touches.empty() ? mousePos : touches[0].position; }
-
 private:
     static bool Valid(int b) { return b >= 0 && b < 3; }
     Vec2 mousePos;

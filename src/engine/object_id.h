@@ -30,7 +30,6 @@ public:
         const Slot& s = slots[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
-    size_t LiveCount() const { return slots.size() - freeList.size(); }
 
 private:
     struct Slot {

@@ -15,7 +15,6 @@ public:
         layers = std::move(names);
         ++revision;
     }
-    const std::vector<std::string>& SortingLayers() const { return layers; }
     // Index in draw order; an unknown name draws with the first layer.
     int LayerIndex(const std::string& name) const {
         for (size_t i = 0; i < layers.size(); ++i) {

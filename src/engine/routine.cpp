@@ -109,12 +109,6 @@ void RoutineScheduler::StopFor(const Component* owner) {
     }
 }
 
-void RoutineScheduler::StopForObject(const GameObject* object) {
-    for (const auto& c : object->Components()) {
-        StopFor(c.get());
-    }
-}
-
 void RoutineScheduler::Invoke(Component& owner, const std::string& name, double due,
                               std::function<void()> fn) {
     delayed.push_back({Ref<Component>(&owner), &owner, name, due, std::move(fn)});

@@ -134,13 +134,11 @@ public:
     ~RoutineScheduler();
     void Start(Component& owner, Routine routine, double now, int64_t frame);
     void StopFor(const Component* owner);
-    void StopForObject(const GameObject* object);
     void Invoke(Component& owner, const std::string& name, double due, std::function<void()> fn);
     void CancelInvoke(const Component* owner, const std::string* name);
     bool IsInvoking(const Component* owner, const std::string& name) const;
     void Tick(double now, int64_t frame);
     void Clear();
-    size_t RunningCount() const { return routines.size(); }
 
 private:
     struct Entry {

@@ -35,7 +35,6 @@ struct Sprite {
     std::shared_ptr<const TextureData> texture;  // optional
     uint64_t id = 0;                             // unique per sprite, for backend caches
 
-    Box LocalBounds() const { return {{0, 0, 0}, {size.x / 2, size.y / 2, 0}}; }
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 

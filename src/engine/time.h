@@ -14,21 +14,4 @@ public:
     static int64_t frameCount();
 };
 
-class SceneManager {
-public:
-    static void LoadScene(const char* name);
-    static const char* ActiveSceneName();
-};
-
-class Application {
-public:
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int fps);
-    static bool isMobilePlatform();
-    static void SetMobilePlatform(bool mobile);
-    // Opens a web page, store page or mail link with the system's opener (never a shell).
-    static bool OpenURL(const char* url);
-    static void SetClipboardText(const char* text);
-};
-
 }  // namespace engine

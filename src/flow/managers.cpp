@@ -1,7 +1,7 @@
 // Managers: the fixed initialisation order of the run-wide managers.
 #include "flow/managers.h"
 
-#include "engine/time.h"
+#include "engine/application.h"
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"

@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
-#include "engine/time.h"
+#include "engine/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"

@@ -8,7 +8,7 @@
 #include "ui/windows/message_controller.h"
 
 #include "engine/ref.h"
-#include "engine/time.h"
+#include "engine/scene_manager.h"
 #include "flow/managers.h"
 #include "services/promo/banner_controller.h"
 #include "ui/transition_manager.h"

@@ -4,8 +4,8 @@
 
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "engine/system_info.h"
-#include "engine/time.h"
 #include "platform/localization/localization.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"

@@ -1,10 +1,13 @@
-// Tamsel::Common: URL escaping, an own RFC 1321 MD5, the file count and squared distances.
+// Tamsel::Common: URL escaping, an own RFC 1321 MD5, the file count, the layer setter and
+// squared distances.
 #include "util/common.h"
 
 #include <array>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "engine/game_object.h"
 
 namespace Tamsel {
 
@@ -205,6 +208,16 @@ float Common::Distance(engine::Vec3 a, engine::Vec3 b) {
 float Common::Distance(engine::Vec2 a, engine::Vec2 b) {
     const engine::Vec2 d = a - b;
     return d.x * d.x + d.y * d.y;
+}
+
+void Common::SetLayerRecursively(engine::GameObject* target, int layer) {
+    if (target == nullptr) {
+        return;
+    }
+    target->SetLayer(layer);
+    for (const auto& child : target->children()) {
+        SetLayerRecursively(child.get(), layer);
+    }
 }
 
 }  // namespace Tamsel

@@ -1,7 +1,7 @@
 // Tamsel::Common — the small helpers of the maker's utility library: parity, URL
 // escaping and opening, an MD5 digest, a file count and squared distances. Stateless; every
-// operation may run on any thread except OpenUrl, which belongs on the main thread.
-// SetLayerRecursively is not here yet: it needs the engine's object model.
+// operation may run on any thread except OpenUrl and SetLayerRecursively, which belong on the
+// main thread.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,10 @@
 #include <string_view>
 
 #include "engine/math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Tamsel {
 
@@ -33,6 +37,9 @@ public:
     static int32_t GetFileCount(const std::string& dir, std::string_view ext);
 
     // Squared distances; no square root is taken.
+    // Sets the layer of `target`, then of each child in child order, depth first.
+    static void SetLayerRecursively(engine::GameObject* target, int layer);
+
     static float Distance(engine::Vec3 a, engine::Vec3 b);
     static float Distance(engine::Vec2 a, engine::Vec2 b);
 

@@ -1,8 +1,8 @@
 // Common::OpenUrl, kept apart from the rest of Common so that the pure helpers need no engine:
 // it logs the request and hands the link to the engine's opener, which starts the system's
 // opener without a shell (and only records it headless).
+#include "engine/application.h"
 #include "engine/debug.h"
-#include "engine/time.h"
 #include "util/common.h"
 
 namespace Tamsel {

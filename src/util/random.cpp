@@ -1,4 +1,4 @@
-// WELL512a and its reductions, exactly as the algorithm is written.
+// WELL512a: the 16-word state, the raw draw and its reductions to a range.
 #include "util/random.h"
 
 #include <chrono>
@@ -35,7 +35,7 @@ uint32_t Random::TimeBasedSeed() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const int64_t ticksUtc = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100;
-    // The local offset from UTC, as DateTime.Now adds it.
+    // Local wall-clock time: the UTC ticks plus the local offset from UTC.
     std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     int64_t offsetSeconds = 0;

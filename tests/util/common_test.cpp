@@ -6,6 +6,8 @@
 #include <random>
 
 #include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "util/common.h"
 
 namespace Tamsel {
@@ -100,6 +102,23 @@ TEST(CommonTest, DistancesAreSquared) {
     EXPECT_FLOAT_EQ(Common::Distance(engine::Vec3{0, 0, 0}, engine::Vec3{3, 4, 0}), 25.0f);
     EXPECT_FLOAT_EQ(Common::Distance(engine::Vec3{1, 1, 1}, engine::Vec3{0, 0, -1}), 6.0f);
     EXPECT_FLOAT_EQ(Common::Distance(engine::Vec2{0, 0}, engine::Vec2{-3, 4}), 25.0f);
+}
+
+TEST(CommonTest, SetLayerRecursivelyReachesEveryObjectBelowAndNoOther) {
+    engine::Engine engine;
+    engine::GameObject* outside = engine::GameObject::Create("Outside");
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    engine::GameObject* child = engine::GameObject::Create("Child", root);
+    engine::GameObject* grandchild = engine::GameObject::Create("Grandchild", child);
+    engine::GameObject* sibling = engine::GameObject::Create("Sibling", root);
+    sibling->SetActive(false);
+
+    Tamsel::Common::SetLayerRecursively(root, 5);
+    for (engine::GameObject* obj : {root, child, grandchild, sibling}) {
+        EXPECT_EQ(obj->layer(), 5) << obj->name();
+    }
+    EXPECT_EQ(outside->layer(), 0);
+    Tamsel::Common::SetLayerRecursively(nullptr, 3);  // nothing to set, and no crash
 }
 
 TEST(CommonTest, OpenUrlLogsTheRequest) {

@@ -23,7 +23,6 @@ public:
     SampleBuffer(int64_t frames, bool circular);
 
     int64_t Frames() const { return static_cast<int64_t>(left.size()); }
-    bool Circular() const { return circular; }
 
     // Adds one frame; outside a non-circular buffer it is ignored.
     void Add(int64_t frame, float l, float r);

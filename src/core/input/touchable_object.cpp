@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/input/select_object.h"
+#include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/debug.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/physics2d.h"
-#include "engine/time.h"
 
 namespace Tamsel::Touchable {
 

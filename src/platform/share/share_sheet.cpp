@@ -1,8 +1,8 @@
 // ShareSheet: clipboard share; the answer is posted, never given inside Share().
 #include "platform/share/share_sheet.h"
 
+#include "engine/application.h"
 #include "engine/main_thread.h"
-#include "engine/time.h"
 
 std::string_view ShareResultName(ShareResult result) {
     switch (result) {

@@ -47,7 +47,6 @@ public:
     bool Rumble(float strength, int milliseconds) override;
     const char* Name() const override { return "sdl"; }
 
-    bool Offscreen() const { return options.offscreen; }
     bool HasAudioDevice() const;
     // Draw calls of the last frame (for the benchmark and tests).
     int LastDrawCalls() const;

@@ -40,7 +40,6 @@ class TextCache {
 public:
     // Opens the fonts: `fontPath` first when given, then the usual DejaVu locations.
     TextCache(SDL_Renderer* renderer, const std::string& fontPath);
-    bool HasFont() const { return regular != nullptr; }
 
     // The texture for a string, rendered on first use; nullptr when there is no font or the
     // string cannot be rendered (logged once).
