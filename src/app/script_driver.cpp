@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "engine/automation.h"
 #include "engine/camera.h"
@@ -220,101 +221,118 @@ json ScriptDriver::State() {
     return s;
 }
 
+void ScriptDriver::AddCommands() {
+    using Args = std::vector<std::string>;
+    auto coords = [](const Args& a, size_t at, engine::Vec2& p) {
+        return ToFloat(a[at], p.x) && ToFloat(a[at + 1], p.y);
+    };
+    auto frame = [this] { return json{{"ok", true}, {"frame", runner.Engine().frameCount()}}; };
+
+    commands.AddCommand("frames", [this](const Args& a) {
+        long n = 0;
+        if (a.size() != 1 || !ToInt(a[0], n) || n < 0 || n > 1000000) {
+            return Automation::Error("frames takes a count from 0 to 1000000");
+        }
+        return Step(static_cast<int>(n));
+    });
+    commands.AddCommand("wait", [this](const Args& a) {
+        float secs = 0;
+        if (a.size() != 1 || !ToFloat(a[0], secs) || secs < 0 || secs > 10000) {
+            return Automation::Error("wait takes seconds from 0 to 10000");
+        }
+        return Step(static_cast<int>(std::ceil(secs * 60.0 - 1e-6)));
+    });
+    const std::pair<const char*, Phase> pointerCommands[] = {
+        {"press", Phase::Press}, {"move", Phase::Move}, {"release", Phase::Release}};
+    for (const auto& [name, phase] : pointerCommands) {
+        commands.AddCommand(
+            name, [this, coords, frame, name = std::string(name), phase = phase](const Args& a) {
+                engine::Vec2 p;
+                if (a.size() != 2 || !coords(a, 0, p)) {
+                    return Automation::Error(name + " takes X Y in screen pixels");
+                }
+                Pointer(phase, p);
+                return frame();
+            });
+    }
+    commands.AddCommand("tap", [this, coords, frame](const Args& a) {
+        engine::Vec2 p;
+        if (a.size() != 2 || !coords(a, 0, p)) {
+            return Automation::Error("tap takes X Y in screen pixels");
+        }
+        Pointer(Phase::Press, p);
+        Pointer(Phase::Release, p);
+        return frame();
+    });
+    commands.AddCommand("drag", [this, coords, frame](const Args& a) {
+        engine::Vec2 from, to;
+        long steps = 10;
+        if ((a.size() != 4 && a.size() != 5) || !coords(a, 0, from) || !coords(a, 2, to) ||
+            (a.size() == 5 && (!ToInt(a[4], steps) || steps < 1 || steps > 10000))) {
+            return Automation::Error("drag takes X1 Y1 X2 Y2 [FRAMES from 1 to 10000]");
+        }
+        Pointer(Phase::Press, from);
+        for (long i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Pointer(Phase::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        Pointer(Phase::Release, to);
+        return frame();
+    });
+    commands.AddCommand("tapui", [this](const Args& a) {
+        if (a.size() != 1 || !IsUIPath(a[0])) {
+            return Automation::Error("tapui takes the name (or path) of a UI element");
+        }
+        return TapUI(a[0]);
+    });
+    commands.AddCommand("key", [this](const Args& a) {
+        if (a.size() != 1) {
+            return Automation::Error("key takes a key name");
+        }
+        return Key(a[0]);
+    });
+    commands.AddCommand("state", [this](const Args& a) {
+        if (!a.empty()) {
+            return Automation::Error("state takes no arguments");
+        }
+        return State();
+    });
+    commands.AddCommand("shot", [this](const Args& a) {
+        if (a.size() != 1) {
+            return Automation::Error("shot takes a name");
+        }
+        return Shot(a[0]);
+    });
+    commands.AddCommand("quit", [this](const Args& a) {
+        if (!a.empty()) {
+            return Automation::Error("quit takes no arguments");
+        }
+        quitRequested = true;
+        return json{{"ok", true}};
+    });
+}
+
 json ScriptDriver::Execute(const std::string& line, bool& quit) {
     const auto w = Words(line);
     if (w.empty()) {
         return Automation::Error("empty command");
     }
     const std::string& cmd = w[0];
-    auto argc = [&](size_t n) { return w.size() == n + 1; };
-    auto coords = [&](size_t at, engine::Vec2& p) {
-        return ToFloat(w[at], p.x) && ToFloat(w[at + 1], p.y);
-    };
-    if (cmd == "frames") {
-        long n = 0;
-        if (!argc(1) || !ToInt(w[1], n) || n < 0 || n > 1000000) {
-            return Automation::Error("frames takes a count from 0 to 1000000");
-        }
-        return Step(static_cast<int>(n));
+    // The driver's own commands first, then the ones the game adds, through one kind of table.
+    const Automation::CommandHandler* handler = commands.FindCommand(cmd);
+    if (handler == nullptr) {
+        handler = runner.Engine().AutomationHooks().FindCommand(cmd);
     }
-    if (cmd == "wait") {
-        float secs = 0;
-        if (!argc(1) || !ToFloat(w[1], secs) || secs < 0 || secs > 10000) {
-            return Automation::Error("wait takes seconds from 0 to 10000");
-        }
-        return Step(static_cast<int>(std::ceil(secs * 60.0 - 1e-6)));
+    if (handler == nullptr) {
+        return Automation::Error("unknown command: " + cmd);
     }
-    if (cmd == "press" || cmd == "move" || cmd == "release") {
-        engine::Vec2 p;
-        if (!argc(2) || !coords(1, p)) {
-            return Automation::Error(cmd + " takes X Y in screen pixels");
-        }
-        Pointer(cmd == "press" ? Phase::Press : cmd == "move" ? Phase::Move : Phase::Release, p);
-        return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
+    quitRequested = false;
+    json answer = (*handler)(std::vector<std::string>(w.begin() + 1, w.end()));
+    if (!answer.contains("ok")) {
+        answer["ok"] = true;
     }
-    if (cmd == "tap") {
-        engine::Vec2 p;
-        if (!argc(2) || !coords(1, p)) {
-            return Automation::Error("tap takes X Y in screen pixels");
-        }
-        Pointer(Phase::Press, p);
-        Pointer(Phase::Release, p);
-        return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
-    }
-    if (cmd == "drag") {
-        engine::Vec2 a, b;
-        long steps = 10;
-        if ((w.size() != 5 && w.size() != 6) || !coords(1, a) || !coords(3, b) ||
-            (w.size() == 6 && (!ToInt(w[5], steps) || steps < 1 || steps > 10000))) {
-            return Automation::Error("drag takes X1 Y1 X2 Y2 [FRAMES from 1 to 10000]");
-        }
-        Pointer(Phase::Press, a);
-        for (long i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            Pointer(Phase::Move, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        }
-        Pointer(Phase::Release, b);
-        return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
-    }
-    if (cmd == "tapui") {
-        if (!argc(1) || !IsUIPath(w[1])) {
-            return Automation::Error("tapui takes the name (or path) of a UI element");
-        }
-        return TapUI(w[1]);
-    }
-    if (cmd == "key") {
-        if (!argc(1)) {
-            return Automation::Error("key takes a key name");
-        }
-        return Key(w[1]);
-    }
-    if (cmd == "state") {
-        if (!argc(0)) {
-            return Automation::Error("state takes no arguments");
-        }
-        return State();
-    }
-    if (cmd == "shot") {
-        if (!argc(1)) {
-            return Automation::Error("shot takes a name");
-        }
-        return Shot(w[1]);
-    }
-    if (cmd == "quit") {
-        if (!argc(0)) {
-            return Automation::Error("quit takes no arguments");
-        }
-        quit = true;
-        return {{"ok", true}};
-    }
-    if (const auto* handler = runner.Engine().AutomationHooks().FindCommand(cmd)) {
-        json answer = (*handler)(std::vector<std::string>(w.begin() + 1, w.end()));
-        if (!answer.contains("ok")) {
-            answer["ok"] = true;
-        }
-        return answer;
-    }
-    return Automation::Error("unknown command: " + cmd);
+    quit = quitRequested;
+    return answer;
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/runner.h"
+#include "engine/automation.h"
 #include "engine/math.h"
 
 namespace app {
@@ -19,7 +20,12 @@ namespace app {
 class ScriptDriver {
 public:
     ScriptDriver(Runner& runner, std::optional<std::filesystem::path> screenshotDir)
-        : runner(runner), screenshotDir(std::move(screenshotDir)) {}
+        : runner(runner), screenshotDir(std::move(screenshotDir)) {
+        AddCommands();
+    }
+    // The commands hold this driver; it stays where it was made.
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Runs every line of `in`, writing answers to `out`. Returns when input ends or on quit.
     void Run(std::istream& in, std::ostream& out);
@@ -30,6 +36,8 @@ public:
 
 private:
     enum class Phase { Press, Move, Release };
+    // The driver's own commands, in the same kind of table the game adds its commands to.
+    void AddCommands();
     nlohmann::ordered_json Step(int frames);
     void Pointer(Phase phase, engine::Vec2 pos);
     nlohmann::ordered_json TapUI(const std::string& name);
@@ -40,6 +48,8 @@ private:
     Runner& runner;
     std::optional<std::filesystem::path> screenshotDir;
     bool windowOpen = true;
+    engine::Automation commands;
+    bool quitRequested = false;
 };
 
 }  // namespace app
