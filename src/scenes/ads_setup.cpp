@@ -32,8 +32,7 @@ void AddAds(engine::GameObject& managers, const GameSettings& settings) {
     });
 
     auto* admob = managers.AddComponent<Tamsel::AdMob::AdMobManager>();
-    admob->settings =
-        Tamsel::AdMob::AdMobSettings::FromJson(section.GetJson("AdMob"), "Ads.AdMob");
+    admob->settings = Tamsel::AdMob::AdMobSettings::FromJson(section.GetJson("AdMob"), "Ads.AdMob");
     managers.AddComponent<AdManager>();
 }
 

@@ -74,12 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         EndGameCase{"the second one asks for the interstitial", 0, {11, 12}, 0.1, 2, 1},
         // Chapter 2's level 15 after chapter 1's level 30: one counter for both.
         EndGameCase{"levels of both chapters advance one counter", 0, {30, 15}, 0.1, 2, 1},
-        EndGameCase{"an even count without a loaded ad uses up its turn", 0, {11, 12, 13, 14}, 0.1,
-                    4, 1},
-        EndGameCase{"with time to reload, every second level shows", 0, {11, 12, 13, 14, 15, 16},
-                    12, 6, 3},
-        EndGameCase{"the counter wraps instead of overflowing", 2147483647, {11, 12}, 0.1,
-                    -2147483647, 1}));
+        EndGameCase{
+            "an even count without a loaded ad uses up its turn", 0, {11, 12, 13, 14}, 0.1, 4, 1},
+        EndGameCase{
+            "with time to reload, every second level shows", 0, {11, 12, 13, 14, 15, 16}, 12, 6, 3},
+        EndGameCase{"the counter wraps instead of overflowing",
+                    2147483647,
+                    {11, 12},
+                    0.1,
+                    -2147483647,
+                    1}));
 
 // --- Music -------------------------------------------------------------------------------------
 
@@ -196,7 +200,8 @@ TEST_F(ShowFailureTest, AVideoThatFailsToShowResumesTheMusicAndTellsThePlayer) {
     EXPECT_EQ(network->ShowingCard(), nullptr);
 }
 
-// --- Options banner -------------------------------------------------------------------------------
+// --- Options banner
+// -------------------------------------------------------------------------------
 
 TEST_F(AdPolicyTest, TheOptionsWindowShowsTheBannerWhileOpen) {
     const Tamsel::AdMob::Banner& banner = *admob->BannerList()[0];

@@ -58,32 +58,57 @@ TEST_P(ReadinessTest, AnswersAndLogs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadinessTest,
     ::testing::Values(
-        ReadinessCase{"loaded interstitial", [](AdMobSettings&) {}, true,
-                      [](M& m) { return m.IsReadyInterstitial("Default"); }, true, {}},
-        ReadinessCase{"interstitial still loading", [](AdMobSettings&) {}, false,
-                      [](M& m) { return m.IsReadyInterstitial("Default"); }, false,
+        ReadinessCase{"loaded interstitial",
+                      [](AdMobSettings&) {},
+                      true,
+                      [](M& m) { return m.IsReadyInterstitial("Default"); },
+                      true,
+                      {}},
+        ReadinessCase{"interstitial still loading",
+                      [](AdMobSettings&) {},
+                      false,
+                      [](M& m) { return m.IsReadyInterstitial("Default"); },
+                      false,
                       {"Vrel:: Interstitial Ad not ready: Default",
                        "Vrel:: Could not found interstitial name: Default"}},
-        ReadinessCase{"names are compared exactly", [](AdMobSettings&) {}, true,
-                      [](M& m) { return m.IsReadyRewardedVideo("charge_hint"); }, false,
+        ReadinessCase{"names are compared exactly",
+                      [](AdMobSettings&) {},
+                      true,
+                      [](M& m) { return m.IsReadyRewardedVideo("charge_hint"); },
+                      false,
                       {"Vrel:: Could not found reward video name: charge_hint"}},
-        ReadinessCase{"empty settings: banner", [](AdMobSettings& s) { s = {}; }, true,
-                      [](M& m) { return m.IsReadyBanner("Default"); }, false,
+        ReadinessCase{"empty settings: banner",
+                      [](AdMobSettings& s) { s = {}; },
+                      true,
+                      [](M& m) { return m.IsReadyBanner("Default"); },
+                      false,
                       {"Vrel:: Could not found banner name: Default"}},
-        ReadinessCase{"empty settings: rewarded interstitial", [](AdMobSettings& s) { s = {}; },
-                      true, [](M& m) { return m.IsReadyRewardedInterstitial("Default"); }, false,
+        ReadinessCase{"empty settings: rewarded interstitial",
+                      [](AdMobSettings& s) { s = {}; },
+                      true,
+                      [](M& m) { return m.IsReadyRewardedInterstitial("Default"); },
+                      false,
                       {"Vrel:: Could not found reward interstitial name: Default"}},
         ReadinessCase{"a name listed twice, both loading",
                       [](AdMobSettings& s) { s.RewardVideoList.push_back(s.RewardVideoList[0]); },
-                      false, [](M& m) { return m.IsReadyRewardedVideo("Charge_Hint"); }, false,
+                      false,
+                      [](M& m) { return m.IsReadyRewardedVideo("Charge_Hint"); },
+                      false,
                       {"Vrel:: Rewarded Video Ad not ready: Charge_Hint",
                        "Vrel:: Rewarded Video Ad not ready: Charge_Hint",
                        "Vrel:: Could not found reward video name: Charge_Hint"}},
         ReadinessCase{"a name listed twice, loaded",
-                      [](AdMobSettings& s) { s.BannerList.push_back(s.BannerList[0]); }, true,
-                      [](M& m) { return m.IsReadyBanner("Default"); }, true, {}},
-        ReadinessCase{"no ad of that kind: show says false", [](AdMobSettings& s) { s = {}; },
-                      true, [](M& m) { return m.ShowInterstitial("Default"); }, false, {}}));
+                      [](AdMobSettings& s) { s.BannerList.push_back(s.BannerList[0]); },
+                      true,
+                      [](M& m) { return m.IsReadyBanner("Default"); },
+                      true,
+                      {}},
+        ReadinessCase{"no ad of that kind: show says false",
+                      [](AdMobSettings& s) { s = {}; },
+                      true,
+                      [](M& m) { return m.ShowInterstitial("Default"); },
+                      false,
+                      {}}));
 
 TEST_F(AdMobManagerTest, TwoBannersOfOneNameShowTheFirstAndHideBoth) {
     AdMobSettings s = Placements();
@@ -224,15 +249,16 @@ const RelayCase kRelays[] = {
     {ON(RewardedInterstitialList, OnLoaded, "P"), "Vrel:: Reward Interstitial Ad Loaded: P",
      "OnRewardedInterstitialLoaded(P)"},
     {ON(RewardedInterstitialList, OnLoadFailed, "P", "why"),
-     "Vrel:: Reward Interstitial Ad Load Failed: P - why", "OnRewardedInterstitialLoadFailed(P,why)"},
+     "Vrel:: Reward Interstitial Ad Load Failed: P - why",
+     "OnRewardedInterstitialLoadFailed(P,why)"},
     {ON(RewardedInterstitialList, OnOpenFailed, "P", "why"),
      "Vrel:: Reward Interstitial Ad Failed: P - why", "OnRewardedInterstitialFailed(P,why)"},
     {ON(RewardedInterstitialList, OnOpenSuccess, "P"), "Vrel:: Reward Interstitial Ad Show: P",
      "OnRewardedInterstitialShow(P)"},
     {ON(RewardedInterstitialList, OnOpenClosed, "P"), "Vrel:: Reward Interstitial Ad Close: P",
      "OnRewardedInterstitialClose(P)"},
-    {ON(RewardedInterstitialList, OnEarned, "P", 2.5), "Vrel:: Reward Interstitial Ad Earned: P - 2.5",
-     "OnRewardedInterstitialEarned(P,2.5)"},
+    {ON(RewardedInterstitialList, OnEarned, "P", 2.5),
+     "Vrel:: Reward Interstitial Ad Earned: P - 2.5", "OnRewardedInterstitialEarned(P,2.5)"},
     {ON(RewardedInterstitialList, OnPaidEvent, "P", "USD", 1),
      "Vrel:: Reward Interstitial Ad Paid: P - USD - 1", "OnRewardedInterstitialPaid(P,USD,1)"},
     {ON(RewardedInterstitialList, OnImpressionRecord, "P"),
@@ -253,10 +279,10 @@ const RelayCase kRelays[] = {
      "OnRewardedVideoClose(P)"},
     {ON(RewardedVideoList, OnEarned, "P", 1.0), "Vrel:: Reward Video Ad Earned: P 1",
      "OnRewardedVideoEarned(P,1)"},
-    {ON(RewardedVideoList, OnPaidEvent, "P", "JPY", 1500), "Vrel:: Reward Video Ad Paid: P - JPY - 1500",
-     "OnRewardedVideoPaid(P,JPY,1500)"},
-    {ON(RewardedVideoList, OnImpressionRecord, "P"), "Vrel:: Reward Video Ad Impression Recorded: P",
-     "OnRewardedVideoImpressionRecord(P)"},
+    {ON(RewardedVideoList, OnPaidEvent, "P", "JPY", 1500),
+     "Vrel:: Reward Video Ad Paid: P - JPY - 1500", "OnRewardedVideoPaid(P,JPY,1500)"},
+    {ON(RewardedVideoList, OnImpressionRecord, "P"),
+     "Vrel:: Reward Video Ad Impression Recorded: P", "OnRewardedVideoImpressionRecord(P)"},
     {ON(RewardedVideoList, OnClicked, "P"), "Vrel:: Reward Video Ad Clicked: P",
      "OnRewardedVideoClicked(P)"},
 };
@@ -314,16 +340,27 @@ TEST_P(TestDeviceIdTest, RegistersTheIdsWithTheSdk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TestDeviceIdTest,
-    ::testing::Values(
-        TestIdCase{"test mode off still registers the settings' ids", false, "device",
-                   {"A1", "B2"}, {"SIMULATOR", "A1", "B2"}},
-        TestIdCase{"an id listed twice is registered once", false, "", {"A1", "A1", "SIMULATOR"},
-                   {"SIMULATOR", "A1"}},
-        TestIdCase{"test mode adds the device, upper case and trimmed", true, "  ab-12 ", {"X"},
-                   {"SIMULATOR", "AB-12", "X"}},
-        TestIdCase{"the device's own id is added without the duplicate check", true, "simulator",
-                   {}, {"SIMULATOR", "SIMULATOR"}},
-        TestIdCase{"an empty device id is skipped", true, "", {}, {"SIMULATOR"}}));
+    ::testing::Values(TestIdCase{"test mode off still registers the settings' ids",
+                                 false,
+                                 "device",
+                                 {"A1", "B2"},
+                                 {"SIMULATOR", "A1", "B2"}},
+                      TestIdCase{"an id listed twice is registered once",
+                                 false,
+                                 "",
+                                 {"A1", "A1", "SIMULATOR"},
+                                 {"SIMULATOR", "A1"}},
+                      TestIdCase{"test mode adds the device, upper case and trimmed",
+                                 true,
+                                 "  ab-12 ",
+                                 {"X"},
+                                 {"SIMULATOR", "AB-12", "X"}},
+                      TestIdCase{"the device's own id is added without the duplicate check",
+                                 true,
+                                 "simulator",
+                                 {},
+                                 {"SIMULATOR", "SIMULATOR"}},
+                      TestIdCase{"an empty device id is skipped", true, "", {}, {"SIMULATOR"}}));
 
 TEST_F(AdMobManagerTest, CreatesTheAdsInSettingsOrderAndInitialisesOnTheMainThread) {
     AdMobSettings s = OneOfEach();
@@ -363,7 +400,8 @@ TEST(AdMobSizeTest, BannerTypesMapToTheStandardSizes) {
 
 TEST_F(AdMobManagerTest, ABannerTypeOutOfRangeInTheSettingsGivesTheStandardBanner) {
     const AdMobSettings s = AdMobSettings::FromJson(
-        nlohmann::json::parse(R"({"BannerList": [{"Name": "B", "AdSize": 9, "AdPosition": "Center"}]})"),
+        nlohmann::json::parse(
+            R"({"BannerList": [{"Name": "B", "AdSize": 9, "AdPosition": "Center"}]})"),
         "test");
     ASSERT_EQ(s.BannerList.size(), 1u);
     BuildNetwork();
@@ -423,7 +461,8 @@ TEST_F(AdMobManagerTest, GoingToTheBackgroundShowsNoAppOpenAd) {
     EXPECT_EQ(network->ShowingCard(), nullptr);
 }
 
-// --- Load passes -----------------------------------------------------------------------------------
+// --- Load passes
+// -----------------------------------------------------------------------------------
 
 struct LoadPassCase {
     const char* what;

@@ -33,8 +33,11 @@ protected:
     // The shipped placements: a "Default" banner and interstitial, a "Charge_Hint" video.
     static AdMobSettings Placements() {
         AdMobSettings s;
-        s.BannerList.push_back({"Default", Tamsel::AdMob::BannerPosition::Bottom,
-                                Tamsel::AdMob::BannerType::Banner, false, {"banner-unit", ""}});
+        s.BannerList.push_back({"Default",
+                                Tamsel::AdMob::BannerPosition::Bottom,
+                                Tamsel::AdMob::BannerType::Banner,
+                                false,
+                                {"banner-unit", ""}});
         s.InterstitialList.push_back({"Default", {"interstitial-unit", ""}});
         s.RewardVideoList.push_back({"Charge_Hint", {"rewarded-unit", ""}});
         return s;

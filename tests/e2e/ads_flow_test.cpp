@@ -118,7 +118,8 @@ TEST_F(AdsFlowTest, ClearingLevelsElevenAndTwelveShowsTheInterstitialOnTheSecond
 
     Solve(game, 12);
     game.Send("wait 3.5");
-    EXPECT_TRUE(game.Send("state")["ads"]["showing"].is_null()) << "two seconds after the fireworks";
+    EXPECT_TRUE(game.Send("state")["ads"]["showing"].is_null())
+        << "two seconds after the fireworks";
     game.Send("wait 0.8");
     after = game.Send("state");
     ASSERT_TRUE(after["ads"]["showing"].is_object()) << after["ads"].dump();

@@ -61,11 +61,11 @@ TEST_F(StartupTest, FirstLaunchReachesTheMainMenuAfterTheSplash) {
     EXPECT_EQ(run.answers[1]["scene"], "SplashScene") << "0.3 + 2 + 0.3 s have not passed";
     const json& state = run.answers[3];
     EXPECT_EQ(state["scene"], "MainScene");
-    EXPECT_EQ(
-        InitLines(state),
-        (std::vector<std::string>{"Initialize TransitionManager...", "Initialize AdManager...", "Initialize HapticManager...",
-                                  "Initialize AudioManager...", "Initialize GameManager...",
-                                  "Initialize LevelManager...", "Initialize ThemeManager..."}));
+    EXPECT_EQ(InitLines(state), (std::vector<std::string>{
+                                    "Initialize TransitionManager...", "Initialize AdManager...",
+                                    "Initialize HapticManager...", "Initialize AudioManager...",
+                                    "Initialize GameManager...", "Initialize LevelManager...",
+                                    "Initialize ThemeManager..."}));
     EXPECT_EQ(state["chapter"], "Bridge");
     EXPECT_EQ(state["selectedLevel"], json::array({1, 1}));
     EXPECT_EQ(state["savedLevel"], json::array({0, 0}));

@@ -68,9 +68,10 @@ TEST_F(SplashSequenceTest, LogsTheInitialisationsInTheirOrder) {
     std::copy_if(log.begin(), log.end(), std::back_inserter(inits),
                  [](const std::string& s) { return s.rfind("Initialize ", 0) == 0; });
     EXPECT_EQ(inits, (std::vector<std::string>{
-                         "Initialize TransitionManager...", "Initialize AdManager...", "Initialize HapticManager...",
-                         "Initialize AudioManager...", "Initialize GameManager...",
-                         "Initialize LevelManager...", "Initialize ThemeManager..."}));
+                         "Initialize TransitionManager...", "Initialize AdManager...",
+                         "Initialize HapticManager...", "Initialize AudioManager...",
+                         "Initialize GameManager...", "Initialize LevelManager...",
+                         "Initialize ThemeManager..."}));
 }
 
 TEST_F(SplashSequenceTest, RunWideObjectsSurviveAndTheMainSceneUncovers) {

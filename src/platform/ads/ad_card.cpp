@@ -181,8 +181,9 @@ void AdCard::Refresh() {
     }
     if (engine::Text* t = note.Get()) {
         if (seconds > 0) {
-            t->text = IsRewarded(format) ? "Reward in " + std::to_string(seconds) + " s"
-                                         : "You can close the ad in " + std::to_string(seconds) + " s";
+            t->text = IsRewarded(format)
+                          ? "Reward in " + std::to_string(seconds) + " s"
+                          : "You can close the ad in " + std::to_string(seconds) + " s";
         } else {
             t->text = IsRewarded(format) ? "Reward earned \xE2\x80\x93 close the ad to collect it"
                                          : "Close the ad to go on";

@@ -62,7 +62,8 @@ void BannerView::LoadAd(const AdRequest& /*request*/) {
     }
     AdNetwork* network = AdNetwork::Instance();
     if (network == nullptr) {
-        engine::Debug::LogWarning("Ads:: No ad network in this run; the banner request is dropped.");
+        engine::Debug::LogWarning(
+            "Ads:: No ad network in this run; the banner request is dropped.");
         return;
     }
     const NetworkConfig& config = network->Config();

@@ -17,8 +17,7 @@ namespace ads {
 
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
-    FullScreenAd(AdFormat format, std::string unitId)
-        : format(format), unitId(std::move(unitId)) {}
+    FullScreenAd(AdFormat format, std::string unitId) : format(format), unitId(std::move(unitId)) {}
     virtual ~FullScreenAd() = default;
     FullScreenAd(const FullScreenAd&) = delete;
     FullScreenAd& operator=(const FullScreenAd&) = delete;
@@ -61,8 +60,9 @@ private:
 };
 
 template <class T>
-void FullScreenAd::LoadAs(AdFormat format, const std::string& unitId, const AdRequest& /*request*/,
-                          std::function<void(std::shared_ptr<T>, std::optional<LoadAdError>)> done) {
+void FullScreenAd::LoadAs(
+    AdFormat format, const std::string& unitId, const AdRequest& /*request*/,
+    std::function<void(std::shared_ptr<T>, std::optional<LoadAdError>)> done) {
     RequestLoad(
         format, unitId, [unitId] { return std::make_shared<T>(unitId); },
         [done = std::move(done)](std::shared_ptr<FullScreenAd> ad,
@@ -76,7 +76,8 @@ void FullScreenAd::LoadAs(AdFormat format, const std::string& unitId, const AdRe
 // The four kinds. Load's callback runs on the SDK's worker thread.
 class AppOpenAd : public FullScreenAd {
 public:
-    using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<LoadAdError>)>;
+    using LoadCallback =
+        std::function<void(std::shared_ptr<AppOpenAd>, std::optional<LoadAdError>)>;
     explicit AppOpenAd(std::string unitId) : FullScreenAd(AdFormat::AppOpen, std::move(unitId)) {}
     static void Load(const std::string& unitId, const AdRequest& request, LoadCallback done) {
         LoadAs<AppOpenAd>(AdFormat::AppOpen, unitId, request, std::move(done));
@@ -98,7 +99,8 @@ public:
 
 class RewardedAd : public FullScreenAd {
 public:
-    using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<LoadAdError>)>;
+    using LoadCallback =
+        std::function<void(std::shared_ptr<RewardedAd>, std::optional<LoadAdError>)>;
     explicit RewardedAd(std::string unitId) : FullScreenAd(AdFormat::Rewarded, std::move(unitId)) {}
     static void Load(const std::string& unitId, const AdRequest& request, LoadCallback done) {
         LoadAs<RewardedAd>(AdFormat::Rewarded, unitId, request, std::move(done));

@@ -21,7 +21,8 @@ void ReadNumber(const nlohmann::json& o, const std::string& source, const char* 
     }
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < lo ||
         it->get<double>() > hi) {
-        Warn(source, key, ("a number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str());
+        Warn(source, key,
+             ("a number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str());
         return;
     }
     out = it->get<double>();

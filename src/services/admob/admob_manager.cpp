@@ -280,8 +280,7 @@ ads::AdSize AdMobManager::GetAdSize(BannerType type) {
 
 void AdMobManager::CreateBanner(const std::string& name, const std::string& unitid,
                                 BannerPosition pos, BannerType type, bool isAdaptive) {
-    auto ad = Banner::Create(name, unitid,
-                             static_cast<ads::AdPosition>(static_cast<int32_t>(pos)),
+    auto ad = Banner::Create(name, unitid, static_cast<ads::AdPosition>(static_cast<int32_t>(pos)),
                              GetAdSize(type), isAdaptive);
     const BannerRelays& r = kBannerRelays;
     Wire(*this, ad->OnLoaded, r.loaded);
@@ -360,8 +359,8 @@ bool AdMobManager::ShowRewardedVideo(const std::string& name) {
 }
 
 bool AdMobManager::IsReadyBanner(const std::string& name) {
-    return IsReadyIn(bannerList, name, "Vrel:: Banner Ad not ready: ",
-                     "Vrel:: Could not found banner name: ");
+    return IsReadyIn(bannerList, name,
+                     "Vrel:: Banner Ad not ready: ", "Vrel:: Could not found banner name: ");
 }
 bool AdMobManager::IsReadyInterstitial(const std::string& name) {
     return IsReadyIn(interstitialList, name, "Vrel:: Interstitial Ad not ready: ",

@@ -50,8 +50,8 @@ public:
             return;
         }
         if (v->is_string()) {
-            if (const auto parsed = enum_names_detail::ParseIn<E>(std::span(names),
-                                                                  v->get<std::string>())) {
+            if (const auto parsed =
+                    enum_names_detail::ParseIn<E>(std::span(names), v->get<std::string>())) {
                 out = *parsed;
                 return;
             }

@@ -3,8 +3,7 @@
 
 namespace Tamsel::AdMob {
 
-std::shared_ptr<AppOpen> AppOpen::Create(std::string name, const std::string& unitid,
-                                         Clock clock) {
+std::shared_ptr<AppOpen> AppOpen::Create(std::string name, const std::string& unitid, Clock clock) {
     engine::Debug::Log("Vrel:: Initialize App Open Ad: " + name);
     if (!clock) {
         clock = [] { return std::chrono::system_clock::now(); };
@@ -35,8 +34,8 @@ void AppOpen::OnAppStateChanged(ads::AppState state) {
 void AppOpen::SubscribeAppState() {
     // The notifier runs on the SDK's worker: the object is not even looked at there, only
     // handed to the main thread, which checks whether it is still around.
-    appStateToken = ads::AppStateEventNotifier::AddListener(
-        [weak = weak_from_this()](ads::AppState state) {
+    appStateToken =
+        ads::AppStateEventNotifier::AddListener([weak = weak_from_this()](ads::AppState state) {
             OnMain(weak, [state](FullScreenAdObject& self) {
                 if (state == ads::AppState::Foreground) {
                     self.Show();

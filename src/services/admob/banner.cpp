@@ -57,7 +57,8 @@ void Banner::Subscribe() {
     view->OnAdFullScreenContentClosed.Add(
         [weak] { OnMain(weak, [](Banner& self) { self.OnHide.Invoke(self.Name); }); });
     view->OnAdPaid.Add([weak](ads::AdValue v) {
-        OnMain(weak, [v](Banner& self) { self.OnPaidEvent.Invoke(self.Name, v.currencyCode, v.value); });
+        OnMain(weak,
+               [v](Banner& self) { self.OnPaidEvent.Invoke(self.Name, v.currencyCode, v.value); });
     });
     view->OnAdImpressionRecorded.Add(
         [weak] { OnMain(weak, [](Banner& self) { self.OnImpressionRecord.Invoke(self.Name); }); });

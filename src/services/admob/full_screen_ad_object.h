@@ -43,9 +43,8 @@ public:
         SdkAd::Load(unitId, request,
                     [weak = this->weak_from_this()](std::shared_ptr<SdkAd> ad,
                                                     std::optional<ads::LoadAdError> error) {
-                        OnMain(weak, [ad, error](FullScreenAdObject& self) {
-                            self.LoadDone(ad, error);
-                        });
+                        OnMain(weak,
+                               [ad, error](FullScreenAdObject& self) { self.LoadDone(ad, error); });
                     });
     }
 
