@@ -44,12 +44,16 @@ protected:
     }
 
     ads::AdNetwork* BuildNetwork(const ads::NetworkConfig& config = {}) {
-        network = engine::GameObject::Create("AdNetwork")->template AddComponent<ads::AdNetwork>();
+        // Both live on the managers' object in the game, which outlives every scene.
+        engine::GameObject* obj = engine::GameObject::Create("AdNetwork");
+        engine::DontDestroyOnLoad(obj);
+        network = obj->template AddComponent<ads::AdNetwork>();
         network->Configure(config, 7);
         return network;
     }
     AdMobManager* BuildAdMob(const AdMobSettings& settings) {
         engine::GameObject* obj = engine::GameObject::Create("AdMob");
+        engine::DontDestroyOnLoad(obj);
         admob = obj->template AddComponent<AdMobManager>();
         admob->settings = settings;
         return admob;
