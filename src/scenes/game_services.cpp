@@ -68,11 +68,8 @@ std::vector<ServiceDefinition> Definitions(const List& list) {
 engine::Text* AddText(const std::string& name, engine::GameObject& parent, float fontSize,
                       bool bold, engine::Vec2 pos, engine::Vec2 size, engine::TextAnchor align) {
     engine::GameObject* obj = AddRect(name, parent, pos, size);
-    auto* text = obj->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->bold = bold;
+    engine::Text* text = scenes::AddText(*obj, "", fontSize, bold);
     text->alignment = align;
-    text->color = kLightForeground;
     obj->AddComponent<TextColor>(true);
     return text;
 }

@@ -70,24 +70,6 @@ engine::Rgba Palette(ColorType type) {
     }
 }
 
-engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
-                        bool raycast) {
-    auto* image = obj.AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Text* AddText(engine::GameObject& obj, const std::string& text, float size, bool bold) {
-    auto* label = obj.AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = bold;
-    label->color = kLightForeground;
-    return label;
-}
-
 void BuildTitle(engine::GameObject& canvas) {
     engine::GameObject* group = AddRect("TitleGroup", canvas, {0, kTitleY}, {1000, 320});
     group->AddComponent<TitleGroup>();

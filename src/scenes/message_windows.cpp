@@ -24,14 +24,8 @@ constexpr float kRim = 6;
 
 engine::Text* AddWindowText(const std::string& name, engine::GameObject& window, float fontSize,
                             bool bold, float y, float height) {
-    engine::GameObject* obj = engine::GameObject::CreateUI(name, &window);
-    engine::RectTransform* rt = obj->rectTransform();
-    rt->sizeDelta = {kPanelSize.x - 100, height};
-    rt->SetAnchoredPosition({0, y});
-    auto* label = obj->AddComponent<engine::Text>();
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = kLightForeground;
+    engine::GameObject* obj = AddRect(name, window, {0, y}, {kPanelSize.x - 100, height});
+    engine::Text* label = AddText(*obj, "", fontSize, bold);
     obj->AddComponent<TextColor>(true);
     return label;
 }

@@ -36,15 +36,7 @@ constexpr float kCloseSize = 120;
 
 engine::Text* AddText(const std::string& name, engine::GameObject& parent, const std::string& text,
                       float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
-    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
-    obj->rectTransform()->sizeDelta = size;
-    obj->rectTransform()->SetAnchoredPosition(pos);
-    auto* label = obj->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = kLightForeground;
-    return label;
+    return scenes::AddText(*AddRect(name, parent, pos, size), text, fontSize, bold);
 }
 
 engine::GameObject* AddPanel(engine::GameObject& root) {

@@ -39,25 +39,6 @@ constexpr engine::Vec2 kClearSize{440, 160};
 constexpr float kClearY = 400;
 constexpr float kBadgeSize = 64;
 
-engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent,
-                            engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
-    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
-    engine::RectTransform* rect = obj->rectTransform();
-    rect->SetAnchors(anchor, anchor);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(pos);
-    return obj;
-}
-
-engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
-                        bool raycast) {
-    auto* image = obj.AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
-
 // A round face in the theme's foreground with a white-on-face icon. The button slides inside
 // its group, which is what the share and hint controls switch on and off.
 template <class B>

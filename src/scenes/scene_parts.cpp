@@ -1,6 +1,8 @@
 // Scene parts: the pieces every scene of the game starts from.
 #include "scenes/scene_parts.h"
 
+#include <utility>
+
 #include "assets/button_art.h"
 #include "ui/theme/image_color.h"
 
@@ -30,6 +32,34 @@ engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent,
     return obj;
 }
 
+engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent,
+                            engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
+    engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
+    engine::RectTransform* rect = obj->rectTransform();
+    rect->SetAnchors(anchor, anchor);
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(pos);
+    return obj;
+}
+
+engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
+                        bool raycast) {
+    auto* image = obj.AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Text* AddText(engine::GameObject& obj, const std::string& text, float fontSize, bool bold) {
+    auto* label = obj.AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = kLightForeground;
+    return label;
+}
+
 engine::GameObject* AddWindowFrame(const std::string& name, engine::GameObject& parent,
                                    engine::Vec2 panelSize, float rim) {
     engine::GameObject* obj = engine::GameObject::CreateUI(name, &parent);
@@ -56,11 +86,7 @@ engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, cons
     engine::RectTransform* rt = obj->rectTransform();
     rt->sizeDelta = {1000, fontSize * 1.5f};
     rt->SetAnchoredPosition({0, y});
-    auto* label = obj->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = kLightForeground;
-    return label;
+    return AddText(*obj, text, fontSize, false);
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
-// Small builders shared by the scene builders: the main camera, a screen canvas and a label.
+// Small builders shared by the scene builders: the main camera, a screen canvas, UI
+// rectangles, images, texts, a window frame and a label.
 // Called inside a build batch, so every field is set before any component's Awake.
 #pragma once
 
@@ -22,6 +23,14 @@ engine::Canvas* AddCanvas(const std::string& name, int sortingOrder);
 // A UI rectangle named `name` under `parent`, `size` canvas units, at anchored `pos`.
 engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent, engine::Vec2 pos,
                             engine::Vec2 size);
+// The same anchored at point `anchor` of the parent (both anchors there).
+engine::GameObject* AddRect(const std::string& name, engine::GameObject& parent,
+                            engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
+// An image on `obj` showing `sprite` in `color`; `raycast` lets it catch clicks.
+engine::Image* AddImage(engine::GameObject& obj, engine::SpritePtr sprite, engine::Rgba color,
+                        bool raycast);
+// A text on `obj` in the light theme's foreground until the theme colours it.
+engine::Text* AddText(engine::GameObject& obj, const std::string& text, float fontSize, bool bold);
 // A pop-up window's frame under `parent`: a rim in the foreground colour around a "Panel" in
 // the base colour, both following the theme, `panelSize` inside a rim of `rim`, collapsed
 // (scale 0) until the window opens.
