@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <locale>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -30,10 +31,13 @@ std::vector<std::string> Words(const std::string& line) {
     return out;
 }
 
+// A stream in the classic locale, not from_chars: not every standard library has it for
+// floating point yet, and the answer must not depend on the user's locale.
 bool ToFloat(const std::string& s, float& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
+    std::istringstream is(s);
+    is.imbue(std::locale::classic());
+    is >> std::noskipws >> out;
+    return !is.fail() && is.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
 bool ToInt(const std::string& s, long& out) {

@@ -11,10 +11,7 @@
 #include <utility>
 
 #include "engine/context.h"
-#include "engine/debug.h"
-#include "engine/engine.h"
-#include "engine/image_decoder.h"
-#include "engine/image_header.h"
+#include "engine/http_outcome.h"
 #include "engine/main_thread.h"
 
 #ifndef QUILLORY_VERSION
@@ -22,20 +19,6 @@
 #endif
 
 namespace engine {
-
-struct HttpRequest::Outcome {
-    bool ok = false;
-    long status = 0;
-    std::string body;
-    std::string error;
-    std::shared_ptr<const TextureData> texture;
-};
-
-HttpRequest::Outcome HttpRequest::Failed(std::string error) {
-    Outcome outcome;
-    outcome.error = std::move(error);
-    return outcome;
-}
 
 namespace {
 
@@ -96,21 +79,6 @@ WorkerRegistry& Registry() {
     return CurrentPart<WorkerRegistry>();
 }
 
-HttpOptions Bounded(HttpOptions options) {
-    const HttpOptions defaults;
-    if (options.connectTimeoutMs <= 0) {
-        options.connectTimeoutMs = defaults.connectTimeoutMs;
-    }
-    if (options.totalTimeoutMs <= 0) {
-        options.totalTimeoutMs = defaults.totalTimeoutMs;
-    }
-    if (options.maxBytes == 0) {
-        options.maxBytes = defaults.maxBytes;
-    }
-    options.maxRedirects = std::max(options.maxRedirects, 0L);
-    return options;
-}
-
 struct Sink {
     std::string body;
     size_t maxBytes = 0;
@@ -132,45 +100,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-// Scheme, host and path only: query strings and user info may carry tokens.
-std::string LoggableUrl(const std::string& url) {
-    CURLU* parsed = curl_url();
-    std::string out = "(unparsable URL)";
-    if (parsed != nullptr && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        char* scheme = nullptr;
-        char* host = nullptr;
-        char* path = nullptr;
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0);
-        curl_url_get(parsed, CURLUPART_PATH, &path, 0);
-        out = std::string(scheme ? scheme : "") + "://" + (host ? host : "") + (path ? path : "");
-        curl_free(scheme);
-        curl_free(host);
-        curl_free(path);
-    }
-    curl_url_cleanup(parsed);
-    return out;
-}
-
 }  // namespace
-
-HttpRequest::HttpRequest(PassKey, std::string url, HttpOptions options)
-    : url(std::move(url)), options(Bounded(options)) {}
-
-std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpOptions options) {
-    return Start(std::make_shared<HttpRequest>(PassKey{}, std::move(url), options));
-}
-
-std::shared_ptr<HttpRequest> HttpRequest::GetTexture(std::string url, HttpOptions options,
-                                                     TextureLimits limits) {
-    auto request = std::make_shared<HttpRequest>(PassKey{}, std::move(url), options);
-    request->wantsTexture = true;
-    request->limits = limits;
-    if (Engine* e = Engine::Current()) {
-        request->decoder = e->imageDecoder;
-    }
-    return Start(std::move(request));
-}
 
 std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> request) {
     WorkerRegistry& registry = Registry();
@@ -319,42 +249,6 @@ HttpRequest::Outcome HttpRequest::Perform() {
         outcome.body = std::move(sink.body);
     }
     return outcome;
-}
-
-void HttpRequest::DecodeTexture(Outcome& outcome) const {
-    const auto* data = reinterpret_cast<const uint8_t*>(outcome.body.data());
-    const std::span<const uint8_t> body(data, outcome.body.size());
-    const std::optional<ImageHeader> header = ReadImageHeader(body);
-    std::string why;
-    if (!header) {
-        why = "not a PNG or JPEG image";
-    } else if (header->width == 0 || header->height == 0 || header->width > limits.maxWidth ||
-               header->height > limits.maxHeight) {
-        why = "image of " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-              " pixels is over " + std::to_string(limits.maxWidth) + "x" +
-              std::to_string(limits.maxHeight);
-    } else if (!decoder) {
-        why = "no image decoder";
-    } else if (std::optional<TextureData> image = decoder->Decode(body, why)) {
-        outcome.texture = std::make_shared<const TextureData>(std::move(*image));
-        return;
-    }
-    outcome.ok = false;
-    outcome.error = why;
-    outcome.body.clear();
-}
-
-void HttpRequest::Deliver(const Outcome& outcome) {
-    succeeded = outcome.ok;
-    status = outcome.status;
-    text = outcome.body;
-    bytes.assign(text.begin(), text.end());
-    error = outcome.error;
-    texture = outcome.texture;
-    isDone = true;
-    if (!succeeded) {
-        Debug::LogWarning("HttpRequest:: GET " + LoggableUrl(url) + " failed: " + error);
-    }
 }
 
 }  // namespace engine

@@ -18,6 +18,16 @@ void InputState::BeginFrame() {
     for (auto& t : touches) {
         t.phase = TouchPhase::Stationary;
     }
+    // A touch that began and ended within one frame is seen beginning first, then ending.
+    for (const Touch& end : endsNextFrame) {
+        for (auto& t : touches) {
+            if (t.fingerId == end.fingerId) {
+                t.position = end.position;
+                t.phase = end.phase;
+            }
+        }
+    }
+    endsNextFrame.clear();
 }
 
 void InputState::MouseButton(int button, bool down) {
@@ -51,11 +61,18 @@ void InputState::TouchEvent(int fingerId, Vec2 raw, TouchPhase phase) {
         touches.push_back({fingerId, pos, phase});
         return;
     }
-    it->position = pos;
-    // A touch that began this frame keeps Began until the next frame unless it also ended.
-    if (it->phase == TouchPhase::Began && phase == TouchPhase::Moved) {
+    // A touch that began this frame keeps Began until the next frame; an end that comes in the
+    // same frame (a quick tap, or events the browser hands over together) waits for the next
+    // one, so no press is lost.
+    if (it->phase == TouchPhase::Began) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
+            endsNextFrame.push_back({fingerId, pos, phase});
+        } else {
+            it->position = pos;
+        }
         return;
     }
+    it->position = pos;
     it->phase = phase;
 }
 

@@ -56,6 +56,7 @@ private:
     Vec2 mousePos;
     std::array<bool, 3> buttonDown{}, buttonUp{}, buttonHeld{};
     std::vector<Touch> touches;
+    std::vector<Touch> endsNextFrame;
     std::array<bool, static_cast<int>(KeyCode::Count)> keyDown{}, keyHeld{};
 };
 

@@ -11,6 +11,9 @@
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/web_storage.h"
+#endif
 
 namespace engine {
 namespace {
@@ -174,6 +177,11 @@ bool PlayerPrefsFile::WriteAtomically(PrefsFileOps& ops, const std::filesystem::
         error = ErrnoText("folder sync failed");
     }
     ops.Close(dirFd);
+#ifdef __EMSCRIPTEN__
+    if (ok) {
+        web::FlushStorage();  // in the browser a file is kept only once it reaches IndexedDB
+    }
+#endif
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/debug.h"
+#include "engine/http_outcome.h"
 #include "engine/main_thread.h"
 #include "support/test_http_server.h"
 
@@ -155,3 +156,17 @@ TEST_F(HttpTest, FailureLogOmitsTheQueryString) {
 }
 
 }  // namespace
+
+// Failures are logged; what reaches the log must never carry a URL's tokens or passwords.
+TEST(HttpLoggableUrlTest, KeepsSchemeHostAndPathOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://host.example/a/b?token=secret#frag", "https://host.example/a/b"},
+        {"https://user:pw@host.example/path", "https://host.example/path"},
+        {"http://user@host.example", "http://host.example"},
+        {"https://host.example/mail@box/x", "https://host.example/mail@box/x"},
+        {"promo/catalogue.json?v=2", "promo/catalogue.json"},
+    };
+    for (const auto& [url, logged] : cases) {
+        EXPECT_EQ(engine::LoggableUrl(url), logged) << url;
+    }
+}

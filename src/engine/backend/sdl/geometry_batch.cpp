@@ -24,6 +24,7 @@ void GeometryBatch::Begin(SDL_Renderer* r) {
     vertices.clear();
     indices.clear();
     drawCalls = 0;
+    triangles = 0;
 }
 
 void GeometryBatch::Use(SDL_Texture* texture) {
@@ -95,6 +96,7 @@ void GeometryBatch::Flush() {
         SDL_RenderGeometry(renderer, current, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
+        triangles += static_cast<int>(indices.size()) / 3;
     }
     vertices.clear();
     indices.clear();

@@ -23,6 +23,7 @@ public:
     void Flush();
 
     int DrawCalls() const { return drawCalls; }
+    int Triangles() const { return triangles; }
 
 private:
     void Use(SDL_Texture* texture);
@@ -32,6 +33,7 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     int drawCalls = 0;
+    int triangles = 0;
 };
 
 }  // namespace engine::sdl

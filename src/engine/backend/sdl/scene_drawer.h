@@ -27,6 +27,7 @@ public:
     void Draw(Engine& engine);
 
     int DrawCalls() const { return batch.DrawCalls(); }
+    int Triangles() const { return batch.Triangles(); }
     const TextCache& Texts() const { return texts; }
     const TextureCache& Textures() const { return textures; }
 

@@ -170,6 +170,9 @@ bool SdlBackend::HasAudioDevice() const {
 int SdlBackend::LastDrawCalls() const {
     return res->drawer->DrawCalls();
 }
+int SdlBackend::LastTriangles() const {
+    return res->drawer->Triangles();
+}
 
 void SdlBackend::SyncScreenSize(Engine& engine) {
     int w = options.width, h = options.height;

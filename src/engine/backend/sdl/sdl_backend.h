@@ -50,6 +50,7 @@ public:
     bool HasAudioDevice() const;
     // Draw calls of the last frame (for the benchmark and tests).
     int LastDrawCalls() const;
+    int LastTriangles() const;
 
 private:
     explicit SdlBackend(const SdlBackendOptions& options);

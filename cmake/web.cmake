@@ -1,0 +1,72 @@
+# The browser build (Emscripten). Libraries come from the prefix scripts/web-libs builds from
+# Debian's sources (QUILLORY_WEB_PREFIX); JSON is Debian's header-only package copied in, so
+# no host header folder lands on the include path. HTTP is the browser's fetch, and nothing
+# needs threads: the engine's main-thread queue carries every asynchronous result.
+if(NOT QUILLORY_WEB_PREFIX)
+  message(FATAL_ERROR "web build: set QUILLORY_WEB_PREFIX (scripts/web does)")
+endif()
+list(APPEND CMAKE_PREFIX_PATH ${QUILLORY_WEB_PREFIX})
+list(APPEND CMAKE_FIND_ROOT_PATH ${QUILLORY_WEB_PREFIX})
+# Our prefix, never the compiler's own SDL2 port files (those would try to download SDL).
+set(web_find PATHS ${QUILLORY_WEB_PREFIX}/lib/cmake NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_package(SDL2 REQUIRED CONFIG ${web_find})
+find_package(SDL2_ttf REQUIRED CONFIG ${web_find})
+# SDL_image decodes PNG with its built-in stb code; its package file still asks for libpng.
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image REQUIRED CONFIG ${web_find})
+
+file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/web-include)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
+  ${CMAKE_BINARY_DIR}/web-include)
+# The SDL libraries stand in under the name the desktop's pkg-config gives them.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${QUILLORY_WEB_PREFIX}/include)
+target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
+  SDL2_image::SDL2_image-static)
+add_library(quillory_web_http INTERFACE)
+target_sources(quillory_web_http INTERFACE
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/backend/web/http_fetch.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/backend/web/web_storage.cpp)
+
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-include)
+# Bad files reach the JSON reader's exceptions, so they must be catchable here too.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# What SDL's own JS code calls on, as the compiler's SDL port would pull in.
+# (a file, since the names start with a "$" that the shell would eat).
+set(web_sdl_js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-sdl-js-deps.json")
+
+# The page: the game linked to a .js (our own index.html loads it) with the content and the
+# fonts packed into one .data file under the paths the desktop build reads them from.
+function(quillory_web_page)
+  set(fonts ${QUILLORY_WEB_FONT_DIR})
+  if(NOT fonts)
+    set(fonts /usr/share/fonts/truetype/dejavu)
+  endif()
+  add_executable(quillory src/app/web_main.cpp)
+  target_link_libraries(quillory PRIVATE quillory_app quillory_sdl)
+  target_compile_definitions(quillory PRIVATE QUILLORY_HAS_SDL=1)
+  target_link_options(quillory PRIVATE
+    ${web_sdl_js} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+    -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_quillory_command,_quillory_back,_quillory_fetch_done,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/pre.js"
+    "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+  set_target_properties(quillory PROPERTIES SUFFIX ".js"
+    LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/pre.js)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/index.html
+    ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+
+  # A bare SDL page drawing the same quads, the baseline the page's speed is measured against.
+  add_executable(bare_page bench/web/bare_page.cpp)
+  target_link_libraries(bare_page PRIVATE SDL2::SDL2-static)
+  target_link_options(bare_page PRIVATE ${web_sdl_js} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    -sEXPORTED_FUNCTIONS=_main -sEXPORTED_RUNTIME_METHODS=ccall)
+  set_target_properties(bare_page PROPERTIES SUFFIX ".js")
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/bench/web/bare.html
+    ${CMAKE_BINARY_DIR}/bare.html COPYONLY)
+endfunction()
