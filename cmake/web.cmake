@@ -9,6 +9,9 @@ list(APPEND CMAKE_PREFIX_PATH ${QUILLORY_WEB_PREFIX})
 list(APPEND CMAKE_FIND_ROOT_PATH ${QUILLORY_WEB_PREFIX})
 # Our prefix, never the compiler's own SDL2 port files (those would try to download SDL).
 set(web_find PATHS ${QUILLORY_WEB_PREFIX}/lib/cmake NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+foreach(pkg SDL2 SDL2_ttf SDL2_image)  # a new prefix must not meet the last one's package files
+  set(${pkg}_DIR ${QUILLORY_WEB_PREFIX}/lib/cmake/${pkg} CACHE PATH "" FORCE)
+endforeach()
 find_package(SDL2 REQUIRED CONFIG ${web_find})
 find_package(SDL2_ttf REQUIRED CONFIG ${web_find})
 # SDL_image decodes PNG with its built-in stb code; its package file still asks for libpng.
@@ -24,8 +27,8 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${QUILLORY_WEB_PREFIX}/include)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
   SDL2_image::SDL2_image-static)
-add_library(quillory_web_http INTERFACE)
-target_sources(quillory_web_http INTERFACE
+# The engine's browser side: fetch for HTTP, IndexedDB for the data folder.
+set(QUILLORY_WEB_ENGINE_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/backend/web/http_fetch.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/backend/web/web_storage.cpp)
 
@@ -56,6 +59,10 @@ function(quillory_web_page)
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+  if(QUILLORY_WEB_SETTINGS)
+    target_link_options(quillory PRIVATE
+      "SHELL:--preload-file ${QUILLORY_WEB_SETTINGS}@/web/settings.json")
+  endif()
   set_target_properties(quillory PROPERTIES SUFFIX ".js"
     LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/pre.js)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/index.html

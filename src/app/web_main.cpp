@@ -10,12 +10,14 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/game_registry.h"
 #include "app/runner.h"
 #include "app/script_driver.h"
+#include "engine/backend/sdl/image_codec.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/web/web_storage.h"
 #include "engine/debug.h"
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;
+constexpr const char* kWebSettings = "/web/settings.json";
 
 struct WebGame {
     engine::Engine engine;
@@ -124,10 +127,16 @@ int main() {
         return 1;
     }
     game->engine.backend = game->backend.get();
+    game->engine.imageDecoder = std::make_shared<engine::SdlImageDecoder>();
     game->runner = std::make_unique<app::Runner>(game->engine, *game->backend, true);
     game->driver = std::make_unique<app::ScriptDriver>(*game->runner, std::nullopt);
 
-    const std::string first = app::RegisterGame(game->engine, app::GameOptions{});
+    app::GameOptions gameOptions;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(kWebSettings, ec)) {
+        gameOptions.settingsFile = kWebSettings;  // the catalogue on the page's own origin
+    }
+    const std::string first = app::RegisterGame(game->engine, gameOptions);
     if (!first.empty()) {
         game->engine.LoadScene(first);
     }

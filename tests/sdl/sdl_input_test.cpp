@@ -63,10 +63,24 @@ TEST_F(SdlInputTest, SecondFingerGetsTheNextIdAndIdsAreReused) {
     Feed(Finger(SDL_FINGERDOWN, 60, 0.2f, 0.2f));
     ASSERT_EQ(engine.Input().touchCount(), 2);
     EXPECT_EQ(engine.Input().GetTouch(1).fingerId, 1);
+    engine.Input().BeginFrame();
     Feed(Finger(SDL_FINGERUP, 50, 0.1f, 0.1f));
     engine.Input().BeginFrame();
     Feed(Finger(SDL_FINGERDOWN, 70, 0.3f, 0.3f));
     EXPECT_EQ(engine.Input().GetTouch(1).fingerId, 0);
+}
+
+// A finger that lifts in the frame it landed still ends on the next frame, under its own id:
+// a new finger landing then must not take that id over.
+TEST_F(SdlInputTest, AQuickTapKeepsItsIdUntilItsEndIsSeen) {
+    Feed(Finger(SDL_FINGERDOWN, 50, 0.1f, 0.1f));
+    Feed(Finger(SDL_FINGERUP, 50, 0.1f, 0.1f));
+    engine.Input().BeginFrame();
+    Feed(Finger(SDL_FINGERDOWN, 70, 0.3f, 0.3f));
+    ASSERT_EQ(engine.Input().touchCount(), 2);
+    EXPECT_EQ(engine.Input().GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(engine.Input().GetTouch(1).fingerId, 1);
+    EXPECT_EQ(engine.Input().GetTouch(1).phase, engine::TouchPhase::Began);
 }
 
 TEST_F(SdlInputTest, MousePressUsesTheMousePath) {

@@ -86,6 +86,9 @@ async function play(browser) {
   if (state.screen.width !== phone.width || state.screen.height !== phone.height) {
     fail(`the game's screen is ${JSON.stringify(state.screen)}, not the page's`);
   }
+  // The banner's catalogue and an icon arrive over the browser's fetch from the page's origin.
+  await waitForState(page, 'the cross-promotion banner with an icon', (s) =>
+    s.promo && s.promo.ready && s.promo.entries.some((e) => e.icon), 30000);
   await page.screenshot({ path: path.join(shotDir, 'menu.png') });
 
   const start = await toPage(page, state, button(state, 'StartButton_Bridge').screen);

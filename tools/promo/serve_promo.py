@@ -17,6 +17,7 @@ import icons  # noqa: E402
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 SETTINGS_KEY = "PromoCatalogueUrl"
+BASE_PLACEHOLDER = "@BASE@"  # the catalogue's stand-in for the address it is served from
 PAGE = """<!doctype html><meta charset="utf-8"><title>{title}</title>
 <h1>{title}</h1><p>{description}</p><p>A sample store page of the cross-promotion catalogue.</p>
 """
@@ -31,7 +32,7 @@ def build_site(site, base):
     (site / "icons").mkdir(parents=True, exist_ok=True)
     (site / "games").mkdir(exist_ok=True)
     icons.write_icons(site / "icons")
-    text = (HERE / "catalogue.json").read_text(encoding="utf-8").replace("@BASE@", base)
+    text = (HERE / "catalogue.json").read_text(encoding="utf-8").replace(BASE_PLACEHOLDER, base)
     (site / "catalogue.json").write_text(text, encoding="utf-8")
     for item in json.loads(text)["items"]:
         page = PAGE.format(title=item["title"], description=item["description"])

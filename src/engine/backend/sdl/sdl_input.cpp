@@ -3,6 +3,7 @@
 // touch-screen laptop works with either and no press is counted on both.
 #include "engine/backend/sdl/sdl_input.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/engine.h"
@@ -53,7 +54,7 @@ bool AnyButtonHeld(const InputState& in) {
 
 }  // namespace
 
-int SdlInput::FingerSlot(SDL_FingerID id, bool add) {
+int SdlInput::FingerSlot(SDL_FingerID id, bool add, const InputState& in) {
     for (int i = 0; i < kMaxFingers; ++i) {
         if (fingerUsed[i] && fingerIds[i] == id) {
             return i;
@@ -63,7 +64,9 @@ int SdlInput::FingerSlot(SDL_FingerID id, bool add) {
         return -1;
     }
     for (int i = 0; i < kMaxFingers; ++i) {
-        if (!fingerUsed[i]) {
+        const bool held = std::any_of(in.Touches().begin(), in.Touches().end(),
+                                      [i](const Touch& t) { return t.fingerId == i; });
+        if (!fingerUsed[i] && !held) {
             fingerUsed[i] = true;
             fingerIds[i] = id;
             return i;
@@ -99,7 +102,7 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, int w, int h) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const bool began = e.type == SDL_FINGERDOWN;
-            const int slot = FingerSlot(e.tfinger.fingerId, began);
+            const int slot = FingerSlot(e.tfinger.fingerId, began, in);
             if (slot < 0) {
                 break;
             }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Engine;
+class InputState;
 }
 
 namespace engine::sdl {
@@ -21,7 +22,9 @@ public:
 private:
     static constexpr int kMaxFingers = 10;
     // A small engine finger id for an SDL finger, or -1 (a new one is assigned when `add`).
-    int FingerSlot(SDL_FingerID id, bool add);
+    // A slot is free again once the engine has let go of its touch: an end can reach the
+    // engine a frame after the finger lifted.
+    int FingerSlot(SDL_FingerID id, bool add, const InputState& in);
 
     std::array<SDL_FingerID, kMaxFingers> fingerIds{};
     std::array<bool, kMaxFingers> fingerUsed{};
