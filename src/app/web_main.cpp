@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game_registry.h"
 #include "app/runner.h"
 #include "app/script_driver.h"
