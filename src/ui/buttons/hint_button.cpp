@@ -7,7 +7,7 @@
 #include "ui/buttons/slide_motion.h"
 
 void HintButton::Initialize() {
-    hasRect = rectTransform() != nullptr;
+    SlidingButton::Initialize();
     count = GetComponentInChildren<HintCount>(true);
     if (HintCount* c = count.Get()) {
         if (const HintSource* levels = CurrentSource()) {
@@ -46,12 +46,6 @@ void HintButton::OnUpdateHintCount(int32_t cnt) {
     }
 }
 
-void HintButton::SetContainerActive(bool value) {
-    if (engine::GameObject* parent = gameObject().parent()) {
-        parent->SetActive(value);
-    }
-}
-
 void HintButton::Show() {
     engine::RectTransform* rect = Rect();
     if (!rect) {
@@ -60,7 +54,7 @@ void HintButton::Show() {
     // The slide stops the running one before the container is switched on.
     engine::tween::Kill(*rect);
     SetContainerActive(true);
-    slide::In(*rect);
+    SlideIn();
 }
 
 void HintButton::Hide(bool init, bool ishide) {
@@ -69,12 +63,12 @@ void HintButton::Hide(bool init, bool ishide) {
         return;
     }
     if (init) {
-        slide::PlaceHidden(*rect);
+        PlaceHidden();
         SetContainerActive(!ishide);
         return;
     }
     engine::Ref<HintButton> self(this);
-    slide::Out(*rect, false).OnComplete([self, ishide] {
+    SlideOut(false).OnComplete([self, ishide] {
         if (HintButton* button = self.Get()) {
             button->SetContainerActive(!ishide);
         }

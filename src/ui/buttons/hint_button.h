@@ -7,13 +7,12 @@
 #include <cstdint>
 
 #include "engine/event.h"
-#include "engine/rect_transform.h"
 #include "engine/ref.h"
-#include "ui/buttons/common_button.h"
 #include "ui/buttons/hint_count.h"
 #include "ui/buttons/hint_source.h"
+#include "ui/buttons/sliding_button.h"
 
-class HintButton : public CommonButton {
+class HintButton : public SlidingButton {
 public:
     // Where the count comes from; handed over by whoever builds the button, before it is
     // enabled. Without one the badge keeps what it shows.
@@ -27,7 +26,6 @@ public:
     // Slides out; the container is then switched off when `ishide`, on otherwise.
     void Hide(bool init, bool ishide);
 
-    engine::RectTransform* Rect() const { return hasRect ? rectTransform() : nullptr; }
     HintCount* Count() const { return count.Get(); }
 
 protected:
@@ -35,9 +33,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void SetContainerActive(bool value);
-
-    bool hasRect = false;
     engine::Ref<HintCount> count;
     HintSource* CurrentSource() const { return hintSource ? hintSource() : nullptr; }
 
