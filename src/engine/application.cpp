@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include <cctype>
 #include <string>
 
 #include "engine/backend.h"
@@ -27,13 +28,55 @@ void Application::SetMobilePlatform(bool mobile) {
     }
 }
 
-bool Application::OpenURL(const char* url) {
-    Engine* e = Engine::Current();
-    if (!e || !e->backend) {
-        Debug::LogWarning(std::string("Application:: No backend to open ") + url);
+bool Application::IsSafeURL(std::string_view url, std::string* why) {
+    const auto refuse = [why](const char* reason) {
+        if (why != nullptr) {
+            *why = reason;
+        }
+        return false;
+    };
+    if (url.size() > kMaxURLBytes) {
+        return refuse("longer than 2048 bytes");
+    }
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            return refuse("holds a control character");
+        }
+    }
+    const size_t colon = url.find(':');
+    std::string scheme(url.substr(0, colon == std::string_view::npos ? 0 : colon));
+    for (char& c : scheme) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const bool web = (scheme == "https" || scheme == "http") && url.substr(colon + 1, 2) == "//" &&
+                     url.size() > colon + 3;
+    const bool mail = scheme == "mailto" && url.size() > colon + 1;
+    if (!web && !mail) {
+        return refuse("only https, http and mailto links are opened");
+    }
+    return true;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    std::string why;
+    if (!IsSafeURL(url, &why)) {
+        // Shown cut short and with its control characters masked, so the log line stays one.
+        std::string shown(url.substr(0, 100));
+        for (char& c : shown) {
+            const auto byte = static_cast<unsigned char>(c);
+            c = byte < 0x20 || byte == 0x7f ? '?' : c;
+        }
+        Debug::LogWarning("Application:: Refused to open \"" + shown +
+                          (url.size() > shown.size() ? "...\"" : "\"") + ": " + why);
         return false;
     }
-    return e->backend->OpenURL(url);
+    Engine* e = Engine::Current();
+    if (!e || !e->backend) {
+        Debug::LogWarning("Application:: No backend to open " + std::string(url));
+        return false;
+    }
+    return e->backend->OpenURL(std::string(url));
 }
 
 void Application::SetClipboardText(const char* text) {

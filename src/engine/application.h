@@ -2,6 +2,10 @@
 // rate, touch or mouse input, opening links and the clipboard.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 class Application {
@@ -11,7 +15,13 @@ public:
     static bool isMobilePlatform();
     static void SetMobilePlatform(bool mobile);
     // Opens a web page, store page or mail link with the system's opener (never a shell).
-    static bool OpenURL(const char* url);
+    // Every link goes through here, so here it is checked: IsSafeURL or refused with a warning.
+    static bool OpenURL(std::string_view url);
+    // An https, http or mailto link of at most kMaxURLBytes with no control character (NUL
+    // included); anything else (file:, javascript:, a custom scheme) could make the system's
+    // opener run or show something that is not a page. `why` gets the reason for a refusal.
+    static bool IsSafeURL(std::string_view url, std::string* why = nullptr);
+    static constexpr size_t kMaxURLBytes = 2048;
     static void SetClipboardText(const char* text);
 };
 

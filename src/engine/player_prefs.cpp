@@ -1,6 +1,7 @@
 // The preference store: one guarded map in memory, loaded on Open and written by Save.
 #include "engine/player_prefs.h"
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <system_error>
@@ -20,6 +21,11 @@ struct PrefsStore {
     std::filesystem::path dataDir;
     std::shared_ptr<PrefsFileOps> files;
     bool isOpen = false;
+    // The file could not be read: it may hold the player's progress, so it is never written.
+    bool readFailed = false;
+    bool refusalLogged = false;
+    // A read or a write failed since Open; the game tells the player once.
+    std::atomic<bool> savingFailed = false;
 };
 
 PrefsStore& Store() {
@@ -46,29 +52,63 @@ void SetValue(const std::string& key, PrefValue value) {
     store.values.insert_or_assign(key, std::move(value));
 }
 
-// The file's values; an unreadable file is moved aside so defaults can start cleanly.
-PrefValues LoadFile(PrefsFileOps& files, const std::filesystem::path& file) {
+struct Loaded {
+    PrefValues values;
+    bool readFailed = false;  // the file is there but could not be read
+    bool writeFailed = false;
+};
+
+std::string AsideText(const std::optional<std::filesystem::path>& aside,
+                      const std::string& asideError) {
+    return aside ? "kept aside as " + aside->filename().string()
+                 : "could not keep it aside (" + asideError + ")";
+}
+
+// The file's values. A file that cannot be read is left alone; one that was read but does not
+// parse is moved aside so defaults can start cleanly; one with values this build cannot read
+// is moved aside too, and the values that read are written back at once.
+Loaded LoadFile(PrefsFileOps& files, const std::filesystem::path& file) {
     std::string text;
     std::string reason;
+    Loaded loaded;
     switch (PlayerPrefsFile::ReadAll(files, file, text, reason)) {
         case PlayerPrefsFile::ReadResult::Missing:
-            return {};
-        case PlayerPrefsFile::ReadResult::Read:
-            if (auto values = PlayerPrefsFile::Parse(text, reason)) {
-                return std::move(*values);
-            }
-            break;
+            return loaded;
         case PlayerPrefsFile::ReadResult::Failed:
+            Debug::LogError("PlayerPrefs:: Cannot read " + file.string() + " (" + reason +
+                            "); playing on without saving, and the file is left as it is");
+            loaded.readFailed = true;
+            return loaded;
+        case PlayerPrefsFile::ReadResult::Read:
             break;
     }
-
+    std::vector<std::string> dropped;
+    auto values = PlayerPrefsFile::Parse(text, reason, &dropped);
+    if (values && dropped.empty()) {
+        loaded.values = std::move(*values);
+        return loaded;
+    }
     std::string asideError;
     const auto aside = PlayerPrefsFile::KeepAside(files, file, asideError);
-    Debug::LogError("PlayerPrefs:: " + file.string() + " is unreadable (" + reason + "); " +
-                    (aside ? "kept aside as " + aside->filename().string()
-                           : "could not keep it aside (" + asideError + ")") +
-                    "; starting with defaults");
-    return {};
+    if (!values) {
+        Debug::LogError("PlayerPrefs:: " + file.string() + " is unreadable (" + reason + "); " +
+                        AsideText(aside, asideError) + "; starting with defaults");
+        return loaded;
+    }
+    loaded.values = std::move(*values);
+    std::string keys;
+    for (const std::string& key : dropped) {
+        keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    }
+    Debug::LogError("PlayerPrefs:: " + file.string() + ": dropped the unreadable value of " + keys +
+                    "; the others are kept; " + AsideText(aside, asideError));
+    std::string writeError;
+    if (aside && !PlayerPrefsFile::WriteAtomically(
+                     files, file, PlayerPrefsFile::Serialize(loaded.values), writeError)) {
+        Debug::LogError("PlayerPrefs:: Save to " + file.string() + " failed: " + writeError);
+        loaded.writeFailed = true;
+    }
+    return loaded;
 }
 
 }  // namespace
@@ -80,7 +120,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::shared_ptr<Pre
     }
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
-    PrefValues loaded;
+    Loaded loaded;
     if (error) {
         // Nothing to load; Save will report each failure, and play goes on with defaults.
         Debug::LogError("PlayerPrefs:: Cannot create data folder " + dataDir.string() + ": " +
@@ -91,10 +131,13 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::shared_ptr<Pre
 
     PrefsStore& store = Store();
     std::lock_guard lock(store.mutex);
-    store.values = std::move(loaded);
+    store.values = std::move(loaded.values);
     store.dataDir = dataDir;
     store.files = std::move(files);
     store.isOpen = true;
+    store.readFailed = loaded.readFailed;
+    store.refusalLogged = false;
+    store.savingFailed = loaded.readFailed || loaded.writeFailed;
 }
 
 void PlayerPrefs::Close() {
@@ -104,6 +147,12 @@ void PlayerPrefs::Close() {
     store.dataDir.clear();
     store.files.reset();
     store.isOpen = false;
+    store.readFailed = false;
+    store.savingFailed = false;
+}
+
+bool PlayerPrefs::SavingFailed() {
+    return Store().savingFailed;
 }
 
 std::filesystem::path PlayerPrefs::DataDir() {
@@ -168,10 +217,19 @@ bool PlayerPrefs::Save() {
         return false;
     }
     const std::filesystem::path file = store.dataDir / kFileName;
+    if (store.readFailed) {
+        if (!store.refusalLogged) {
+            Debug::LogError("PlayerPrefs:: Not saving: " + file.string() +
+                            " could not be read, so it is not written over");
+            store.refusalLogged = true;
+        }
+        return false;
+    }
     std::string error;
     if (!PlayerPrefsFile::WriteAtomically(*store.files, file,
                                           PlayerPrefsFile::Serialize(store.values), error)) {
         Debug::LogError("PlayerPrefs:: Save to " + file.string() + " failed: " + error);
+        store.savingFailed = true;
         return false;
     }
     return true;

@@ -5,9 +5,12 @@
 // File <dataDir>/prefs.json, format 1:
 //   {"format":1,"values":{"KEY":{"i":5},"OTHER":{"f":0.5},"NAME":{"s":"text"}}}
 // "format" is there from the first release so later releases can read old saves: they
-// must keep reading format 1. A file this build cannot read (not JSON, wrong shape, a newer
+// must keep reading format 1. A file this build cannot parse (not JSON, wrong shape, a newer
 // format) is renamed to prefs.corrupt-<timestamp>.json, logged once, and the game starts
-// with defaults, so a bad file never costs the player the file itself.
+// with defaults, so a bad file never costs the player the file itself. A file with one value
+// it cannot read keeps the others (the original is kept aside the same way). A file that
+// cannot be read at all (an I/O error, not a regular file) is never written over: the game
+// plays on in memory and SavingFailed() says so.
 //
 // Main thread only; the store is guarded anyway so a stray worker cannot corrupt it.
 #pragma once
@@ -47,9 +50,12 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Writes every value to disk crash-safely. False (with an error logged) when not open
-    // or the disk refused; the values in memory are kept either way.
+    // Writes every value to disk crash-safely. False (with an error logged) when not open,
+    // the disk refused, or the file could not be read at Open (it is then never written);
+    // the values in memory are kept either way.
     static bool Save();
+    // A read at Open or a save since has failed: progress is not being kept. Any thread.
+    static bool SavingFailed();
 };
 
 }  // namespace engine

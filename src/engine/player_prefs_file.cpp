@@ -1,8 +1,9 @@
-// prefs.json reading is strict: anything but a well-formed format-1 file is refused as a
-// whole, so a half-understood file is never silently rewritten with values missing.
+// prefs.json reading is strict about the file's shape: anything but a well-formed format-1
+// file is refused as a whole. A single value it cannot read is dropped (and named) on its own.
 #include "engine/player_prefs_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -84,7 +85,8 @@ std::string UtcTimestamp() {
 
 }  // namespace
 
-std::optional<PrefValues> PlayerPrefsFile::Parse(const std::string& text, std::string& error) {
+std::optional<PrefValues> PlayerPrefsFile::Parse(const std::string& text, std::string& error,
+                                                 std::vector<std::string>* dropped) {
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         error = "not JSON";
@@ -108,8 +110,13 @@ std::optional<PrefValues> PlayerPrefsFile::Parse(const std::string& text, std::s
     for (const auto& [key, entry] : doc["values"].items()) {
         auto value = ParseValue(entry);
         if (!value) {
-            error = "bad value for key \"" + key + "\"";
-            return std::nullopt;
+            // One value this build cannot read costs that value, not the others.
+            if (dropped == nullptr) {
+                error = "bad value for key \"" + key + "\"";
+                return std::nullopt;
+            }
+            dropped->push_back(key);
+            continue;
         }
         values.emplace(key, std::move(*value));
     }
@@ -189,12 +196,25 @@ PlayerPrefsFile::ReadResult PlayerPrefsFile::ReadAll(PrefsFileOps& ops,
                                                      const std::filesystem::path& file,
                                                      std::string& text, std::string& error) {
     text.clear();
-    const int fd = ops.Open(file, O_RDONLY | O_CLOEXEC, 0);
+    // Non-blocking, so that a FIFO in the file's place cannot hold the open up; only a
+    // regular file is read.
+    const int fd = ops.Open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
         if (errno == ENOENT) {
             return ReadResult::Missing;
         }
         error = ErrnoText("cannot open");
+        return ReadResult::Failed;
+    }
+    struct stat info {};
+    if (ops.Stat(fd, info) != 0) {
+        error = ErrnoText("cannot look at it");
+        ops.Close(fd);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        ops.Close(fd);
         return ReadResult::Failed;
     }
     char buffer[16 * 1024];

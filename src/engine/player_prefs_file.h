@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs_file_ops.h"
 
@@ -21,8 +22,11 @@ class PlayerPrefsFile {
 public:
     static constexpr int kFormat = 1;
 
-    // The values in `text`, or nullopt with `error` saying what is wrong with it.
-    static std::optional<PrefValues> Parse(const std::string& text, std::string& error);
+    // The values in `text`, or nullopt with `error` saying what is wrong with it. With
+    // `dropped`, a value that cannot be read is left out and its key added there instead of
+    // refusing the whole text.
+    static std::optional<PrefValues> Parse(const std::string& text, std::string& error,
+                                           std::vector<std::string>* dropped = nullptr);
     static std::string Serialize(const PrefValues& values);
 
     // Replaces `target` by `contents` so that a crash leaves the old or the new file: write
@@ -31,7 +35,8 @@ public:
                                 const std::string& contents, std::string& error);
 
     enum class ReadResult { Read, Missing, Failed };
-    // The whole of `file` into `text`; Missing when there is no such file, Failed with `error`.
+    // The whole of `file` into `text`; Missing when there is no such file, Failed with `error`
+    // (also when it is not a regular file).
     static ReadResult ReadAll(PrefsFileOps& ops, const std::filesystem::path& file,
                               std::string& text, std::string& error);
 

@@ -21,6 +21,7 @@ public:
     }
     int Sync(int fd) override { return ::fsync(fd); }
     int Close(int fd) override { return ::close(fd); }
+    int Stat(int fd, struct stat& info) override { return ::fstat(fd, &info); }
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return std::rename(from.c_str(), to.c_str());
     }

@@ -4,6 +4,7 @@
 // returns -1 with errno set.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -23,6 +24,8 @@ public:
     // fsync(2): the file's bytes (or a folder's entries) reach the disk.
     virtual int Sync(int fd) = 0;
     virtual int Close(int fd) = 0;
+    // fstat(2): what the descriptor is (only regular files are read).
+    virtual int Stat(int fd, struct stat& info) = 0;
     virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int Remove(const std::filesystem::path& path) = 0;
     // 0 when something is at `path`; -1 otherwise (errno ENOENT when nothing is).

@@ -36,6 +36,9 @@ public:
     // True when nothing on screen should keep the board from taking a touch.
     bool IsAllowTouch() const;
 
+    // Tells the player once, on the main menu, when progress cannot be saved.
+    void Update() override;
+
     const std::string& GameTitle() const { return gameTitle; }
     const std::string& AppStore() const { return appStore; }
     const std::string& AppStoreLink() const { return appStoreLink; }
@@ -43,6 +46,7 @@ public:
 private:
     GameType selectedGameType = GameType::Bridge;
     int32_t playCount = 0;
+    bool toldCannotSave = false;
     std::string gameTitle = kDefaultGameTitle;
     std::string appStore = kDefaultAppStore;
     std::string appStoreLink = kDefaultAppStoreLink;

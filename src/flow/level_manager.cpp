@@ -3,6 +3,7 @@
 #include "flow/level_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/level/level_rules.h"
 #include "engine/debug.h"
@@ -89,10 +90,11 @@ engine::Routine LevelManager::LoadInfos() {
         }
         co_await engine::NextFrame();
     }
-    // A player who has cleared every level of a chapter resumes at its last one.
+    // A player who has cleared every level of a chapter resumes at its last one; a selection
+    // from a damaged store never falls below the first.
     for (const ChapterInfo& chapter : table) {
-        SetSelectedLevelOf(chapter.number,
-                           std::min(SelectedLevelOf(chapter.number), LevelCountOf(chapter.number)));
+        SetSelectedLevelOf(chapter.number, std::clamp(SelectedLevelOf(chapter.number), 1,
+                                                      std::max(1, LevelCountOf(chapter.number))));
     }
 }
 
@@ -101,9 +103,16 @@ const std::vector<LevelListData>& LevelManager::Infos(int32_t chapter) const {
     return state ? state->infos : noInfos;
 }
 
+// A stored level is clamped to 0 ... the chapter's count (below INT32_MAX before the lists are
+// read), so a damaged or edited value can neither overflow nor lock the chapter.
 int32_t LevelManager::SavedLevelOf(int32_t chapter) const {
     const ChapterInfo* row = FindChapter(chapters, chapter);
-    return row ? SaveData::GetInt(row->saveKey, 0) : 0;
+    if (row == nullptr) {
+        return 0;
+    }
+    const int32_t count = LevelCountOf(chapter);
+    const int32_t top = count > 0 ? count : std::numeric_limits<int32_t>::max() - 1;
+    return std::clamp(SaveData::GetInt(row->saveKey, 0), 0, top);
 }
 
 void LevelManager::SetSavedLevelOf(int32_t chapter, int32_t value) {
@@ -173,7 +182,9 @@ bool LevelManager::IsLastLevel() const {
 }
 
 int32_t LevelManager::HintCount() const {
-    return SaveData::GetInt(kHintCountKey, GameManager::DefaultHintCount);
+    // Nothing raises the count above a recharge's, so a stored value outside is damage.
+    return std::clamp(SaveData::GetInt(kHintCountKey, GameManager::DefaultHintCount), 0,
+                      GameManager::DefaultHintCount);
 }
 
 void LevelManager::SetHintCount(int32_t value) {

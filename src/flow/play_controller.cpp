@@ -217,6 +217,7 @@ void PlayController::OnCovered(int32_t level) {
 }
 
 void PlayController::OnShown(int32_t level) {
+    lastShownLevel = level;
     if (TutorialController* tutorial = TutorialController::Instance()) {
         tutorial->UpdateTutorials(TutorialController::TypeOfLevel(level));
     }
@@ -227,6 +228,14 @@ void PlayController::OnShown(int32_t level) {
 void PlayController::AbandonLoad(int32_t level, const char* why) {
     engine::Debug::LogWarning("PlayController:: Level " + std::to_string(level) +
                               " cannot be played (" + why + "); back to the main menu.");
+    // A selection left on the broken level would send every later start back here: go back
+    // to the level shown before it.
+    if (LevelManager* levels = LevelManager::Instance();
+        levels != nullptr && lastShownLevel > 0 && levels->SelectedLevel() == level) {
+        levels->SetSelectedLevel(lastShownLevel);
+    }
+    // The message boxes outlive the scene; the menu's fade uncovers this one.
+    Message(MessageType::Single, "Title_Info", "Comment_LevelUnplayable");
     // The cover is opaque: the menu builds under it and fades it out itself.
     engine::SceneManager::LoadScene(kMainScene);
 }

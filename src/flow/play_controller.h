@@ -108,7 +108,8 @@ private:
     void LoadLevel(int32_t level);
     void OnCovered(int32_t level);
     void OnShown(int32_t level);
-    // The level could not be built: back to the main menu under the cover.
+    // The level could not be built: the player is told, the selection goes back to a level
+    // that can be played, and the main menu is built under the cover.
     void AbandonLoad(int32_t level, const char* why);
     void ProcessLoadLevel(int32_t level);
     void ResetPrevData();
@@ -134,5 +135,7 @@ private:
 
     bool isCleared = false;
     int32_t currentHintIndex = 0;
+    // The last level that was shown; 0 before the first.
+    int32_t lastShownLevel = 0;
     std::vector<VirtualGrid*> usedGrids;  // scratch for the clear, reused
 };

@@ -8,8 +8,11 @@
 namespace Tamsel {
 
 void Common::OpenUrl(const std::string& url) {
-    engine::Debug::Log("Common:: OpenUrl " + url);
-    engine::Application::OpenURL(url.c_str());
+    // A refused link is logged by the engine's opener, without its raw bytes.
+    if (engine::Application::IsSafeURL(url)) {
+        engine::Debug::Log("Common:: OpenUrl " + url);
+    }
+    engine::Application::OpenURL(url);
 }
 
 }  // namespace Tamsel

@@ -2,6 +2,7 @@
 // the managers' lines in order, the catalogue answers for both chapters, progress on disk is
 // read at launch and survives the run, and bad settings never stop the start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,23 @@ TEST_F(StartupTest, MalformedOrMissingSettingsStillStartTheGame) {
         }
         EXPECT_TRUE(logged) << file;
     }
+}
+
+TEST_F(StartupTest, AStoreThatCannotBeReadIsLeftAloneAndThePlayerIsToldOnce) {
+    // A FIFO would hold a plain open up for ever; the game must start and never replace it.
+    const std::filesystem::path prefs = data.Path() / "prefs.json";
+    ASSERT_EQ(::mkfifo(prefs.c_str(), 0600), 0);
+    const BinaryRun run =
+        Run("wait 4\nstate\ntapui MessageWindow_Single/Button1\nwait 1\n"
+            "state\nquit\n");
+    ASSERT_EQ(run.answers.size(), 6u);
+    const json& told = run.answers[1];
+    EXPECT_EQ(told["scene"], "MainScene");
+    EXPECT_EQ(told["ui"]["message"]["type"], "Single");
+    EXPECT_NE(told["ui"]["message"]["comment"].get<std::string>().find("cannot be saved"),
+              std::string::npos);
+    EXPECT_TRUE(run.answers[4]["ui"]["message"].is_null()) << "told once, then closed";
+    EXPECT_TRUE(std::filesystem::is_fifo(prefs)) << "never written over";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The steps of a crash-safe save, watched through the store's file-operations seam: their
 // order, every byte written before the sync, and what a failure of each step leaves behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -76,8 +77,9 @@ TEST_F(PrefsSaveStepsTest, LoadingReadsTheFileThroughTheSeamAndRetriesAnInterrup
     files->Fail("read", "prefs.json", EINTR);
     PlayerPrefs::Open(dir.Path(), files);
     EXPECT_EQ(PlayerPrefs::GetString("VALUE"), "OLD");
-    EXPECT_EQ(files->calls, (std::vector<std::string>{"open prefs.json for reading",
-                                                      "read prefs.json", "close prefs.json"}));
+    EXPECT_EQ(files->calls,
+              (std::vector<std::string>{"open prefs.json for reading", "stat prefs.json",
+                                        "read prefs.json", "close prefs.json"}));
     EXPECT_TRUE(Debug::Captured().empty());
 }
 
@@ -118,6 +120,63 @@ TEST_F(PrefsSaveStepsTest, AFailedStepFailsTheSaveAndLeavesTheLastGoodFile) {
         EXPECT_EQ(OnDisk(), c.onDisk);
         PlayerPrefs::Close();
     }
+}
+
+TEST_F(PrefsSaveStepsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    const StepFailure cases[] = {
+        {"open", "prefs.json", EACCES, "cannot open", "OLD"},
+        {"open", "prefs.json", EIO, "cannot open", "OLD"},
+        {"stat", "prefs.json", EIO, "cannot look at it", "OLD"},
+        {"read", "prefs.json", EIO, "read failed", "OLD"},
+    };
+    for (const StepFailure& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.name + ": " + std::strerror(c.error));
+        OpenWithASavedFile();
+        PlayerPrefs::Close();
+        Debug::ClearCaptured();
+        files->Fail(c.op, c.name, c.error);
+        PlayerPrefs::Open(dir.Path(), files);
+        EXPECT_TRUE(Debug::Contains(std::string(c.logged) + ": " + std::strerror(c.error)));
+        EXPECT_TRUE(PlayerPrefs::SavingFailed()) << "the game is told";
+
+        // Play goes on in memory; no save touches the file, and the refusal is logged once.
+        files->calls.clear();
+        PlayerPrefs::SetString("VALUE", "NEW");
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(PlayerPrefs::GetString("VALUE"), "NEW");
+        EXPECT_EQ(files->calls, std::vector<std::string>{}) << "no file work at all";
+        size_t refusals = 0;
+        for (const std::string& line : Debug::CapturedTexts()) {
+            refusals += line.find("Not saving") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(refusals, 1u);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            EXPECT_EQ(entry.path().filename(), "prefs.json") << "nothing moved or added";
+        }
+        EXPECT_EQ(OnDisk(), c.onDisk);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PrefsSaveStepsTest, AFifoInTheFilesPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    PlayerPrefs::Open(dir.Path(), files);  // would block for a writer if opened plainly
+    EXPECT_TRUE(Debug::Contains("not a regular file"));
+    EXPECT_TRUE(PlayerPrefs::SavingFailed());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(std::filesystem::is_fifo(File())) << "left as it is";
+}
+
+TEST_F(PrefsSaveStepsTest, AFailedSaveIsReportedUntilTheStoreIsOpenedAgain) {
+    OpenWithASavedFile();
+    EXPECT_FALSE(PlayerPrefs::SavingFailed());
+    files->Fail("write", "prefs.json.tmp", ENOSPC);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::SavingFailed());
+    EXPECT_TRUE(PlayerPrefs::Save()) << "a later save may still work";
+    EXPECT_EQ(OnDisk(), "NEW");
+    EXPECT_FALSE(PlayerPrefs::SavingFailed());
 }
 
 }  // namespace

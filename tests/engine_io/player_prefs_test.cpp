@@ -186,13 +186,6 @@ TEST(PlayerPrefsCorruptTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
         {"future format", R"({"format":2,"values":{"A":{"i":5}}})"},
         {"no values", R"({"format":1})"},
         {"values not an object", R"({"format":1,"values":[]})"},
-        {"untagged value", R"({"format":1,"values":{"A":5}})"},
-        {"unknown tag", R"({"format":1,"values":{"A":{"b":true}}})"},
-        {"two tags", R"({"format":1,"values":{"A":{"i":1,"f":2}}})"},
-        {"int of wrong type", R"({"format":1,"values":{"A":{"i":"5"}}})"},
-        {"int out of range", R"({"format":1,"values":{"A":{"i":3000000000}}})"},
-        {"fractional int", R"({"format":1,"values":{"A":{"i":1.5}}})"},
-        {"float too large", R"({"format":1,"values":{"A":{"f":1e300}}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -215,6 +208,45 @@ TEST(PlayerPrefsCorruptTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
         PlayerPrefs::Close();
         PlayerPrefs::Open(dir.Path());
         EXPECT_EQ(PlayerPrefs::GetInt("A"), 9);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST(PlayerPrefsCorruptTest, OneUnreadableValueIsDroppedAndTheOthersKept) {
+    Debug::SetEcho(false);
+    // Each holds one value this build cannot read, "A", beside two good ones.
+    const CorruptCase cases[] = {
+        {"untagged value", R"({"format":1,"values":{"B":{"i":7},"A":5,"C":{"s":"x"}}})"},
+        {"unknown tag", R"({"format":1,"values":{"B":{"i":7},"A":{"b":true},"C":{"s":"x"}}})"},
+        {"two tags", R"({"format":1,"values":{"B":{"i":7},"A":{"i":1,"f":2},"C":{"s":"x"}}})"},
+        {"int of wrong type", R"({"format":1,"values":{"B":{"i":7},"A":{"i":"5"},"C":{"s":"x"}}})"},
+        {"int out of range",
+         R"({"format":1,"values":{"B":{"i":7},"A":{"i":3000000000},"C":{"s":"x"}}})"},
+        {"fractional int", R"({"format":1,"values":{"B":{"i":7},"A":{"i":1.5},"C":{"s":"x"}}})"},
+        {"float too large", R"({"format":1,"values":{"B":{"i":7},"A":{"f":1e300},"C":{"s":"x"}}})"},
+        {"int too large", R"({"format":1,"values":{"B":{"i":7},"A":{"i":1e40},"C":{"s":"x"}}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        WriteFile(dir.Path() / "prefs.json", c.contents);
+        Debug::ClearCaptured();
+
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+        EXPECT_EQ(PlayerPrefs::GetInt("B"), 7);
+        EXPECT_EQ(PlayerPrefs::GetString("C"), "x");
+        EXPECT_EQ(ErrorLines(), 1u);
+        EXPECT_TRUE(Debug::Contains("dropped the unreadable value of \"A\""));
+        const auto copies = CorruptCopies(dir.Path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadFile(copies[0]), c.contents);
+        PlayerPrefs::Close();
+
+        // The values that read are on disk at once, without waiting for a save.
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_EQ(PlayerPrefs::GetInt("B"), 7);
+        EXPECT_FALSE(PlayerPrefs::SavingFailed());
         PlayerPrefs::Close();
     }
 }

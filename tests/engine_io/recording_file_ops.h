@@ -19,7 +19,7 @@ public:
     explicit RecordingFileOps(std::filesystem::path root) : root(std::move(root)) {}
 
     // Fails the next `times` calls of `op` ("open", "read", "write", "sync", "close",
-    // "rename", "remove", "exists") on `name` with `error`. A failed close still closes.
+    // "stat", "rename", "remove", "exists") on `name` with `error`. A failed close still closes.
     void Fail(std::string op, std::string name, int error, int times = 1) {
         failures.push_back({std::move(op), std::move(name), error, times});
     }
@@ -75,6 +75,10 @@ public:
         names.erase(fd);
         const int result = System().Close(fd);
         return Failing("close", name) ? -1 : result;
+    }
+    int Stat(int fd, struct stat& info) override {
+        Note("stat " + names[fd]);
+        return Failing("stat", names[fd]) ? -1 : System().Stat(fd, info);
     }
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         Note("rename " + Name(from) + " to " + Name(to));

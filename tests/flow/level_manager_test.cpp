@@ -42,7 +42,24 @@ INSTANTIATE_TEST_SUITE_P(Launches, LevelManagerResumeTest,
                          ::testing::Values(ResumeCase{0, 0, 1, 1},    // first launch
                                            ResumeCase{7, 1, 8, 2},    // mid-chapter
                                            ResumeCase{40, 3, 40, 3},  // all cleared: last level
-                                           ResumeCase{39, 2, 40, 3}));
+                                           ResumeCase{39, 2, 40, 3},
+                                           // Damaged stores: clamped, never locked.
+                                           ResumeCase{2147483647, -5, 40, 1},
+                                           ResumeCase{-2147483647 - 1, 1000, 1, 3}));
+
+TEST_F(LevelManagerTest, StoredNumbersReadWithinTheirRange) {
+    LevelManager& lm = StartManagers();
+    const struct {
+        int stored;
+        int saved, hints;
+    } cases[] = {{-5, 0, 0}, {2147483647, 40, 5}, {41, 40, 5}, {3, 3, 3}, {6, 6, 5}};
+    for (const auto& c : cases) {
+        SaveData::SetInt("SAVED_LEVEL_CH1", c.stored);
+        SaveData::SetInt(LevelManager::kHintCountKey, c.stored);
+        EXPECT_EQ(lm.SavedLevel_Ch1(), c.saved) << c.stored;
+        EXPECT_EQ(lm.HintCount(), c.hints) << c.stored;
+    }
+}
 
 TEST_F(LevelManagerTest, ListRoutineTakesOneStepAFrame) {
     BuildManagers();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -125,6 +126,42 @@ TEST(CommonTest, OpenUrlLogsTheRequest) {
     engine::Debug::SetEcho(false);
     Common::OpenUrl("https://example.com/a?b=c");
     EXPECT_TRUE(engine::Debug::Contains("Common:: OpenUrl https://example.com/a?b=c"));
+    engine::Debug::SetEcho(true);
+}
+
+TEST(CommonTest, OnlySafeLinksReachTheOpener) {
+    engine::Debug::SetEcho(false);
+    const struct {
+        std::string url;
+        bool safe;
+    } cases[] = {
+        {"https://example.com/a?b=c", true},
+        {"HTTP://example.com", true},
+        {"mailto:feedback@quillory.example?subject=Hi", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"market://details?id=x", false},
+        {"https:example.com", false},
+        {"https://", false},
+        {"example.com", false},
+        {"", false},
+        {std::string("https://example.com/\0file:///etc/passwd", 38), false},
+        {"https://example.com/\n", false},
+        {"https://example.com/\x7f", false},
+        {"https://example.com/" + std::string(2048 - 20, 'a'), true},
+        {"https://example.com/" + std::string(2 * 1024 * 1024, 'a'), false},
+    };
+    for (const auto& c : cases) {
+        engine::Debug::ClearCaptured();
+        Common::OpenUrl(c.url);
+        EXPECT_EQ(engine::Application::IsSafeURL(c.url), c.safe) << c.url.substr(0, 60);
+        EXPECT_EQ(engine::Debug::Contains("Refused to open"), !c.safe) << c.url.substr(0, 60);
+        EXPECT_EQ(engine::Debug::Contains("Common:: OpenUrl"), c.safe) << c.url.substr(0, 60);
+        if (!c.safe) {
+            ASSERT_EQ(engine::Debug::Captured().size(), 1u) << "one line, whatever the link";
+            EXPECT_LT(engine::Debug::Captured()[0].text.size(), 250u) << "never the raw link";
+        }
+    }
     engine::Debug::SetEcho(true);
 }
 
