@@ -97,8 +97,8 @@ int Run(int argc, char** argv) {
     // SDL_image decodes without a window, so downloaded icons show headless too.
     engine.imageDecoder = std::make_shared<engine::SdlImageDecoder>();
 #endif
-    const bool draw = !cl->headless || cl->screenshotDir.has_value();
-    app::Runner runner(engine, *backend, draw);
+    // Headless runs draw only when a shot asks for the picture.
+    app::Runner runner(engine, *backend, !cl->headless);
 
     app::GameOptions options;
     if (cl->settingsFile) {

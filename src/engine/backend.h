@@ -23,7 +23,7 @@ public:
     virtual void Render(Engine& engine) = 0;
     // Hands the audio voices to the output, or advances them by game time.
     virtual void SyncAudio(Engine& engine, double deltaSeconds) = 0;
-    // Writes the last drawn frame as PNG; false when this backend cannot draw.
+    // Draws the current frame and writes it as PNG; false when this backend cannot draw.
     virtual bool Screenshot(Engine& engine, const std::filesystem::path& file) = 0;
 
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -230,7 +230,6 @@ void SdlBackend::Render(Engine& engine) {
     } else {
         SDL_RenderFlush(res->renderer.get());
     }
-    drawn = true;
 }
 
 void SdlBackend::SyncAudio(Engine& engine, double deltaSeconds) {
@@ -245,13 +244,11 @@ bool SdlBackend::Screenshot(Engine& engine, const std::filesystem::path& file) {
     SDL_Renderer* r = res->renderer.get();
     sdl::SurfacePtr shot;
     SDL_Surface* target = res->surface.get();
-    if (!target || !drawn) {
-        // A window's back buffer is gone after present: draw the same frame again, unpresented.
-        SyncScreenSize(engine);
-        res->drawer->Draw(engine);
-        SDL_RenderFlush(r);
-        drawn = true;
-    }
+    // Headless runs draw only for a shot, and a window's back buffer is gone after present:
+    // either way the current frame is drawn once here, unpresented.
+    SyncScreenSize(engine);
+    res->drawer->Draw(engine);
+    SDL_RenderFlush(r);
     if (!target) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(r, &w, &h);

@@ -59,7 +59,6 @@ private:
 
     SdlBackendOptions options;
     std::unique_ptr<sdl::Resources> res;
-    bool drawn = false;
     bool firstPoll = true;
     std::string clipboard;  // used when the system clipboard is unavailable
 };
