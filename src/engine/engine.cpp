@@ -47,13 +47,20 @@ void Engine::AddCanvas(Canvas* c) {
     }
 }
 
-void Engine::RemoveCanvas(Canvas* c) { std::erase(canvases, c); }
+void Engine::RemoveCanvas(Canvas* c) {
+    std::erase(canvases, c);
+}
 
 void Engine::DestroyAll() {
+    // OnDestroy hooks may create objects; keep going until nothing is left.
     while (!roots.empty()) {
-        std::unique_ptr<GameObject> obj = std::move(roots.back());
-        roots.pop_back();
-        DestroyNow(std::move(obj));
+        std::vector<std::unique_ptr<GameObject>> all;
+        all.reserve(roots.size());
+        while (!roots.empty()) {
+            all.push_back(std::move(roots.back()));
+            roots.pop_back();
+        }
+        DestroyNow(std::move(all));
     }
     destroyQueue.clear();
     pendingStart.clear();
@@ -192,17 +199,18 @@ void Engine::FlushDestroyed() {
     while (!destroyQueue.empty()) {
         std::vector<Ref<GameObject>> batch;
         batch.swap(destroyQueue);
+        std::vector<std::unique_ptr<GameObject>> owned;
         for (auto& r : batch) {
             GameObject* obj = r.Get();
             if (!obj) {
                 continue;  // already gone with a destroyed parent
             }
-            std::unique_ptr<GameObject> owned =
-                obj->parentObject ? obj->parentObject->DetachChild(obj) : TakeRoot(obj);
-            if (owned) {
-                DestroyNow(std::move(owned));
+            if (auto taken =
+                    obj->parentObject ? obj->parentObject->DetachChild(obj) : TakeRoot(obj)) {
+                owned.push_back(std::move(taken));
             }
         }
+        DestroyNow(std::move(owned));
     }
 }
 
@@ -217,13 +225,15 @@ void CollectForDestroy(GameObject& obj, std::vector<Component*>& out) {
 }
 }  // namespace
 
-void Engine::DestroyNow(std::unique_ptr<GameObject> obj) {
-    if (obj->activeInHierarchy()) {
-        obj->activeFlag = false;
-        obj->NotifyDeactivated();
-    }
+void Engine::DestroyNow(std::vector<std::unique_ptr<GameObject>> objs) {
     std::vector<Component*> all;
-    CollectForDestroy(*obj, all);
+    for (const auto& obj : objs) {
+        if (obj->activeInHierarchy()) {
+            obj->activeFlag = false;
+            obj->NotifyDeactivated();
+        }
+        CollectForDestroy(*obj, all);
+    }
     for (Component* c : all) {
         routines.StopFor(c);
         routines.CancelInvoke(c, nullptr);
@@ -238,15 +248,25 @@ void Engine::DestroyNow(std::unique_ptr<GameObject> obj) {
             c->OnDestroy();
         }
     }
+    // One pass over each type list the batch touches, not one erase a component: a board's
+    // teardown removes tens of thousands of components from the same few lists.
+    std::sort(all.begin(), all.end());
+    std::vector<std::vector<Component*>*> lists;
     for (Component* c : all) {
         if (c->dynamicType) {
             auto it = byType.find(std::type_index(*c->dynamicType));
-            if (it != byType.end()) {
-                std::erase(it->second, c);  // keeps creation order for the look-ups
+            if (it != byType.end() &&
+                std::find(lists.begin(), lists.end(), &it->second) == lists.end()) {
+                lists.push_back(&it->second);
             }
         }
     }
-    obj.reset();
+    for (std::vector<Component*>* list : lists) {
+        std::erase_if(*list, [&](Component* c) {  // keeps creation order for the look-ups
+            return std::binary_search(all.begin(), all.end(), c);
+        });
+    }
+    objs.clear();
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -266,17 +286,13 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::DoLoadScene(const std::string& name) {
-    std::vector<GameObject*> leaving;
-    for (const auto& root : roots) {
-        if (!root->dontDestroy) {
-            leaving.push_back(root.get());
-        }
+    std::vector<std::unique_ptr<GameObject>> leaving;
+    std::vector<std::unique_ptr<GameObject>> staying;
+    for (auto& root : roots) {
+        (root->dontDestroy ? staying : leaving).push_back(std::move(root));
     }
-    for (GameObject* obj : leaving) {
-        if (std::unique_ptr<GameObject> owned = TakeRoot(obj)) {
-            DestroyNow(std::move(owned));
-        }
-    }
+    roots.swap(staying);
+    DestroyNow(std::move(leaving));
     FlushDestroyed();
     activeScene = name;
     BeginBuild();

@@ -155,7 +155,8 @@ private:
     std::unique_ptr<GameObject> TakeRoot(GameObject* obj);
     void QueueDestroy(GameObject* obj);
     void FlushDestroyed();
-    void DestroyNow(std::unique_ptr<GameObject> obj);
+    // Deactivates, ends and frees a batch of detached objects with everything below them.
+    void DestroyNow(std::vector<std::unique_ptr<GameObject>> objs);
     void DoLoadScene(const std::string& name);
 
     // Lifecycle plumbing used by GameObject.
