@@ -4,7 +4,9 @@
 #include "engine/render_list.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -23,6 +25,15 @@ void RenderList::Clear() {
 
 void RenderList::Build(Engine& engine) {
     Clear();
+    const Camera* cam = Camera::main();
+    cull = cam != nullptr && cam->orthographicSize > 0;
+    if (cull) {
+        const float halfH = cam->orthographicSize * 1.02f;
+        const float halfW = cam->orthographicSize * cam->aspect() + halfH * 0.02f;
+        const Vec3 c = cam->transform().position();
+        viewMin = {c.x - halfW, c.y - halfH};
+        viewMax = {c.x + halfW, c.y + halfH};
+    }
     for (const auto& root : engine.Roots()) {
         CollectWorld(*root, Affine{});
     }
@@ -69,7 +80,7 @@ void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
     const Affine m = parent * obj.transform().LocalMatrix();
     for (const auto& c : obj.Components()) {
         const auto* r = dynamic_cast<const SpriteRenderer*>(c.get());
-        if (r && r->enabled() && r->sprite && r->color.a > 0) {
+        if (r && r->enabled() && r->sprite && r->color.a > 0 && Visible(*r->sprite, m)) {
             gathered.push_back(
                 {r->sprite.get(), m, r->color, r->SortingLayerIndex(), r->sortingOrder});
         }
@@ -77,6 +88,20 @@ void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
     for (const auto& child : obj.children()) {
         CollectWorld(*child, m);
     }
+}
+
+bool RenderList::Visible(const Sprite& sprite, const Affine& m) const {
+    if (m.a * m.d - m.b * m.c == 0) {
+        return false;  // scaled to nothing, as a hidden hint marker is
+    }
+    if (!cull) {
+        return true;
+    }
+    const Vec2 reach = sprite.reach.x > 0 || sprite.reach.y > 0 ? sprite.reach : sprite.size * 0.5f;
+    const float ex = std::fabs(m.a) * reach.x + std::fabs(m.c) * reach.y;
+    const float ey = std::fabs(m.b) * reach.x + std::fabs(m.d) * reach.y;
+    return m.tx + ex >= viewMin.x && m.tx - ex <= viewMax.x && m.ty + ey >= viewMin.y &&
+           m.ty - ey <= viewMax.y;
 }
 
 void RenderList::SortWorld() {

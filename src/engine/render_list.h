@@ -2,7 +2,8 @@
 // any backend. World sprites come sorted by (sorting layer, sorting order, tree order); UI
 // images and texts follow in WalkUI order, in window pixels. Buffers keep their capacity, so a
 // steady scene gathers without allocating. The items point into the scene: build and draw in
-// the same frame, never keep them past the next Step.
+// the same frame, never keep them past the next Step. Sprites outside the camera's view and
+// sprites scaled to nothing are not gathered.
 #pragma once
 
 #include <cstdint>
@@ -55,8 +56,13 @@ private:
         uint32_t index;   // tree order
     };
     void CollectWorld(const GameObject& obj, const Affine& parent);
+    bool Visible(const Sprite& sprite, const Affine& m) const;
     void SortWorld();
 
+    // The camera's view in world units, grown by a little for the anti-aliasing fringe;
+    // world sprites wholly outside it are left out. No camera: nothing is left out.
+    bool cull = false;
+    Vec2 viewMin, viewMax;
     std::vector<WorldDrawItem> gathered;
     std::vector<WorldDrawItem> world;
     std::vector<SortKey> keys;

@@ -277,6 +277,10 @@ SpritePtr SpriteBuilder::Build(std::string name, Vec2 size) const {
     sprite->size = size;
     sprite->vertices = vertices;
     sprite->indices = indices;
+    for (const SpriteVertex& v : vertices) {
+        sprite->reach.x = std::max(sprite->reach.x, std::fabs(v.pos.x));
+        sprite->reach.y = std::max(sprite->reach.y, std::fabs(v.pos.y));
+    }
     sprite->id = NextSpriteId();
     return sprite;
 }

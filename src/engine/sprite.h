@@ -30,6 +30,8 @@ struct TextureData {
 struct Sprite {
     std::string name;
     Vec2 size{1, 1};  // width and height of the bounds, centred on the pivot
+    // How far the mesh reaches from the pivot on each axis (zero: use half the size).
+    Vec2 reach{0, 0};
     std::vector<SpriteVertex> vertices;
     std::vector<uint32_t> indices;               // triangles
     std::shared_ptr<const TextureData> texture;  // optional

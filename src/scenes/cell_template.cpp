@@ -35,7 +35,8 @@ GridController::CellTemplate MakeCellTemplate(engine::Vec2 tileSize) {
         }
         e->BeginBuild();
         engine::GameObject* cell = engine::GameObject::Create("Grid", &parent);
-        AddPart(*cell, "Water", art->water, {1, 1, 1, 1});
+        engine::SpriteRenderer* water = AddPart(*cell, "Water", art->water, {1, 1, 1, 1});
+        water->gameObject().SetActive(false);  // until the cell becomes a river cell
         engine::SpriteRenderer* face = AddPart(*cell, "Face", art->face, {1, 1, 1, 1});
         engine::SpriteRenderer* outline =
             AddPart(*cell, "Outline", art->outline, {1, 1, 1, kGridOutlineAlpha});
@@ -44,6 +45,7 @@ GridController::CellTemplate MakeCellTemplate(engine::Vec2 tileSize) {
         grid->Base = face;
         grid->Outline = outline;
         grid->Hint = hint;
+        grid->Water = water;
         grid->SetBaseSprite(art->face);
         grid->SetSnapSprite(art->snapFace);
         e->EndBuild();

@@ -166,7 +166,7 @@ void VirtualGrid::UpdateTheme() {
 
 void VirtualGrid::Reset() {
     isSnappedPoint = false;
-    isRiverGrid = false;
+    SetIsRiverGrid(false);
     isSnapped = false;
     HideHint(true);
     // A sink or hop still running from the last clear would carry on after the reset.
@@ -230,6 +230,13 @@ void VirtualGrid::UpdateSortingOrder() {
     for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(
              /*includeInactive=*/true)) {
         r->sortingOrder = r->gameObject().SiblingIndex() - row;
+    }
+}
+
+void VirtualGrid::SetIsRiverGrid(bool value) {
+    isRiverGrid = value;
+    if (engine::SpriteRenderer* water = Water.Get()) {
+        water->gameObject().SetActive(value);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::SpriteRenderer> Base;
     engine::Ref<engine::SpriteRenderer> Outline;
     engine::Ref<engine::SpriteRenderer> Hint;
+    // Shown only while the cell is a river cell: most cells never show water.
+    engine::Ref<engine::SpriteRenderer> Water;
     void SetBaseSprite(engine::SpritePtr sprite) { baseSprite = std::move(sprite); }
     void SetSnapSprite(engine::SpritePtr sprite) { snapSprite = std::move(sprite); }
     const engine::SpritePtr& BaseSprite() const { return baseSprite; }
@@ -41,7 +43,7 @@ public:
 
     GridCoord Coord() const { return {X, Y}; }
     bool IsRiverGrid() const { return isRiverGrid; }
-    void SetIsRiverGrid(bool value) { isRiverGrid = value; }
+    void SetIsRiverGrid(bool value);
     bool IsSnapped() const { return isSnapped; }
     void SetIsSnapped(bool value) { isSnapped = value; }
     bool IsSnappedPoint() const { return isSnappedPoint; }
