@@ -59,11 +59,23 @@ TEST_F(SortingOrderTest, FirstRendererOfACellAtHeights) {
     } table[] = {{0.25f, -2}, {0.75f, -8}, {1.25f, -12}, {-0.25f, 2}, {-0.75f, 8}, {0, 0}};
     for (const auto& row : table) {
         VirtualGrid* cell = CellAt(row.y);
-        const auto renderers = cell->gameObject().GetComponentsInChildren<engine::SpriteRenderer>();
+        const auto renderers = cell->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(
+            /*includeInactive=*/true);  // the water part is off on plain cells
         ASSERT_FALSE(renderers.empty());
         EXPECT_EQ(renderers.front()->gameObject().SiblingIndex(), 0);
         EXPECT_EQ(renderers.front()->sortingOrder, row.order) << "y = " << row.y;
     }
+}
+
+TEST_F(SortingOrderTest, WaterShowsOnlyWhileTheCellIsARiver) {
+    VirtualGrid* cell = CellAt(0);
+    ASSERT_NE(cell->Water.Get(), nullptr);
+    const engine::GameObject& water = cell->Water->gameObject();
+    EXPECT_FALSE(water.activeSelf()) << "a plain cell draws no water";
+    cell->SetIsRiverGrid(true);
+    EXPECT_TRUE(water.activeSelf());
+    cell->Reset();
+    EXPECT_FALSE(water.activeSelf()) << "the next level starts from plain cells";
 }
 
 TEST_F(SortingOrderTest, PartsOfACellStackBySiblingIndex) {

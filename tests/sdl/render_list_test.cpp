@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -69,6 +70,33 @@ TEST_F(RenderListTest, LeavesOutWhatCannotBeSeen) {
     Add("under hidden", "Default", 0, hidden);
     hidden->SetActive(false);
     EXPECT_EQ(Order(), std::vector<std::string>{"shown"});
+}
+
+// Camera size 5 on a 540 x 960 screen: the view spans x -2.8125 ... 2.8125, y -5 ... 5.
+TEST_F(RenderListTest, LeavesOutSpritesOutsideTheCameraView) {
+    engine.screenWidth = 540;
+    engine.screenHeight = 960;
+    GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->orthographicSize = 5;
+    const struct {
+        const char* name;
+        engine::Vec3 pos;
+        engine::Vec3 scale;
+    } table[] = {
+        {"centre", {0, 0, 0}, {1, 1, 1}},
+        {"overlaps the right edge", {3.2f, 0, 0}, {1, 1, 1}},
+        {"grown over the top edge", {0, 7, 0}, {6, 6, 1}},
+        {"beyond the left edge", {-3.5f, 0, 0}, {1, 1, 1}},
+        {"below the bottom", {0, -5.8f, 0}, {1, 1, 1}},
+        {"scaled to nothing", {0, 1, 0}, {0, 0, 0}},
+    };
+    for (const auto& row : table) {
+        SpriteRenderer* r = Add(row.name, "Default", 0);
+        r->transform().SetPosition(row.pos);
+        r->transform().SetLocalScale(row.scale);
+    }
+    const std::vector<std::string> expected{"centre", "overlaps the right edge",
+                                            "grown over the top edge"};
+    EXPECT_EQ(Order(), expected);
 }
 
 TEST_F(RenderListTest, ComposesWorldMatricesDownTheTree) {
