@@ -137,8 +137,13 @@ std::string DifficultyPlot::Svg(const std::vector<std::vector<LevelDifficulty>>&
             }
             std::string points;
             for (size_t i = 0; i < rows.size(); ++i) {
-                points += (i ? " " : "") + Num(xOf(static_cast<double>(i + 1))) + "," +
-                          Num(yOf(panel.value(rows[i])));
+                // Appended piece by piece: g++ -O3 warns (-Wrestrict) on "" + string&&.
+                if (i) {
+                    points += ' ';
+                }
+                points += Num(xOf(static_cast<double>(i + 1)));
+                points += ',';
+                points += Num(yOf(panel.value(rows[i])));
             }
             svg += "<polyline fill=\"none\" stroke=\"" + std::string(kColours[c % 4]) +
                    "\" stroke-opacity=\"0.45\" stroke-width=\"1\" points=\"" + points + "\"/>\n";
@@ -148,7 +153,10 @@ std::string DifficultyPlot::Svg(const std::vector<std::vector<LevelDifficulty>>&
                 const double y = yOf(panel.median(blocks[b]));
                 const double x0 = xOf(static_cast<double>(b * kBlock + 1));
                 const double x1 = xOf(static_cast<double>(std::min(rows.size(), (b + 1) * kBlock)));
-                steps += (b ? " " : "") + Num(x0) + "," + Num(y) + " " + Num(x1) + "," + Num(y);
+                if (b) {
+                    steps += ' ';
+                }
+                steps += Num(x0) + "," + Num(y) + " " + Num(x1) + "," + Num(y);
             }
             svg += "<polyline fill=\"none\" stroke=\"" + std::string(kColours[c % 4]) +
                    "\" stroke-width=\"3\" points=\"" + steps + "\"/>\n";
