@@ -56,6 +56,9 @@ EM_JS(int, quillory_page_coarse_pointer, (), {
     return matchMedia('(pointer: coarse)').matches ? 1 : 0;
 });
 EM_JS(void, quillory_page_ready, (WebGame* game), { Module.quilloryReady(game); });
+EM_JS(void, quillory_page_failed, (const char* why), {
+    Module.quilloryFailed(UTF8ToString(why));
+});
 EM_JS(void, quillory_page_mark, (const char* name), { Module.quilloryMark(UTF8ToString(name)); });
 EM_JS(void, quillory_page_frame_work, (double ms, int drawCalls, int triangles), {
     Module.quilloryFrameWork(ms, drawCalls, triangles);
@@ -111,7 +114,9 @@ EMSCRIPTEN_KEEPALIVE void quillory_back(WebGame* game) {
 
 }  // extern "C"
 
-int main() {
+namespace {
+
+int Start() {
     // Lives as long as the page: the browser's frames keep calling into it after main returns.
     auto* game = new WebGame();  // NOLINT(cppcoreguidelines-owning-memory)
     game->automation = quillory_page_automation() != 0;
@@ -126,6 +131,7 @@ int main() {
     game->backend = engine::SdlBackend::Create(options);
     if (!game->backend) {
         engine::Debug::LogError("quillory:: the browser cannot draw the game (no WebGL?)");
+        quillory_page_failed("the browser cannot draw the game (no WebGL?)");
         return 1;
     }
     game->engine.backend = game->backend.get();
@@ -146,4 +152,18 @@ int main() {
     quillory_page_ready(game);
     emscripten_set_main_loop_arg(Tick, game, 0, false);
     return 0;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return Start();
+    } catch (const std::exception& e) {
+        // The page says the game stopped; the reason goes to the console.
+        const std::string why = std::string("the game could not start: ") + e.what();
+        engine::Debug::LogError("quillory:: " + why);
+        quillory_page_failed(why.c_str());
+        return 1;
+    }
 }

@@ -43,8 +43,12 @@
   };
 
   let markReady;
-  const ready = new Promise(function (resolve) { markReady = resolve; });
+  let markFailed;
+  const ready = new Promise(function (resolve, reject) { markReady = resolve; markFailed = reject; });
+  ready.catch(function () {});  // a page nobody drives must not report it twice
   Module.quilloryReady = function (game) { Module.quilloryGame = game; markReady(game); };
+  // The game could not start: every automation call answers with the reason.
+  Module.quilloryFailed = function (why) { markFailed(new Error(why)); };
 
   // One script command (docs/automation.md) in, a Promise of its JSON answer out.
   window.quilloryCommand = function (line) {

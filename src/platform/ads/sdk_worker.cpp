@@ -3,6 +3,26 @@
 
 namespace ads {
 
+#ifdef __EMSCRIPTEN__
+// The browser build runs without threads: the SDK's thread is the main loop there, and a
+// batch runs at once, in order, as the worker would run it while the main thread waits.
+SdkWorker::SdkWorker() = default;
+
+SdkWorker::~SdkWorker() {
+    stopping = true;
+}
+
+void SdkWorker::RunAll(std::vector<std::function<void()>>& batch) {
+    for (auto& fn : batch) {
+        fn();
+        fn = nullptr;
+        ++finished;
+    }
+    batch.clear();
+}
+
+void SdkWorker::Loop() {}
+#else
 SdkWorker::SdkWorker() : thread([this] { Loop(); }) {}
 
 SdkWorker::~SdkWorker() {
@@ -46,5 +66,6 @@ void SdkWorker::Loop() {
         done.notify_all();
     }
 }
+#endif
 
 }  // namespace ads

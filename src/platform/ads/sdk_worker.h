@@ -1,7 +1,8 @@
 // SdkWorker: the ads SDK's own thread. Every callback and event of the SDK is raised here, as
 // a real SDK raises them from its threads. RunAll hands a batch over and waits until the
 // worker has run it, so that what the callbacks post to the main thread is there by the next
-// frame and a headless run stays the same from run to run.
+// frame and a headless run stays the same from run to run. (In the browser there are no
+// threads: the batch runs on the main loop.)
 #pragma once
 
 #include <condition_variable>
