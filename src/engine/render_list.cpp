@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -15,6 +17,46 @@
 #include "engine/ui_layout.h"
 
 namespace engine {
+namespace {
+
+// FNV-1a over the bytes of plain values: cheap, and a 64-bit digest makes an unnoticed
+// change as unlikely as it gets.
+class Digest {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof value);
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Bytes(text.data(), text.size());
+    }
+    void Add(const Affine& m) {
+        const float f[7] = {m.a, m.b, m.c, m.d, m.tx, m.ty, m.tz};
+        Bytes(f, sizeof f);
+    }
+    void Add(const Rgba& c) {
+        const float f[4] = {c.r, c.g, c.b, c.a};
+        Bytes(f, sizeof f);
+    }
+    void Add(const Sprite* sprite) {
+        Add(sprite ? sprite->id : 0);
+        Add(sprite && sprite->texture ? sprite->texture->id : 0);
+    }
+    uint64_t Value() const { return hash; }
+
+private:
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash = (hash ^ p[i]) * 0x100000001b3ULL;
+        }
+    }
+    uint64_t hash = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
 
 void RenderList::Clear() {
     gathered.clear();
@@ -71,6 +113,7 @@ void RenderList::Build(Engine& engine) {
             ui.push_back(item);
         }
     });
+    Sign(engine);
 }
 
 void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
@@ -102,6 +145,40 @@ bool RenderList::Visible(const Sprite& sprite, const Affine& m) const {
     const float ey = std::fabs(m.b) * reach.x + std::fabs(m.d) * reach.y;
     return m.tx + ex >= viewMin.x && m.tx - ex <= viewMax.x && m.ty + ey >= viewMin.y &&
            m.ty - ey <= viewMax.y;
+}
+
+void RenderList::Sign(Engine& engine) {
+    Digest d;
+    d.Add(engine.screenWidth);
+    d.Add(engine.screenHeight);
+    if (const Camera* cam = Camera::main()) {
+        d.Add(cam->transform().position());
+        d.Add(cam->orthographicSize);
+        d.Add(cam->backgroundColor);
+    }
+    d.Add(world.size());
+    for (const WorldDrawItem& item : world) {
+        d.Add(item.sprite);
+        d.Add(item.world);
+        d.Add(item.color);
+    }
+    d.Add(ui.size());
+    for (const UIDrawItem& item : ui) {
+        d.Add(item.kind);
+        d.Add(item.toScreen);
+        d.Add(item.local);
+        d.Add(item.color);
+        d.Add(item.pixelsPerUnit);
+        d.Add(item.sprite);
+        d.Add(item.preserveAspect);
+        if (item.text) {
+            d.Add(item.text->text);
+            d.Add(item.text->fontSize);
+            d.Add(item.text->bold);
+            d.Add(item.text->alignment);
+        }
+    }
+    signature = d.Value();
 }
 
 void RenderList::SortWorld() {

@@ -47,6 +47,12 @@ public:
     void Build(Engine& engine);
     void Clear();
 
+    // A digest of everything the last Build gathered that decides the picture: items,
+    // matrices, colours, sprites and textures, texts, the camera's view and background and
+    // the screen size. Equal signatures draw equal frames, so a frame whose signature
+    // matches the one on screen need not be drawn or presented.
+    uint64_t Signature() const { return signature; }
+
     std::span<const WorldDrawItem> World() const { return world; }
     std::span<const UIDrawItem> UI() const { return ui; }
 
@@ -58,6 +64,7 @@ private:
     void CollectWorld(const GameObject& obj, const Affine& parent);
     bool Visible(const Sprite& sprite, const Affine& m) const;
     void SortWorld();
+    void Sign(Engine& engine);
 
     // The camera's view in world units, grown by a little for the anti-aliasing fringe;
     // world sprites wholly outside it are left out. No camera: nothing is left out.
@@ -67,6 +74,7 @@ private:
     std::vector<WorldDrawItem> world;
     std::vector<SortKey> keys;
     std::vector<UIDrawItem> ui;
+    uint64_t signature = 0;
 };
 
 }  // namespace engine

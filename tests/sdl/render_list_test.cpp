@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,56 @@ TEST_F(RenderListTest, LeavesOutSpritesOutsideTheCameraView) {
     const std::vector<std::string> expected{"centre", "overlaps the right edge",
                                             "grown over the top edge"};
     EXPECT_EQ(Order(), expected);
+}
+
+// A window skips frames whose signature matches the picture on screen, so every change that
+// shows must change it, and a frame with nothing changed must keep it.
+TEST_F(RenderListTest, SignatureChangesExactlyWhenThePictureDoes) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    SpriteRenderer* cell = Add("cell", "Default", 0);
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* label = GameObject::CreateUI("Label", canvas);
+    label->rectTransform()->sizeDelta = {200, 50};
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "1";
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } table[] = {
+        {"a colour",
+         [&] {
+             cell->color = {0.5f, 0.5f, 0.5f, 1};
+         }},
+        {"a position",
+         [&] {
+             cell->transform().SetPosition({0.25f, 0, 0});
+         }},
+        {"a sprite", [&] { cell->sprite = engine::MakeCircle("dot", 0.5f, {}); }},
+        {"a text", [&] { text->text = "2"; }},
+        {"a UI position",
+         [&] {
+             label->rectTransform()->SetAnchoredPosition({10, 0});
+         }},
+        {"the camera",
+         [&] {
+             cam->transform().SetPosition({1, 0, -10});
+         }},
+        {"the background",
+         [&] {
+             cam->backgroundColor = {1, 0, 0, 1};
+         }},
+        {"the screen size", [&] { engine.screenWidth += 10; }},
+    };
+    list.Build(engine);
+    for (const auto& row : table) {
+        const uint64_t before = list.Signature();
+        list.Build(engine);
+        EXPECT_EQ(list.Signature(), before) << "nothing changed before " << row.change;
+        row.apply();
+        list.Build(engine);
+        EXPECT_NE(list.Signature(), before) << row.change;
+    }
 }
 
 TEST_F(RenderListTest, ComposesWorldMatricesDownTheTree) {

@@ -18,13 +18,15 @@ double FramePacer::Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-double FramePacer::Next(int targetFps) {
+double FramePacer::Next(int targetFps, bool presented) {
     // Vsync holds the rate when the display runs at about the target; otherwise sleep.
-    const bool vsyncPaces = vsyncRate > 0 && targetFps > 0 &&
+    const bool vsyncPaces = presented && vsyncRate > 0 && targetFps > 0 &&
                             std::abs(vsyncRate - targetFps) <= std::max(2, targetFps / 20);
     double now = Now();
-    if (targetFps > 0 && !vsyncPaces) {
-        const double wait = last + 1.0 / targetFps - now;
+    // An unlimited rate still waits for a frame it did not present: nothing changed.
+    const int fps = targetFps > 0 ? targetFps : (presented ? 0 : 60);
+    if (fps > 0 && !vsyncPaces) {
+        const double wait = last + 1.0 / fps - now;
         if (wait > 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
             now = Now();

@@ -14,7 +14,9 @@ public:
     // `vsyncRate`: the display refresh the presents wait for, 0 when they do not wait.
     explicit FramePacer(int vsyncRate);
     // Waits as needed for `targetFps` (<= 0: no limit) and returns the seconds since last call.
-    double Next(int targetFps);
+    // `presented`: the last frame was presented, so vsync may have paced it; a frame that
+    // was not sleeps out its time either way.
+    double Next(int targetFps, bool presented = true);
 
 private:
     static double Now();

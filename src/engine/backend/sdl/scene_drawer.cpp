@@ -43,7 +43,13 @@ SceneDrawer::SceneDrawer(SDL_Renderer* r, const std::string& fontPath)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void SceneDrawer::Draw(Engine& engine) {
+bool SceneDrawer::Draw(Engine& engine, bool force) {
+    list.Build(engine);
+    if (!force && drawnOnce && list.Signature() == drawnSignature) {
+        return false;
+    }
+    drawnSignature = list.Signature();
+    drawnOnce = true;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Camera* cam = Camera::main();
@@ -52,7 +58,6 @@ void SceneDrawer::Draw(Engine& engine) {
     SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a));
     SDL_RenderClear(renderer);
 
-    list.Build(engine);
     batch.Begin(renderer);
     DrawWorld(engine, width, height);
     const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
@@ -65,6 +70,7 @@ void SceneDrawer::Draw(Engine& engine) {
         textures.Sweep(frame, kMaxIdleFrames);
         texts.Sweep(frame, kMaxIdleFrames);
     }
+    return true;
 }
 
 void SceneDrawer::DrawWorld(Engine& engine, int width, int height) {

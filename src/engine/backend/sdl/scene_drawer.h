@@ -24,7 +24,9 @@ class SceneDrawer {
 public:
     SceneDrawer(SDL_Renderer* renderer, const std::string& fontPath);
 
-    void Draw(Engine& engine);
+    // Draws the frame unless it would repeat the last one drawn (`force` draws anyway: the
+    // target lost its picture, or a shot needs it). True when it drew.
+    bool Draw(Engine& engine, bool force = true);
 
     int DrawCalls() const { return batch.DrawCalls(); }
     int Triangles() const { return batch.Triangles(); }
@@ -42,6 +44,8 @@ private:
     TextureCache textures;
     TextCache texts;
     int64_t frame = 0;
+    uint64_t drawnSignature = 0;
+    bool drawnOnce = false;
 };
 
 }  // namespace engine::sdl

@@ -202,6 +202,13 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     SyncScreenSize(engine);
                 }
+                // The system may have thrown the window's picture away: draw it again.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    repaint = true;
+                }
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 res->controller.reset();  // the next rumble looks for another one
@@ -219,12 +226,19 @@ double SdlBackend::NextFrameDelta(Engine& engine) {
     if (options.offscreen) {
         return 1.0 / fps;  // headless frames are exact
     }
-    return res->pacer->Next(engine.targetFrameRate);
+    return res->pacer->Next(engine.targetFrameRate, presented);
 }
 
 void SdlBackend::Render(Engine& engine) {
     SyncScreenSize(engine);
-    res->drawer->Draw(engine);
+    // A window shows its last picture until something in it changes; an off-screen surface
+    // is drawn every time it is asked.
+    const bool force = !res->window || repaint;
+    presented = res->drawer->Draw(engine, force);
+    repaint = false;
+    if (!presented) {
+        return;
+    }
     if (res->window) {
         SDL_RenderPresent(res->renderer.get());
     } else {
@@ -249,6 +263,9 @@ bool SdlBackend::Screenshot(Engine& engine, const std::filesystem::path& file) {
     SyncScreenSize(engine);
     res->drawer->Draw(engine);
     SDL_RenderFlush(r);
+    // The back buffer now holds this unpresented picture; the window still shows the last
+    // presented one, which the next frame presents again.
+    repaint = res->window != nullptr;
     if (!target) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(r, &w, &h);

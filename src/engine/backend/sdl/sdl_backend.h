@@ -60,7 +60,9 @@ private:
     SdlBackendOptions options;
     std::unique_ptr<sdl::Resources> res;
     bool firstPoll = true;
-    std::string clipboard;  // used when the system clipboard is unavailable
+    bool repaint = true;     // the window's picture is lost (first frame, expose, resize)
+    bool presented = false;  // the last Render presented a new picture
+    std::string clipboard;   // used when the system clipboard is unavailable
 };
 
 std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options);

@@ -10,7 +10,7 @@
 namespace engine {
 class Engine;
 class InputState;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
