@@ -36,4 +36,13 @@ void AddAds(engine::GameObject& managers, const GameSettings& settings) {
     managers.AddComponent<AdManager>();
 }
 
+void FollowThemeInAds(ThemeManager& theme) {
+    // Both live on the managers' object, so neither outlives the other.
+    theme.OnUpdateTheme.Add([] {
+        if (ads::AdNetwork* network = ads::AdNetwork::Instance()) {
+            network->RefreshStyle();
+        }
+    });
+}
+
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #pragma once
 
 class GameSettings;
+class ThemeManager;
 namespace engine {
 class GameObject;
 }
@@ -12,5 +13,7 @@ namespace scenes {
 // The "Ads" section of the settings: "AdMob" (the ad service's placements) and "Network"
 // (how the simulated network behaves).
 void AddAds(engine::GameObject& managers, const GameSettings& settings);
+// Banners on screen take the new colours whenever the theme changes.
+void FollowThemeInAds(ThemeManager& theme);
 
 }  // namespace scenes

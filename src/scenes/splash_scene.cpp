@@ -35,7 +35,9 @@ void BuildSplashScene(const GameSettings& settings) {
     // follows the theme, so those find the theme manager when they wake.
     managersObj->AddComponent<OptionManager>();
     managersObj->AddComponent<HapticManager>();
-    managersObj->AddComponent<ThemeManager>()->ApplyPalette(kQuilloryPalette);
+    auto* theme = managersObj->AddComponent<ThemeManager>();
+    theme->ApplyPalette(kQuilloryPalette);
+    FollowThemeInAds(*theme);
     CreateAudioManager(managersObj, sounds::SynthesizeSoundSet());
 
     AddMainCamera()->gameObject().AddComponent<CameraColor>();

@@ -132,3 +132,23 @@ TEST_F(AdCardTest, AShownAdCannotBeShownAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdCardTest, AShownBannerTakesTheNewColoursWhenTheLookChanges) {
+    ads::AdCardStyle style;
+    network->SetStyleProvider([&style] { return style; });
+    ASSERT_TRUE(admob->ShowBanner("Default"));
+    const engine::GameObject* face = network->BannerLayer().Find("AdBanner");
+    ASSERT_NE(face, nullptr);
+    const engine::Rect r = face->rectTransform()->ScreenRect();
+    EXPECT_NEAR(r.width, 540 * 320 / 360.0, 1) << "320 dp of a 360 dp wide screen";
+    EXPECT_NEAR(r.height, 540 * 50 / 360.0, 1);
+    EXPECT_NEAR(r.y, 0, 1) << "at the bottom";
+
+    style.accent = engine::Rgba::Hex(0x802020);
+    network->RefreshStyle();
+    EXPECT_EQ(face->GetComponent<engine::Image>()->color, style.accent);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 #include "platform/ads/ad_card_style.h"
@@ -45,6 +46,9 @@ public:
     const NetworkConfig& Config() const { return config; }
     void SetStyleProvider(AdCardStyleProvider provider) { styleProvider = std::move(provider); }
     AdCardStyle Style() const;
+    // The app's look changed: what is on screen takes the provider's colours again.
+    void RefreshStyle() { StyleChanged.Invoke(); }
+    engine::Event<> StyleChanged;
 
     // Runs `onMain` on the main thread once `delaySeconds` of game time have passed (0: at
     // this frame's update), then `onWorker` on the SDK's worker. Either may be empty.

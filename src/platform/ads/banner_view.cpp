@@ -51,6 +51,9 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
 
 BannerView::~BannerView() {
     state->view = nullptr;
+    if (AdNetwork* network = AdNetwork::Instance(); network != nullptr && styleToken != 0) {
+        network->StyleChanged.Remove(styleToken);
+    }
     if (engine::GameObject* f = face.Get()) {
         engine::Destroy(f);
     }
@@ -153,7 +156,6 @@ void BannerView::BuildFace() {
         return;
     }
     engine::GameObject& layer = network->BannerLayer();
-    const AdCardStyle style = network->Style();
     const engine::Canvas* canvas = layer.GetComponent<engine::Canvas>();
     const float canvasWidth = canvas != nullptr ? canvas->CanvasRect().width : 1080;
     // Density-independent pixels to canvas units; a banner wider than the screen shrinks to
@@ -170,8 +172,7 @@ void BannerView::BuildFace() {
     rt->pivot = at;
     rt->sizeDelta = {w * perDp, h * perDp};
     rt->SetAnchoredPosition({0, 0});
-    auto* back = obj->AddComponent<engine::Image>();
-    back->color = style.accent;
+    back = obj->AddComponent<engine::Image>();
     auto* click = obj->AddComponent<AdClickArea>();
     click->onClick = [ev = events, st = state] {
         if (st->loaded && st->shown) {
@@ -187,15 +188,15 @@ void BannerView::BuildFace() {
     badge->rectTransform()->pivot = {0, 1};
     badge->rectTransform()->sizeDelta = {16 * perDp, 10 * perDp};
     auto* badgeFace = badge->AddComponent<engine::Image>();
-    badgeFace->color = style.background;
     badgeFace->raycastTarget = false;
+    badgeBack = badgeFace;
     engine::GameObject* badgeText = engine::GameObject::CreateUI("AdBadgeText", badge);
     badgeText->rectTransform()->Stretch();
     auto* badgeLabel = badgeText->AddComponent<engine::Text>();
     badgeLabel->text = "Ad";
     badgeLabel->fontSize = 7 * perDp;
     badgeLabel->bold = true;
-    badgeLabel->color = style.foreground;
+    badgeCaption = badgeLabel;
 
     engine::GameObject* label = engine::GameObject::CreateUI("AdBannerText", obj);
     label->rectTransform()->Stretch();
@@ -203,8 +204,34 @@ void BannerView::BuildFace() {
     text->text = "Advertisement";
     text->fontSize = std::min(h * 0.4f, 22.0f) * perDp;
     text->bold = true;
-    text->color = style.background;
+    caption = text;
     face = obj;
+    Recolor();
+    styleToken = network->StyleChanged.Add([st = state] {
+        if (st->view != nullptr) {
+            st->view->Recolor();
+        }
+    });
+}
+
+void BannerView::Recolor() {
+    const AdNetwork* network = AdNetwork::Instance();
+    if (network == nullptr) {
+        return;
+    }
+    const AdCardStyle style = network->Style();
+    if (engine::Image* i = back.Get()) {
+        i->color = style.accent;
+    }
+    if (engine::Image* i = badgeBack.Get()) {
+        i->color = style.background;
+    }
+    if (engine::Text* t = badgeCaption.Get()) {
+        t->color = style.foreground;
+    }
+    if (engine::Text* t = caption.Get()) {
+        t->color = style.background;
+    }
 }
 
 }  // namespace ads

@@ -7,13 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "platform/ads/ad_types.h"
 #include "platform/ads/sdk_event.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
 
 namespace ads {
 
@@ -71,6 +74,7 @@ private:
     };
     void Present();
     void BuildFace();
+    void Recolor();
     void ReportImpression();
 
     std::string unitId;
@@ -78,6 +82,11 @@ private:
     AdPosition position;
     std::shared_ptr<State> state = std::make_shared<State>();
     engine::Ref<engine::GameObject> face;
+    engine::Ref<engine::Image> back;
+    engine::Ref<engine::Image> badgeBack;
+    engine::Ref<engine::Text> badgeCaption;
+    engine::Ref<engine::Text> caption;
+    engine::EventToken styleToken = 0;
 };
 
 }  // namespace ads
