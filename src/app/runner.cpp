@@ -15,7 +15,7 @@ bool Runner::Frame(double dt, const std::function<void(engine::InputState&)>& fe
         backend.Render(engine);
     }
     backend.SyncAudio(engine, dt);
-    return open;
+    return open && !engine.quitRequested;
 }
 
 }  // namespace app

@@ -120,8 +120,8 @@ void ScriptDriver::Run(std::istream& in, std::ostream& out) {
         const json answer = Execute(line, quit);
         out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
         out.flush();
-        if (quit) {
-            return;
+        if (quit || runner.Engine().quitRequested) {
+            return;  // the game left by itself: its answer is written
         }
     }
 }

@@ -86,4 +86,14 @@ void Application::SetClipboardText(const char* text) {
     }
 }
 
+bool Application::canQuit() {
+    Engine* e = Engine::Current();
+    return e && e->canQuit;
+}
+void Application::Quit() {
+    if (Engine* e = Engine::Current(); e && e->canQuit) {
+        e->quitRequested = true;
+    }
+}
+
 }  // namespace engine

@@ -23,6 +23,10 @@ public:
     static bool IsSafeURL(std::string_view url, std::string* why = nullptr);
     static constexpr size_t kMaxURLBytes = 2048;
     static void SetClipboardText(const char* text);
+    // Whether the program may end itself: not on the web, where a page cannot leave.
+    static bool canQuit();
+    // Asks the program to end after this frame; ignored where it cannot quit.
+    static void Quit();
 };
 
 }  // namespace engine

@@ -317,6 +317,9 @@ void Engine::Step(double deltaSeconds) {
     MainThread::Drain();
     RunPendingStarts();
     eventSystem->Process(*this);
+    if (input->GetKeyDown(KeyCode::Escape)) {
+        back.Press();
+    }
     RunUpdates();
     routines.Tick(gameTime, frames);
     tweens->Update(frameDelta);

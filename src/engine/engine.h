@@ -3,7 +3,7 @@
 // The newest live engine is the current one; the static accessors of Time, Input,
 // SceneManager and the rest read it through Engine::Current().
 //
-// A frame, in order: main-thread queue, pending starts, UI pointer events, Update, routines
+// A frame, in order: main-thread queue, pending starts, UI pointer events, Back, Update, routines
 // and delayed calls, tweens, deferred destruction, then a pending scene load.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/back_action.h"
 #include "engine/context.h"
 #include "engine/game_object.h"
 #include "engine/object_id.h"
@@ -65,15 +66,40 @@ public:
     // Nobody watches the screen: a scripted or test run. Outside services that would wait
     // for a player (an ad's close control) end by themselves.
     bool headless = false;
+    // The program may end itself (a web page cannot), and has been asked to.
+#if defined(__EMSCRIPTEN__)
+    bool canQuit = false;
+#else
+    bool canQuit = true;
+#endif
+    bool quitRequested = false;
 
     // Services.
-    InputState& Input() { return *input; }
-    AudioSystem& Audio() { return *audio; }
-    EventSystem& Events() { return *eventSystem; }
-    Physics2DWorld& Physics() { return *physics; }
-    RenderSettings& Render() { return *renderSettings; }
-    tween::TweenManager& Tweens() { return *tweens; }
-    Automation& AutomationHooks() { return *automation; }
+    InputState& Input() {
+        return *input;
+    }
+    AudioSystem& Audio() {
+        return *audio;
+    }
+    EventSystem& Events() {
+        return *eventSystem;
+    }
+    Physics2DWorld& Physics() {
+        return *physics;
+    }
+    RenderSettings& Render() {
+        return *renderSettings;
+    }
+    tween::TweenManager& Tweens() {
+        return *tweens;
+    }
+    Automation& AutomationHooks() {
+        return *automation;
+    }
+    // The Back handlers; an Escape going down this frame asks them once.
+    BackActions& Back() {
+        return back;
+    }
     Backend* backend = nullptr;  // set by the program; not owned
     // Decodes downloaded images; set by the program. None: image downloads fail.
     std::shared_ptr<const ImageDecoder> imageDecoder;
@@ -87,12 +113,18 @@ public:
     void RegisterScene(const std::string& name, SceneBuilder builder);
     // Loads at the end of the current frame (immediately when called outside a frame).
     void LoadScene(const std::string& name);
-    const std::string& ActiveSceneName() const { return activeScene; }
-    bool HasScene(const std::string& name) const { return scenes.count(name) != 0; }
+    const std::string& ActiveSceneName() const {
+        return activeScene;
+    }
+    bool HasScene(const std::string& name) const {
+        return scenes.count(name) != 0;
+    }
 
     // Awake/OnEnable of components added inside a batch run when the batch closes, so that a
     // template or scene builder can set up every field before any hook sees the object.
-    void BeginBuild() { ++buildDepth; }
+    void BeginBuild() {
+        ++buildDepth;
+    }
     void EndBuild();
 
     template <class T>
@@ -120,7 +152,9 @@ public:
         return nullptr;
     }
     // Enabled canvases, in the order they were enabled.
-    const std::vector<Canvas*>& Canvases() const { return canvases; }
+    const std::vector<Canvas*>& Canvases() const {
+        return canvases;
+    }
     void AddCanvas(Canvas* c);
     void RemoveCanvas(Canvas* c);
 
@@ -190,6 +224,7 @@ private:
     float frameDelta = 0;
     int64_t frames = 0;
 
+    BackActions back;
     std::unique_ptr<InputState> input;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<EventSystem> eventSystem;

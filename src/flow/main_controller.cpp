@@ -8,10 +8,12 @@
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
 #include "flow/title_group.h"
+#include "platform/localization/localization.h"
 #include "services/promo/banner_controller.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
 #include "ui/transition_manager.h"
+#include "ui/windows/message_controller.h"
 
 namespace tw = engine::tween;
 
@@ -106,6 +108,24 @@ void MainController::StartGame(GameType mode) {
         }
         engine::SceneManager::LoadScene(kPlayScene);
     });
+}
+
+void MainController::OnEnable() {
+    back.Set(engine::back_priority::kScreen, [this] { return AskToLeave(); });
+}
+
+void MainController::OnDisable() {
+    back.Reset();
+}
+
+bool MainController::AskToLeave() {
+    MessageController* messages = MessageController::Instance();
+    if (!engine::Application::canQuit() || messages == nullptr) {
+        return false;  // a web page stays where it is
+    }
+    messages->ShowMessage(MessageType::Double, Localization::Get("Title_Quit"),
+                          Localization::Get("Comment_Quit"), [] { engine::Application::Quit(); });
+    return true;
 }
 
 void MainController::ShowOption() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/level/game_type.h"
+#include "engine/back_action.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -40,8 +41,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // Back on the main menu asks whether to leave the game (where the program may quit).
+    bool AskToLeave();
     void ShowOption();
     void ShowTitle();
     void ShowElement(engine::GameObject& element);
@@ -50,4 +55,5 @@ private:
     std::vector<engine::Ref<StartButton>> startButtons;
     engine::Ref<OptionButton> optionButton;
     engine::Ref<TitleGroup> title;
+    engine::BackRegistration back;
 };

@@ -111,6 +111,10 @@ void PlayController::Awake() {
 }
 
 void PlayController::OnEnable() {
+    back.Set(engine::back_priority::kScreen, [this] {
+        ShowOption();
+        return true;
+    });
     AdManager* ads = AdManager::Instance();
     if (ads == nullptr) {
         return;
@@ -121,6 +125,7 @@ void PlayController::OnEnable() {
 }
 
 void PlayController::OnDisable() {
+    back.Reset();
     if (AdManager* ads = joinedAds.Get()) {
         ads->OnChargeHintEarned.Remove(chargeHintToken);
     }

@@ -123,6 +123,8 @@ private:
     bool LevelHasTutorial() const;
     int32_t SelectedLevel() const;
 
+    // Back on the play screen opens the options window.
+    engine::BackRegistration back;
     engine::Ref<BoardBase> currentBoard;
     engine::Ref<LevelNavigator> levelNavigation;
     engine::Ref<OptionButton> optionButton;

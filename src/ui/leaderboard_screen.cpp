@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/input.h"
 #include "platform/gameservice/play_games_platform.h"
 
 void LeaderboardScreen::Initialize() {
@@ -44,15 +43,13 @@ void LeaderboardScreen::OnDestroy() {
     }
 }
 
-void LeaderboardScreen::Update() {
-    if (isOpened && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        Close();
-    }
-}
-
 void LeaderboardScreen::Open(const std::string& screen) {
     Fill(screen);
     isOpened = true;
+    back.Set(engine::back_priority::kServiceScreen, [this] {
+        Close();
+        return true;
+    });
     if (WindowBase* w = window.Get()) {
         w->Open(nullptr);
     }
@@ -63,6 +60,7 @@ void LeaderboardScreen::Close() {
         return;
     }
     isOpened = false;
+    back.Reset();
     if (WindowBase* w = window.Get()) {
         w->Close(false, nullptr);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/back_action.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/graphic.h"
@@ -41,7 +42,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void Update() override;
 
 private:
     void Fill(const std::string& screen);
@@ -50,4 +50,5 @@ private:
     engine::Ref<WindowBase> window;
     engine::EventToken openedToken = 0;
     bool isOpened = false;
+    engine::BackRegistration back;  // while open
 };

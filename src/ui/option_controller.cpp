@@ -25,6 +25,18 @@ void OptionController::Initialize() {
     InitSwitch(hapticButton.Get(), &OptionManager::EnableHaptic, &OptionController::ToggleHaptic);
     InitSwitch(darkButton.Get(), &OptionManager::EnableDark, &OptionController::ToggleDark);
 
+    back.Set(engine::back_priority::kWindow, [this] {
+        if (!isOpened) {
+            return false;
+        }
+        if (CommonButton* close = closeButton.Get()) {
+            close->OnPointerClick();
+        } else {
+            Close(false, nullptr);
+        }
+        return true;
+    });
+
     const engine::Ref<OptionController> self(this);
     const auto wire = [&self](CommonButton* button, void (OptionController::*action)()) {
         if (button) {

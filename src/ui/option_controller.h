@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/back_action.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/game_object.h"
@@ -104,4 +105,6 @@ private:
 
     engine::Ref<WindowBase> window;
     bool isOpened = false;
+    // Back closes the open window, as its close button does.
+    engine::BackRegistration back;
 };

@@ -52,6 +52,11 @@ void Overlay::Fade(engine::Rgba to, float seconds, std::function<void(bool lates
         .OnComplete([latest, cb = std::move(done)] { cb(latest()); });
 }
 
+bool Overlay::IsVisible() const {
+    const engine::Image* image = base.Get();
+    return showing || (image != nullptr && image->color.a > 0);
+}
+
 void Overlay::Show(bool init, std::function<void()> callback) {
     engine::Image* image = base.Get();
     if (!image) {

@@ -28,6 +28,8 @@ public:
 
     engine::Image* Base() const { return base.Get(); }
     bool IsShowing() const { return showing; }
+    // Anything of it on screen: shown, or fading either way.
+    bool IsVisible() const;
 
 private:
     engine::Rgba BaseColor(float alpha) const;

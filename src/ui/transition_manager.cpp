@@ -13,6 +13,10 @@ void TransitionManager::Initialize() {
         o->Initialize();
         o->Hide(true, nullptr);
     }
+    back.Set(engine::back_priority::kTransition, [this] {
+        const Overlay* o = overlay.Get();
+        return o != nullptr && o->IsVisible();
+    });
 }
 
 void TransitionManager::Show(bool init, std::function<void()> callback) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/back_action.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
@@ -23,4 +24,6 @@ public:
 
 private:
     engine::Ref<Overlay> overlay;
+    // While the cover shows or fades (a scene or a level loading under it), Back does nothing.
+    engine::BackRegistration back;
 };

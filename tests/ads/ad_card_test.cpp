@@ -87,11 +87,18 @@ class EscapeTest : public AdCardTest, public ::testing::WithParamInterface<Escap
 
 TEST_P(EscapeTest, BackClosesOnlyAClosableAd) {
     engine.headless = false;
+    // The screen under the ad would open its options: it never hears a press the ad gets.
+    int screenPresses = 0;
+    engine.Back().Add(engine::back_priority::kScreen, [&screenPresses] {
+        ++screenPresses;
+        return true;
+    });
     ShowInterstitial();
     Seconds(GetParam().after);
     PressEscape();
     Frames(2);
     EXPECT_EQ(Showing(), !GetParam().closes) << GetParam().after;
+    EXPECT_EQ(screenPresses, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, EscapeTest,

@@ -7,7 +7,6 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
-#include "engine/input.h"
 #include "engine/shapes.h"
 #include "engine/time.h"
 #include "platform/ads/ad_network.h"
@@ -146,14 +145,21 @@ bool AdCard::TryClose() {
     return true;
 }
 
+void AdCard::OnEnable() {
+    back.Set(engine::back_priority::kFullScreenAd, [this] {
+        TryClose();
+        return true;
+    });
+}
+
+void AdCard::OnDisable() {
+    back.Reset();
+}
+
 void AdCard::Update() {
     elapsed += engine::Time::deltaTime();
     Refresh();
     if (!closable) {
-        return;
-    }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        TryClose();
         return;
     }
     if (headless && elapsed >= duration + kHeadlessCloseDelay) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "engine/back_action.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/selectable.h"
@@ -42,10 +43,15 @@ public:
     bool TryClose();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     void Refresh();
+
+    // Over everything while it shows: Back does nothing until the ad can close, then closes it.
+    engine::BackRegistration back;
 
     engine::Ref<AdNetwork> network;
     AdFormat format = AdFormat::Interstitial;

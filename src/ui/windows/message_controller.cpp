@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "platform/localization/localization.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/buttons/common_button.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/overlay.h"
 #include "ui/windows/message_window.h"
@@ -28,6 +29,23 @@ void MessageController::Initialize() {
             rect->SetAnchoredPosition({0, 0});
         }
     }
+    back.Set(engine::back_priority::kMessageBox, [this] { return OnBack(); });
+}
+
+bool MessageController::OnBack() {
+    if (!isOpened) {
+        return false;
+    }
+    const MessageWindow* window = currentWindow.Get();
+    if (window == nullptr) {
+        return true;
+    }
+    CommonButton* button =
+        (window->Type == MessageType::Double ? window->button2 : window->button1).Get();
+    if (window->Type != MessageType::Spinner && button != nullptr) {
+        button->OnPointerClick();
+    }
+    return true;
 }
 
 MessageWindow* MessageController::GetWindow(MessageType type) const {

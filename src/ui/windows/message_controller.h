@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/back_action.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
@@ -47,10 +48,13 @@ public:
 
 private:
     MessageWindow* GetWindow(MessageType type) const;
+    bool OnBack();
 
     std::vector<engine::Ref<MessageWindow>> windows;
     engine::Ref<Overlay> overlay;
     engine::Ref<MessageWindow> currentWindow;
     Callback responseCallback;
     bool isOpened = false;
+    // Back presses the open box's cancel button (a single box's only button); a spinner waits.
+    engine::BackRegistration back;
 };
