@@ -4,6 +4,7 @@
 #include "ui/option_controller.h"
 
 #include "core/grid/grid_controller.h"
+#include "engine/application.h"
 #include "engine/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
