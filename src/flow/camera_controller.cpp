@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/level/play_screen.h"
+#include "core/level/usable_cells.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -21,7 +22,9 @@ constexpr float kClearZoomOvershoot = 5.0f;
 
 void CameraController::UpdateSize(float value) {
     if (engine::Camera* cam = engine::Camera::main()) {
-        cam->orthographicSize = std::max(value, play_screen::kCameraMinSize);
+        // Framed as the level tool proves the level: the same view on every screen shape.
+        cam->orthographicSize =
+            ShownHalfHeight(std::max(value, play_screen::kCameraMinSize), cam->aspect());
     }
 }
 

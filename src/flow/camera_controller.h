@@ -13,7 +13,8 @@ class CameraController : public CameraFrame, public engine::SingleInstance<Camer
 public:
     CameraController() : CameraFrame(false) {}
 
-    // Orthographic size = the larger of `value` and the minimum size.
+    // Orthographic size = the larger of `value` and the minimum size, grown on a screen
+    // narrower than the reference so the view keeps the reference width.
     void UpdateSize(float value) override;
     // The camera moves to (pos.x, pos.y - offset, its own z): the board sits above the middle.
     void UpdatePosition(engine::Vec3 pos) override;

@@ -23,6 +23,7 @@
 #include "ui/haptics/haptic_manager.h"
 #include "ui/option_manager.h"
 #include "ui/theme/camera_color.h"
+#include "ui/theme/text_color.h"
 #include "ui/theme/theme_manager.h"
 
 namespace scenes {
@@ -51,7 +52,10 @@ void BuildSplashScene(const GameSettings& settings) {
     engine::GameObject::Create("LevelManager", managersObj)->AddComponent<LevelManager>();
 
     engine::Canvas* canvas = AddCanvas("SplashCanvas", 0);
-    AddLabel("Logo", canvas->gameObject(), game->GameTitle(), 140, 0);
+    // The title follows the theme like every other text on the background.
+    AddLabel("Logo", canvas->gameObject(), game->GameTitle(), 140, 0)
+        ->gameObject()
+        .AddComponent<TextColor>(true);
 
     BuildTransitionCover();
     BuildUiOverlay();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "board/board_fixture.h"
+#include "core/level/usable_cells.h"
 #include "engine/debug.h"
 #include "support/level_tool.h"
 
@@ -340,6 +342,65 @@ TEST_P(ShippedLevelTest, CountsAsWorkedOutApartAndSolvesByTouch) {
     EXPECT_TRUE(PlayController::Instance()->IsCleared());
     EXPECT_TRUE(engine::Debug::Contains(" level has cleared!"));
 }
+
+// Every shipped level on every supported screen shape: each tile, fixed on its cell or in its
+// group at the group's spawn point, lies wholly on screen with the margin.
+struct ShapeCase {
+    ScreenShape shape;
+    std::string chapter;  // "Chapter_1"
+};
+
+class ShippedLevelShapeTest : public BoardFixture,
+                              public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShippedLevelShapeTest, BoardAndGroupsStartOnScreen) {
+    engine.screenHeight = 1920;
+    engine.screenWidth = static_cast<int>(std::lround(1920 * GetParam().shape.aspect));
+    int levels = 0;
+    for (const std::filesystem::path& file : ShippedLevels()) {
+        if (file.parent_path().filename() != GetParam().chapter) {
+            continue;
+        }
+        ++levels;
+        Build(Read(file));
+        const engine::Camera* cam = engine::Camera::main();
+        ScreenView view;
+        view.center = {cam->transform().position().x, cam->transform().position().y};
+        view.halfHeight = cam->orthographicSize;
+        view.halfWidth = cam->orthographicSize * cam->aspect();
+        for (const auto& ref : board->Tiles) {
+            const engine::Vec3 at = ref->transform().position();
+            EXPECT_TRUE(view.TileOnScreen({at.x, at.y}))
+                << file.stem().string() << " " << ref->gameObject().name() << " at " << at.x << ", "
+                << at.y;
+        }
+        engine::Destroy(&board->gameObject());
+        PlayController::Instance()->spawnPointGroup->Reset();
+        Grid().ResetGrids();
+        Frames(1);
+    }
+    EXPECT_GT(levels, 0);
+}
+
+std::vector<ShapeCase> ShapeCases() {
+    std::vector<ShapeCase> out;
+    for (const ScreenShape& shape : kScreenShapes) {
+        for (const char* chapter : {"Chapter_1", "Chapter_2"}) {
+            out.push_back({shape, chapter});
+        }
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShippedLevelShapeTest, ::testing::ValuesIn(ShapeCases()),
+                         [](const auto& info) {
+                             std::string name =
+                                 info.param.chapter + "_" + std::string(info.param.shape.name);
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return c == ':' || c == '.'; }, '_');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelTest, ::testing::ValuesIn(ShippedLevels()),
                          [](const auto& info) {

@@ -45,11 +45,15 @@ bool ScreenView::TileOnScreen(GridPoint position) const {
     return BoxOnScreen({position.x - hw, position.y - hh}, {position.x + hw, position.y + hh});
 }
 
+float ShownHalfHeight(float cameraSize, float aspect) {
+    return cameraSize * std::max(1.0f, play_screen::kReferenceAspect / ShownAspect(aspect));
+}
+
 ScreenView ViewOf(const LevelFrame& frame, float aspect) {
     const float shown = ShownAspect(aspect);
     ScreenView view;
     view.center = frame.CameraCenter();
-    view.halfHeight = frame.CameraSize() * std::max(1.0f, play_screen::kReferenceAspect / shown);
+    view.halfHeight = ShownHalfHeight(frame.CameraSize(), aspect);
     view.halfWidth = view.halfHeight * shown;
     return view;
 }

@@ -47,6 +47,11 @@ struct ScreenView {
     bool TileOnScreen(GridPoint position) const;
 };
 
+// Half the view's height (the camera's orthographic size) for a level framed at `cameraSize` on
+// a screen of `aspect`: a screen narrower than the reference shows more height, so the width
+// stays the reference width.
+float ShownHalfHeight(float cameraSize, float aspect);
+
 // The view of a level on a screen of `aspect` (clamped by ShownAspect). At the reference shape
 // and wider it is the level's own frame; a narrower screen keeps the reference width and shows
 // more height, so the board and the spawn points never come closer to the side edges.
