@@ -51,6 +51,17 @@ bool ReadCounter(int fd, int32_t& counter) {
     return read(fd, &counter, sizeof counter) == static_cast<ssize_t>(sizeof counter);
 }
 
+// 20 rounds in every test run; scripts/kill-test asks for more with QUILLORY_KILL_ROUNDS.
+int Rounds() {
+    if (const char* asked = std::getenv("QUILLORY_KILL_ROUNDS")) {
+        const long n = std::strtol(asked, nullptr, 10);
+        if (n > 0 && n <= 100000) {
+            return static_cast<int>(n);
+        }
+    }
+    return 20;
+}
+
 uint32_t TestSeed() {
     if (const char* fixed = std::getenv("QUILLORY_TEST_SEED")) {
         return static_cast<uint32_t>(std::strtoul(fixed, nullptr, 10));
@@ -67,7 +78,8 @@ TEST(PlayerPrefsCrashTest, KillDuringSaveNeverLeavesATornFile) {
     std::uniform_int_distribution<int> delayUs(0, 20000);
     TempDir dir;
 
-    for (int round = 0; round < 20; ++round) {
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
