@@ -39,7 +39,9 @@ void BuildSplashScene(const GameSettings& settings) {
     auto* theme = managersObj->AddComponent<ThemeManager>();
     theme->ApplyPalette(kQuilloryPalette);
     FollowThemeInAds(*theme);
-    CreateAudioManager(managersObj, sounds::SynthesizeSoundSet());
+    // The clips are made on a worker during the splash's wait; the music, their first use,
+    // starts after it.
+    CreateAudioManager(managersObj, sounds::SynthesizeSoundSetInBackground());
 
     AddMainCamera()->gameObject().AddComponent<CameraColor>();
 

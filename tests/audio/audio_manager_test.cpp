@@ -1,6 +1,8 @@
 // AudioManager: the outputs Initialize takes, the effect pool's drop rule, and the music's
 // fades and duck as sequences of frames.
 #include <gtest/gtest.h>
+
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include <vector>
@@ -77,6 +79,33 @@ TEST_F(AudioManagerTest, EachEffectPlaysItsClipOnTheFirstIdleOutput) {
         EXPECT_TRUE(first->isPlaying()) << entry.name;
         EXPECT_EQ(first->clip->name, entry.name);
         EXPECT_FLOAT_EQ(first->volume(), 1.0f);
+    }
+}
+
+// Clips made on a worker arrive by the first play, whichever comes first, and only once.
+TEST_F(AudioManagerTest, PendingClipsAreTakenOnTheFirstPlay) {
+    for (const bool musicFirst : {true, false}) {
+        engine::Destroy(&audio->gameObject());
+        Frames(1);
+        int made = 0;
+        audio = CreateAudioManager(nullptr, std::async(std::launch::deferred, [&made] {
+                                                ++made;
+                                                return StandInSounds();
+                                            }).share());
+        audio->Initialize();
+        EXPECT_EQ(made, 0) << "nothing waits for the clips before they are needed";
+        EXPECT_EQ(Music()->clip, nullptr);
+        if (musicFirst) {
+            audio->PlayMusic();
+            EXPECT_TRUE(audio->IsPlayingMusic());
+            EXPECT_EQ(Music()->clip->name, "Music");
+        }
+        audio->PlayAudio(AudioSourceType::Button, 0);
+        ASSERT_NE(audio->PoolSource(0)->clip, nullptr);
+        EXPECT_EQ(audio->PoolSource(0)->clip->name, "Button");
+        audio->PlayAudio(AudioSourceType::Drop, 0);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(Music()->clip->name, "Music") << "the music output has its clip either way";
     }
 }
 

@@ -1,6 +1,9 @@
 // SoundSet: all clips, made one after the other (the music takes most of the time).
 #include "assets/sounds/sound_set.h"
 
+#include <system_error>
+#include <thread>
+
 #include "assets/sounds/effect_sounds.h"
 #include "assets/sounds/music_loop.h"
 
@@ -18,6 +21,17 @@ SoundSet SynthesizeSoundSet() {
     set.fireworks = MakeFireworks();
     set.music = MakeMusicLoop();
     return set;
+}
+
+std::shared_future<SoundSet> SynthesizeSoundSetInBackground() {
+    std::packaged_task<SoundSet()> task(SynthesizeSoundSet);
+    std::shared_future<SoundSet> result = task.get_future().share();
+    try {
+        std::thread(std::move(task)).detach();
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, SynthesizeSoundSet).share();
+    }
+    return result;
 }
 
 }  // namespace sounds

@@ -2,6 +2,8 @@
 // on (clips are immutable, so any number of outputs may hold them).
 #pragma once
 
+#include <future>
+
 #include "engine/audio.h"
 
 namespace sounds {
@@ -19,5 +21,9 @@ struct SoundSet {
 };
 
 SoundSet SynthesizeSoundSet();
+// The same on a worker of its own; the result waits in the future. Quitting never waits for
+// it: the worker is detached and touches nothing but its own clips. Where no thread can
+// start, the clips are made when the future is first asked.
+std::shared_future<SoundSet> SynthesizeSoundSetInBackground();
 
 }  // namespace sounds

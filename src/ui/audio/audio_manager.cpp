@@ -30,14 +30,33 @@ void AudioManager::Initialize() {
         }
         if (marker->Type == AudioType::Music) {
             musicSource = output;
-            if (music) {
-                output->clip = music;
-                output->loop = true;
-                output->SetVolume(1);
-            }
+            GiveMusicClip();
         } else if (marker->Type == AudioType::Audio) {
             audioSources.emplace_back(output);
         }
+    }
+}
+
+void AudioManager::SetPendingClips(std::function<void(AudioManager&)> fill) {
+    pendingClips = std::move(fill);
+}
+
+void AudioManager::TakePendingClips() {
+    if (!pendingClips) {
+        return;
+    }
+    const std::function<void(AudioManager&)> fill = std::move(pendingClips);
+    pendingClips = nullptr;
+    fill(*this);
+    GiveMusicClip();
+}
+
+void AudioManager::GiveMusicClip() {
+    engine::AudioSource* output = musicSource.Get();
+    if (output && music) {
+        output->clip = music;
+        output->loop = true;
+        output->SetVolume(1);
     }
 }
 
@@ -47,6 +66,7 @@ bool AudioManager::MusicOptionOn() const {
 }
 
 void AudioManager::PlayMusic() {
+    TakePendingClips();
     engine::AudioSource* source = musicSource.Get();
     if (!source || !MusicOptionOn()) {
         return;
@@ -116,6 +136,7 @@ void AudioManager::RestoreMusicVolume() {
 }
 
 void AudioManager::PlayAudio(AudioSourceType type, float delay) {
+    TakePendingClips();
     const OptionManager* options = OptionManager::Instance();
     if (!options || !options->EnableAudio()) {
         return;

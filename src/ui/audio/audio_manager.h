@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,10 @@ public:
     engine::AudioClip success;
     engine::AudioClip clear;
     engine::AudioClip fireworks;
+
+    // Clips still being made elsewhere: `fill` sets the clip fields, run once on the first
+    // play (waiting for them then, if they are not ready yet).
+    void SetPendingClips(std::function<void(AudioManager&)> fill);
 
     // Takes the outputs of the active AudioOutputSource children, in child order.
     void Initialize();
@@ -61,7 +66,10 @@ private:
     engine::AudioSource* GetEmptySource() const;
     engine::AudioClip GetAudioClip(AudioSourceType type) const;
     bool MusicOptionOn() const;
+    void TakePendingClips();
+    void GiveMusicClip();
 
     engine::Ref<engine::AudioSource> musicSource;
     std::vector<engine::Ref<engine::AudioSource>> audioSources;
+    std::function<void(AudioManager&)> pendingClips;
 };

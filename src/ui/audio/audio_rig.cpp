@@ -33,3 +33,10 @@ AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::Sound
     }
     return manager;
 }
+
+AudioManager* CreateAudioManager(engine::GameObject* parent,
+                                 std::shared_future<sounds::SoundSet> sounds) {
+    AudioManager* manager = CreateAudioManager(parent, sounds::SoundSet{});
+    manager->SetPendingClips([sounds](AudioManager& m) { AssignClips(m, sounds.get()); });
+    return manager;
+}

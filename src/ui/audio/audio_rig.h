@@ -3,6 +3,8 @@
 // Initialize() is left to the start-up sequence.
 #pragma once
 
+#include <future>
+
 #include "assets/sounds/sound_set.h"
 #include "engine/game_object.h"
 #include "ui/audio/audio_manager.h"
@@ -14,3 +16,6 @@ void AssignClips(AudioManager& manager, const sounds::SoundSet& sounds);
 
 // Creates "AudioManager" under `parent` (a root when null) with its outputs.
 AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::SoundSet& sounds);
+// The same with clips still being made: the manager takes them on its first play.
+AudioManager* CreateAudioManager(engine::GameObject* parent,
+                                 std::shared_future<sounds::SoundSet> sounds);
