@@ -39,6 +39,7 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
 const char* Usage() {
     return "usage: quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]\n"
            "                [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]\n"
+           "                [--profile FILE]\n"
            "       quillory --help | --version\n";
 }
 
@@ -59,6 +60,8 @@ std::string Help() {
            "  --script FILE|-       drive the game by the commands in FILE (- reads standard\n"
            "                        input); one JSON answer a line\n"
            "  --screenshot-dir DIR  where the script's shot command writes PNG files\n"
+           "  --profile FILE        write each frame's update and draw CPU time, triangles and\n"
+           "                        draw calls to FILE; print percentiles at exit\n"
            "  -h, --help            print this help and exit\n"
            "  --version             print the version and exit\n"
            "\n"
@@ -83,6 +86,9 @@ std::optional<std::string> CheckPaths(const CommandLine& cl) {
         return std::nullopt;
     };
     if (auto bad = regular(cl.settingsFile, "--settings")) {
+        return bad;
+    }
+    if (auto bad = regular(cl.profileFile, "--profile")) {
         return bad;
     }
     if (cl.script && *cl.script != "-") {
@@ -146,6 +152,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v))
                 return std::nullopt;
             cl.screenshotDir = v;
+        } else if (a == "--profile") {
+            if (!value(v))
+                return std::nullopt;
+            cl.profileFile = v;
         } else if (a == "--seed") {
             if (!value(v))
                 return std::nullopt;

@@ -23,6 +23,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> screenshotDir;
+    std::optional<std::string> profileFile;
     int windowWidth = 540;
     int windowHeight = 960;
 };

@@ -99,6 +99,15 @@ int Run(int argc, char** argv) {
 #endif
     // Headless runs draw only when a shot asks for the picture.
     app::Runner runner(engine, *backend, !cl->headless);
+    app::FrameProfile profile;
+    if (cl->profileFile) {
+        std::string profileError;
+        if (!profile.Open(*cl->profileFile, profileError)) {
+            std::cerr << "quillory: " << profileError << '\n';
+            return 1;
+        }
+        runner.SetProfile(&profile);
+    }
 
     app::GameOptions options;
     if (cl->settingsFile) {
@@ -130,6 +139,9 @@ int Run(int argc, char** argv) {
         }
     }
 
+    if (cl->profileFile) {
+        profile.PrintSummary(std::cerr);
+    }
     engine::PlayerPrefs::Save();
     engine::HttpRequest::ShutdownAll();
     engine::MainThread::Clear();

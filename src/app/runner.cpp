@@ -10,9 +10,16 @@ bool Runner::Frame(double dt, const std::function<void(engine::InputState&)>& fe
     if (feed) {
         feed(engine.Input());
     }
+    const double start = profile ? FrameProfile::CpuSeconds() : 0;
     engine.Step(dt);
+    const double updated = profile ? FrameProfile::CpuSeconds() : 0;
     if (draw) {
         backend.Render(engine);
+    }
+    if (profile) {
+        const double drawn = FrameProfile::CpuSeconds();
+        profile->Record(updated - start, drawn - updated,
+                        draw ? backend.LastFrameStats() : engine::FrameStats{});
     }
     backend.SyncAudio(engine, dt);
     return open && !engine.quitRequested;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/frame_profile.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
 
@@ -18,6 +19,9 @@ public:
     // Returns false when the window was closed.
     bool Frame(double dt, const std::function<void(engine::InputState&)>& feed = {});
 
+    // Every following frame is recorded in `profile` (null: none).
+    void SetProfile(FrameProfile* p) { profile = p; }
+
     engine::Engine& Engine() { return engine; }
     engine::Backend& Backend() { return backend; }
 
@@ -25,6 +29,7 @@ private:
     engine::Engine& engine;
     engine::Backend& backend;
     bool draw;
+    FrameProfile* profile = nullptr;
 };
 
 }  // namespace app

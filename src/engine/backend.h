@@ -10,6 +10,12 @@ namespace engine {
 
 class Engine;
 
+// What the last drawn frame sent (zero for a frame that drew nothing).
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -32,6 +38,7 @@ public:
     // Rumbles a connected game controller; false when there is none.
     virtual bool Rumble(float strength, int milliseconds) = 0;
     virtual const char* Name() const = 0;
+    virtual FrameStats LastFrameStats() const { return {}; }
 };
 
 }  // namespace engine

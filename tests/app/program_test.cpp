@@ -51,14 +51,39 @@ Outcome RunProgram(const fs::path& program, const std::string& args,
     return o;
 }
 
+TEST(Program, ProfileRecordsEveryFrameAndPrintsPercentilesAtExit) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "profile.tsv";
+    const Outcome o = RunProgram(QUILLORY_BINARY,
+                                 "--headless --data-dir '" + (dir.Path() / "data").string() +
+                                     "' --profile '" + file.string() + "' --script -",
+                                 "frames 5\nquit\n");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    std::ifstream in(file);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 6u) << "a header and one line a frame";
+    EXPECT_EQ(lines[0], "frame\tupdate_ms\tdraw_ms\ttriangles\tdraw_calls");
+    EXPECT_EQ(lines[5].rfind("5\t", 0), 0u) << lines[5];
+    EXPECT_NE(o.err.find("profile: 5 frames"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("frame CPU ms   p50"), std::string::npos) << o.err;
+    EXPECT_EQ(
+        RunProgram(QUILLORY_BINARY, "--headless --profile '" + dir.Path().string() + "'").exitCode,
+        2)
+        << "a folder is no profile file";
+}
+
 TEST(Program, HelpExplainsEveryOptionOnStandardOutput) {
     for (const char* flag : {"--help", "-h", "--headless --help"}) {
         const Outcome o = RunProgram(QUILLORY_BINARY, flag);
         EXPECT_EQ(o.exitCode, 0) << flag;
         EXPECT_EQ(o.out.rfind("usage: quillory", 0), 0u) << o.out;
-        for (const char* option :
-             {"--data-dir DIR", "--content DIR", "--settings FILE", "--seed N", "--window WxH",
-              "--headless", "--script FILE|-", "--screenshot-dir DIR", "--version"}) {
+        for (const char* option : {"--data-dir DIR", "--content DIR", "--settings FILE", "--seed N",
+                                   "--window WxH", "--profile FILE", "--headless",
+                                   "--script FILE|-", "--screenshot-dir DIR", "--version"}) {
             // Named in the synopsis and again on its own explained line.
             EXPECT_NE(o.out.find(std::string("\n  ") + option), std::string::npos) << option;
         }

@@ -174,6 +174,13 @@ int SdlBackend::LastTriangles() const {
     return res->drawer->Triangles();
 }
 
+FrameStats SdlBackend::LastFrameStats() const {
+    if (!presented) {
+        return {};
+    }
+    return {res->drawer->Triangles(), res->drawer->DrawCalls()};
+}
+
 void SdlBackend::SyncScreenSize(Engine& engine) {
     int w = options.width, h = options.height;
     if (res->window) {

@@ -46,6 +46,7 @@ public:
     bool OpenURL(const std::string& url) override;
     bool Rumble(float strength, int milliseconds) override;
     const char* Name() const override { return "sdl"; }
+    FrameStats LastFrameStats() const override;
 
     bool HasAudioDevice() const;
     // Draw calls of the last frame (for the benchmark and tests).
