@@ -291,6 +291,7 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     int unsolved = 0;
+    int moved = 0;
     std::vector<long> peaks;
     {
         std::vector<int> counts;
@@ -317,11 +318,19 @@ int main(int argc, char** argv) {
                     soak.Wait(1.5);
                 }
                 for (int level = 1; level <= count; ++level) {
-                    if (soak.CurrentLevel() != level) {
-                        std::cerr << "soak: expected level " << level << " of chapter " << c + 1
-                                  << ", found " << soak.CurrentLevel() << '\n';
+                    const int shown = soak.CurrentLevel();
+                    if (shown < 1 || shown > count) {
+                        std::cerr << "soak: no level of chapter " << c + 1 << " shown\n";
                         ++failures;
                         break;
+                    }
+                    if (shown != level) {
+                        // A random drag that ended as a tap on Prev or Next: go on from there.
+                        ++moved;
+                        if (shown < level) {
+                            break;
+                        }
+                        level = shown;
                     }
                     soak.RandomDrags(random);
                     if (soak.Solve(plans[c][static_cast<size_t>(level)])) {
@@ -365,7 +374,8 @@ int main(int argc, char** argv) {
                     peaks.size(), lo, hi, 100.0 * static_cast<double>(lo - peaks[1]) / peaks[1],
                     100.0 * static_cast<double>(hi - peaks[1]) / peaks[1]);
     }
-    std::printf("levels left unsolved after random drags: %d\n", unsolved);
+    std::printf("levels left unsolved after random drags: %d; levels changed by a random tap: %d\n",
+                unsolved, moved);
     fs::remove_all(data);
     return failures == 0 ? 0 : 1;
 }
