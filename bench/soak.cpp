@@ -185,7 +185,8 @@ public:
             // its spawn point, and the next round places them from there.
             DismissWindows();
             std::vector<int> sent;
-            for (const ordered_json& tile : Send("state")["board"]["tiles"]) {
+            const ordered_json state = Send("state");  // kept: the loop reads into it
+            for (const ordered_json& tile : state["board"]["tiles"]) {
                 const int g = tile["group"].get<int>();
                 if (g == 0 || std::find(sent.begin(), sent.end(), g) != sent.end() ||
                     !tile["screen"].is_array()) {
