@@ -28,5 +28,5 @@ inline constexpr ThemePalette kQuilloryPalette{
     engine::Rgba::Hex(0xAA8700),  // yellow: gold
     engine::Rgba::Hex(0x2E8F66),  // green: emerald
     engine::Rgba::Hex(0x6682FC),  // blue: periwinkle
-    engine::Rgba::Hex(0x1F8FC2),  // skyblue
+    engine::Rgba::Hex(0x1B7DAD),  // skyblue: deep enough for white labels
 };

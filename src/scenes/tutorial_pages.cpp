@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "assets/theme_palette.h"
 #include "engine/graphic.h"
 #include "flow/tutorial_background.h"
 #include "flow/tutorial_button.h"
@@ -69,6 +70,10 @@ TutorialButton* AddPagingButton(engine::GameObject& root, bool right) {
     button_factory::Look look =
         right ? button_factory::NextLevelLook() : button_factory::PrevLevelLook();
     look.size = {kButtonSize, kButtonSize};
+    // The band is a dark veil in both themes: a paper face with a purple chevron
+    // stands out from it where the purple face would not.
+    look.faceColor = kQuilloryPalette.lightBase;
+    look.iconColor = kQuilloryPalette.purple;
     engine::GameObject* obj = button_factory::MakeButtonObject(
         right ? "TutorialNextButton" : "TutorialPrevButton", root, look);
     obj->AddComponent<CommonButton>();

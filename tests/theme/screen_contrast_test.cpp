@@ -1,0 +1,338 @@
+// Every screen at rest, in both themes, read from what the frame would draw: each visible
+// text against the colours under its centre (4.5:1, large text 3:1) and each control a player
+// can press against what is under it (3:1). Disabled controls and decorations are left out;
+// docs/palette.md lists them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_registry.h"
+#include "app/runner.h"
+#include "app/script_driver.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/graphic.h"
+#include "engine/player_prefs.h"
+#include "engine/render_list.h"
+#include "engine/resources.h"
+#include "engine/selectable.h"
+#include "engine_io/temp_dir.h"
+#include "support/engine_fixture.h"
+#include "theme/color_science.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    int level;           // the chapter 1 level the play screen opens
+    const char* script;  // after the main menu is up
+};
+
+const Screen kScreens[] = {
+    {"Menu", 1, ""},
+    {"MenuOptions", 1, "tapui OptionButton\nwait 0.6"},
+    {"MenuLeave", 1, "key escape\nwait 0.6"},
+    {"PlayTutorial", 1, "tapui StartButton_Bridge\nwait 1.5"},
+    {"PlayRiver", 6, "tapui StartButton_Bridge\nwait 1.5"},
+    {"PlayLevel55", 55, "tapui StartButton_Bridge\nwait 1.5"},
+    {"PlayOptions", 1, "tapui StartButton_Bridge\nwait 1.5\ntapui OptionButton\nwait 0.6"},
+    {"PlayHint", 1, "tapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6"},
+    {"Cleared", 1,
+     "tapui StartButton_Bridge\nwait 1.5\ndrag 251.54 737.63 251.54 514.62 6\nwait 4.5"},
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// Text this large (canvas units, 1080 wide: three per point of a 360-point phone) needs 3:1.
+constexpr float kLargeText = 72;
+constexpr float kLargeBoldText = 56;
+
+std::string Hex(engine::Rgba c) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<unsigned>(std::lround(c.r * 255)),
+                  static_cast<unsigned>(std::lround(c.g * 255)),
+                  static_cast<unsigned>(std::lround(c.b * 255)));
+    return out;
+}
+
+engine::Rgba Over(engine::Rgba top, engine::Rgba under) {
+    const float a = top.a;
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
+            top.b * a + under.b * (1 - a), 1};
+}
+
+engine::Rect ScreenRectOf(const engine::UIDrawItem& item) {
+    const engine::Vec3 lo = item.toScreen.Apply({item.local.x, item.local.y, 0});
+    const engine::Vec3 hi =
+        item.toScreen.Apply({item.local.x + item.local.width, item.local.y + item.local.height, 0});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+            std::abs(hi.y - lo.y)};
+}
+
+// The sprite's units to window pixels, as the renderer stretches it over the element.
+engine::Affine SpriteToScreen(const engine::UIDrawItem& item) {
+    const engine::Vec2 size = item.sprite->size;
+    float kx = item.local.width / size.x, ky = item.local.height / size.y;
+    if (item.preserveAspect) {
+        kx = ky = std::min(kx, ky);
+    }
+    const engine::Vec2 centre = item.local.Center();
+    return item.toScreen * engine::Affine{kx, 0, 0, ky, centre.x, centre.y, 0};
+}
+
+bool InTriangle(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    const auto side = [](engine::Vec2 o, engine::Vec2 u, engine::Vec2 v) {
+        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+    };
+    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+bool IsFringe(const engine::Sprite& s, uint32_t i) {
+    return s.vertices[i].feather.x != 0 || s.vertices[i].feather.y != 0;
+}
+
+// What `item` paints at the window pixel `point` (colour with its alpha), if anything: a
+// rectangle its colour, a shape the topmost of its triangles there, tinted. Decoded pictures
+// count as their tint.
+std::optional<engine::Rgba> PaintAt(const engine::UIDrawItem& item, engine::Vec2 point) {
+    if (item.kind == engine::UIDrawKind::Text || !ScreenRectOf(item).Contains(point) ||
+        item.color.a < 0.01f) {
+        return std::nullopt;
+    }
+    if (item.kind == engine::UIDrawKind::Rect || item.sprite == nullptr ||
+        item.sprite->texture != nullptr) {
+        return item.color;
+    }
+    const engine::Sprite& s = *item.sprite;
+    if (s.size.x <= 0 || s.size.y <= 0) {
+        return std::nullopt;
+    }
+    const engine::Vec3 q = SpriteToScreen(item).Inverse().Apply({point.x, point.y, 0});
+    const engine::Vec2 local{q.x, q.y};
+    for (size_t t = s.indices.size(); t >= 3; t -= 3) {
+        const uint32_t i0 = s.indices[t - 3], i1 = s.indices[t - 2], i2 = s.indices[t - 1];
+        if (IsFringe(s, i0) || IsFringe(s, i1) || IsFringe(s, i2) ||
+            !InTriangle(local, s.vertices[i0].pos, s.vertices[i1].pos, s.vertices[i2].pos)) {
+            continue;
+        }
+        const engine::Rgba v = s.vertices[i0].color;
+        return engine::Rgba{v.r * item.color.r, v.g * item.color.g, v.b * item.color.b,
+                            v.a * item.color.a};
+    }
+    return std::nullopt;
+}
+
+// A point inside the largest solid triangle of a shape (its face), else the rectangle's centre.
+engine::Vec2 FacePoint(const engine::UIDrawItem& item) {
+    if (item.kind != engine::UIDrawKind::Sprite || item.sprite == nullptr ||
+        item.sprite->texture != nullptr || item.sprite->size.x <= 0 || item.sprite->size.y <= 0) {
+        return ScreenRectOf(item).Center();
+    }
+    const engine::Sprite& s = *item.sprite;
+    float best = -1;
+    engine::Vec2 at = ScreenRectOf(item).Center();
+    const engine::Affine m = SpriteToScreen(item);
+    for (size_t t = 0; t + 2 < s.indices.size(); t += 3) {
+        const uint32_t i0 = s.indices[t], i1 = s.indices[t + 1], i2 = s.indices[t + 2];
+        if (IsFringe(s, i0) || IsFringe(s, i1) || IsFringe(s, i2) ||
+            s.vertices[i0].color.a < 0.5f) {
+            continue;
+        }
+        const engine::Vec2 a = s.vertices[i0].pos, b = s.vertices[i1].pos, c = s.vertices[i2].pos;
+        const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+        if (area > best) {
+            best = area;
+            const engine::Vec3 p = m.Apply({(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, 0});
+            at = {p.x, p.y};
+        }
+    }
+    return at;
+}
+
+// Closed windows stay in the tree scaled to nothing, put-away buttons slide off the screen.
+bool Hidden(const engine::UIDrawItem& item, const engine::Engine& engine) {
+    const engine::Rect r = ScreenRectOf(item);
+    const engine::Rect screen{0, 0, static_cast<float>(engine.screenWidth),
+                              static_cast<float>(engine.screenHeight)};
+    return r.width < 1 || r.height < 1 || !screen.Contains(r.Center());
+}
+
+std::string PathOf(const engine::GameObject& obj) {
+    std::string path = obj.name();
+    for (const engine::GameObject* p = obj.parent(); p != nullptr; p = p->parent()) {
+        path = p->name() + "/" + path;
+    }
+    return path;
+}
+
+// True when the object sits under a control a player cannot press now.
+bool UnderDisabledControl(const engine::GameObject& obj) {
+    for (const engine::GameObject* p = &obj; p != nullptr; p = p->parent()) {
+        if (const auto* s = p->GetComponent<engine::Selectable>();
+            s != nullptr && !s->interactable) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ScreenContrastTest : public EngineFixture,
+                           public ::testing::WithParamInterface<std::tuple<Screen, bool>> {
+protected:
+    ScreenContrastTest() {
+        engine::PlayerPrefs::Open(data.Path() / "data");
+        engine::Resources::SetContentRoot(QUILLORY_CONTENT_DIR);
+    }
+    ~ScreenContrastTest() override { engine::PlayerPrefs::Close(); }
+
+    void Open(const Screen& screen, bool dark) {
+        engine::PlayerPrefs::SetInt("OPTION_THEME", dark ? 1 : 0);
+        engine::PlayerPrefs::SetInt("SAVED_LEVEL_CH1", screen.level - 1);
+        engine.LoadScene(app::RegisterGame(engine, app::GameOptions{}));
+        std::istringstream lines("wait 3\n" + std::string(screen.script) + "\nwait 0.5\n");
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty()) {
+                continue;
+            }
+            bool quit = false;
+            const auto answer = driver.Execute(line, quit);
+            ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        }
+        list.Build(engine);
+    }
+
+    // The colour under `point` from the items drawn before `index`, over the background.
+    engine::Rgba Behind(size_t index, engine::Vec2 point) const {
+        engine::Rgba under = engine::Camera::main()->backgroundColor;
+        const auto items = list.UI();
+        for (size_t i = 0; i < index; ++i) {
+            if (const auto paint = PaintAt(items[i], point)) {
+                under = Over(*paint, under);
+            }
+        }
+        return under;
+    }
+    // True when an item drawn after `index` and outside `own` hides `point` (a window or the
+    // dimming behind one): what lies under it is not in use.
+    bool Covered(size_t index, engine::Vec2 point, const engine::Rect& own) const {
+        const auto items = list.UI();
+        for (size_t i = index + 1; i < items.size(); ++i) {
+            const engine::Rect r = ScreenRectOf(items[i]);
+            const bool inside = r.x >= own.x - 0.5f && r.y >= own.y - 0.5f &&
+                                r.x + r.width <= own.x + own.width + 0.5f &&
+                                r.y + r.height <= own.y + own.height + 0.5f;
+            if (const auto paint = PaintAt(items[i], point); paint && paint->a >= 0.3f && !inside) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The draw item of `graphic`: same colour, same screen rectangle.
+    std::optional<size_t> ItemOf(const engine::Graphic& graphic) const {
+        const auto* rt =
+            dynamic_cast<const engine::RectTransform*>(&graphic.gameObject().transform());
+        if (rt == nullptr) {
+            return std::nullopt;
+        }
+        const engine::Vec2 centre = rt->ScreenRect().Center();
+        const auto items = list.UI();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const engine::Vec2 c = ScreenRectOf(items[i]).Center();
+            if (items[i].kind != engine::UIDrawKind::Text && items[i].color.a >= 0.05f &&
+                !Hidden(items[i], engine) && std::abs(c.x - centre.x) < 1 &&
+                std::abs(c.y - centre.y) < 1 &&
+                std::abs(items[i].color.r - graphic.color.r) < 1e-3 &&
+                std::abs(items[i].color.g - graphic.color.g) < 1e-3 &&
+                std::abs(items[i].color.b - graphic.color.b) < 1e-3) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    TempDir data;
+    app::Runner runner{engine, backend, false};
+    app::ScriptDriver driver{runner, std::nullopt};
+    engine::RenderList list;
+};
+
+TEST_P(ScreenContrastTest, TextsAndControlsStandOutFromWhatIsBehindThem) {
+    const auto& [screen, dark] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(screen, dark));
+    const auto items = list.UI();
+    int texts = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::UIDrawItem& item = items[i];
+        if (item.kind != engine::UIDrawKind::Text || item.text == nullptr ||
+            item.text->text.empty() || item.color.a < 0.05f || Hidden(item, engine) ||
+            UnderDisabledControl(item.text->gameObject()) ||
+            Covered(i, ScreenRectOf(item).Center(), ScreenRectOf(item))) {
+            continue;
+        }
+        ++texts;
+        const engine::Rgba under = Behind(i, ScreenRectOf(item).Center());
+        const engine::Rgba ink = Over(item.color, under);
+        const bool large = item.text->fontSize >= (item.text->bold ? kLargeBoldText : kLargeText);
+        EXPECT_GE(color_science::ContrastRatio(ink, under), large ? 3.0 : 4.5)
+            << "text " << PathOf(item.text->gameObject()) << " \"" << item.text->text << "\" "
+            << Hex(ink) << " on " << Hex(under);
+    }
+    EXPECT_GT(texts, 0) << "the screen shows no text: it did not come up";
+
+    std::vector<engine::Selectable*> controls;
+    for (const auto& root : engine.Roots()) {
+        for (engine::Selectable* s : root->GetComponentsInChildren<engine::Selectable>()) {
+            controls.push_back(s);
+        }
+    }
+    for (const engine::Selectable* control : controls) {
+        if (!control->interactable) {
+            continue;
+        }
+        // The control's own face, or the first visible picture inside it (an icon button).
+        const engine::Graphic* face = nullptr;
+        for (const engine::Image* img :
+             control->gameObject().GetComponentsInChildren<engine::Image>()) {
+            if (img->color.a >= 0.05f && ItemOf(*img)) {
+                face = img;
+                break;
+            }
+        }
+        if (face == nullptr) {
+            continue;  // drawn only by its text, checked above
+        }
+        const size_t index = *ItemOf(*face);
+        const engine::Vec2 at = FacePoint(items[index]);
+        if (Covered(index, at, ScreenRectOf(items[index]))) {
+            continue;
+        }
+        const engine::Rgba under = Behind(index, at);
+        const auto own = PaintAt(items[index], at);
+        if (!own) {
+            continue;
+        }
+        const engine::Rgba paint = Over(*own, under);
+        EXPECT_GE(color_science::ContrastRatio(paint, under), 3.0)
+            << "control " << PathOf(control->gameObject()) << " face " << PathOf(face->gameObject())
+            << " " << Hex(paint) << " on " << Hex(under);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenContrastTest,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Dark" : "Light");
+                         });
+
+}  // namespace
