@@ -11,7 +11,7 @@ namespace ads {
 struct AdCardStyle {
     engine::Rgba background = engine::Rgba::Hex(0xF7F5F0);
     engine::Rgba foreground = engine::Rgba::Hex(0x14161D);
-    engine::Rgba accent = engine::Rgba::Hex(0x1F8FC2);
+    engine::Rgba accent = engine::Rgba::Hex(0x1B7DAD);
 };
 
 using AdCardStyleProvider = std::function<AdCardStyle()>;
