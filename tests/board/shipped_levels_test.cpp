@@ -350,6 +350,11 @@ struct ShapeCase {
     std::string chapter;  // "Chapter_1"
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShapeCase& s, std::ostream* os) {
+    *os << s.chapter << " at " << s.shape.name;
+}
+
 class ShippedLevelShapeTest : public BoardFixture,
                               public ::testing::WithParamInterface<ShapeCase> {};
 

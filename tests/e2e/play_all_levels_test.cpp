@@ -27,6 +27,11 @@ struct Block {
     int first;  // the block's first level
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Block& s, std::ostream* os) {
+    *os << "chapter " << s.chapter.number << " from level " << s.first;
+}
+
 class PlayAllLevelsTest : public ::testing::TestWithParam<Block> {
 protected:
     TempDir data;

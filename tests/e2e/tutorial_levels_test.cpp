@@ -19,6 +19,11 @@ struct LevelCase {
     const char* type;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LevelCase& s, std::ostream* os) {
+    *os << s.type << " level " << s.level;
+}
+
 class TutorialLevelsTest : public ::testing::TestWithParam<LevelCase> {
 protected:
     TempDir data;

@@ -15,6 +15,11 @@ struct BrokenLevel {
     const char* file;  // Levels/Chapter_1/level_1.json, or none
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BrokenLevel& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class FailedLoadTest : public PlayFixture, public ::testing::WithParamInterface<BrokenLevel> {};
 
 TEST_P(FailedLoadTest, ReturnsToTheMainMenuThroughTheCover) {

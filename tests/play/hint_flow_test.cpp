@@ -100,6 +100,11 @@ struct TutorialCase {
     bool refused;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TutorialCase& s, std::ostream* os) {
+    *os << "level " << s.level << (s.refused ? ", refused" : "");
+}
+
 class HintTutorialTest : public HintFlowTest, public ::testing::WithParamInterface<TutorialCase> {};
 
 TEST_P(HintTutorialTest, TutorialLevelsRefuseHints) {

@@ -20,6 +20,11 @@ struct Step {
     int expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class LevelChangeTest : public PlayFixture, public ::testing::WithParamInterface<Step> {};
 
 TEST_P(LevelChangeTest, MovesWithinTheUnlockedLevels) {

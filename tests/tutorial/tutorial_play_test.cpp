@@ -97,6 +97,11 @@ struct BandCase {
     ScreenShape shape;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BandCase& s, std::ostream* os) {
+    *os << "level " << s.level << " at " << s.shape.name;
+}
+
 class TutorialBandTest : public TutorialPlayTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(TutorialBandTest, NoGroupStartsUnderTheBand) {

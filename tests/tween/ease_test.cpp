@@ -159,6 +159,11 @@ struct Curve {
     const char* name;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Curve& s, std::ostream* os) {
+    *os << s.name;
+}
+
 const Curve kCurves[] = {
     {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},
     {Ease::OutSine, "OutSine"},     {Ease::InOutSine, "InOutSine"},

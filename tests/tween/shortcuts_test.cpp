@@ -39,6 +39,11 @@ struct Shortcut {
     float to;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Shortcut& s, std::ostream* os) {
+    *os << s.name;
+}
+
 const Shortcut kShortcuts[] = {
     {"Move",
      [](Targets& t) {

@@ -28,6 +28,11 @@ struct Slider {
     std::function<void(engine::Component&, bool)> hide;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Slider& s, std::ostream* os) {
+    *os << s.name;
+}
+
 template <class T>
 Slider Make(std::string name, std::function<void(T&, bool)> hide) {
     return {std::move(name), [](engine::GameObject& o) { return o.AddComponent<T>(); },
