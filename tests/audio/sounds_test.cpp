@@ -1,5 +1,6 @@
 // The synthesised clips: format, length, normalised peak, silence at the ends of the
-// effects, distinct effects, determinism, and a loop that joins without a click.
+// effects, distinct effects, determinism, and a loop that joins without a click; and the
+// scratch buffer's mono voices, wrapped writes and hand-over to a clip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/sounds/effect_sounds.h"
 #include "assets/sounds/music_loop.h"
+#include "assets/sounds/sample_buffer.h"
 #include "assets/sounds/sound_set.h"
 
 namespace {
@@ -146,6 +149,27 @@ TEST_F(SoundsTest, TheLoopSeamJoinsLikeAnyOtherPairOfSamples) {
         EXPECT_LE(seamCurveStart, maxCurve);
         // And it is a small step in absolute terms, far from a click.
         EXPECT_LT(seamStep, 0.05);
+    }
+}
+
+// A mono voice (two writes on one frame, one of them wrapped) mixed into a stereo loop with
+// per-channel gains, then normalised: each channel carries its gain, on the delayed frame.
+TEST(SampleBufferTest, AMonoVoiceMixesIntoEachChannelWithItsGain) {
+    struct Case {
+        int64_t delay;
+        size_t frame;
+    };
+    for (const Case c : {Case{2, 3}, Case{3, 0}}) {
+        sounds::SampleBuffer voice(4, true, sounds::SampleBuffer::Channels::Mono);
+        voice.AddMono(1, 0.5f);
+        voice.AddMono(5, 0.25f);
+        sounds::SampleBuffer mix(4, true);
+        mix.Mix(voice, c.delay, 1.0f, 0.5f);
+        const AudioClip clip = std::move(mix).ToClip("Loop", 1.0f);
+        std::vector<float> expected(8, 0.0f);
+        expected[2 * c.frame] = 1.0f;
+        expected[2 * c.frame + 1] = 0.5f;
+        EXPECT_EQ(clip->samples, expected) << "delay " << c.delay;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "assets/sounds/effect_sounds.h"
 
 #include <cmath>
+#include <utility>
 
 #include "assets/sounds/noise.h"
 #include "assets/sounds/sample_buffer.h"
@@ -49,7 +50,7 @@ engine::AudioClip MakeButton() {
     body.AddTo(buffer);
     Noise noise(0x1234u);
     NoiseBurst(buffer, noise, 0, 0.012, 0.002, 0.6, 0.25f, 0);
-    return buffer.ToClip("Button", kEffectPeak);
+    return std::move(buffer).ToClip("Button", kEffectPeak);
 }
 
 engine::AudioClip MakeNotification() {
@@ -67,7 +68,7 @@ engine::AudioClip MakeNotification() {
     high.frequency = MidiFrequency(83);
     high.pan = 0.15f;
     high.AddTo(buffer);
-    return buffer.ToClip("Notification", kEffectPeak);
+    return std::move(buffer).ToClip("Notification", kEffectPeak);
 }
 
 engine::AudioClip MakeRefill() {
@@ -84,7 +85,7 @@ engine::AudioClip MakeRefill() {
         t.partials = kBell;
         t.AddTo(buffer);
     }
-    return buffer.ToClip("Refill", kEffectPeak);
+    return std::move(buffer).ToClip("Refill", kEffectPeak);
 }
 
 engine::AudioClip MakeClear() {
@@ -113,7 +114,7 @@ engine::AudioClip MakeClear() {
         s.partials = kBell;
         s.AddTo(buffer);
     }
-    return buffer.ToClip("Clear", kEffectPeak);
+    return std::move(buffer).ToClip("Clear", kEffectPeak);
 }
 
 engine::AudioClip MakeSuccess() {
@@ -130,7 +131,7 @@ engine::AudioClip MakeSuccess() {
         t.partials = kMarimba;
         t.AddTo(buffer);
     }
-    return buffer.ToClip("Success", kEffectPeak);
+    return std::move(buffer).ToClip("Success", kEffectPeak);
 }
 
 engine::AudioClip MakePick() {
@@ -143,7 +144,7 @@ engine::AudioClip MakePick() {
            .gain = 0.7f};
     t.partials = {{{1, 1, 1}, {2, 0.2, 0.7}, {}, {}}};
     t.AddTo(buffer);
-    return buffer.ToClip("Pick", kEffectPeak);
+    return std::move(buffer).ToClip("Pick", kEffectPeak);
 }
 
 engine::AudioClip MakeDrop() {
@@ -158,7 +159,7 @@ engine::AudioClip MakeDrop() {
     t.AddTo(buffer);
     Noise noise(0xBEEFu);
     NoiseBurst(buffer, noise, 0, 0.05, 0.01, 0.15, 0.35f, 0);
-    return buffer.ToClip("Drop", kEffectPeak);
+    return std::move(buffer).ToClip("Drop", kEffectPeak);
 }
 
 engine::AudioClip MakeFireworks() {
@@ -189,7 +190,7 @@ engine::AudioClip MakeFireworks() {
         NoiseBurst(buffer, noise, at, 0.025, 0.004, 0.7, gain, pan);
         at += 0.012 + 0.045 * noise.Unit() * (1.0 + (at - 0.55));
     }
-    return buffer.ToClip("Fireworks", kEffectPeak);
+    return std::move(buffer).ToClip("Fireworks", kEffectPeak);
 }
 
 }  // namespace sounds

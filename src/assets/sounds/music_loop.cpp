@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "assets/sounds/sample_buffer.h"
@@ -205,7 +206,7 @@ void RenderMelody(SampleBuffer& out, const Table& bright, const Table& mellow) {
             const auto b = static_cast<float>(brightness);
             const float s = pb.Next(bright) * b + pm.Next(mellow) * (1.0f - b);
             const float v = s * static_cast<float>(env) * kGain;
-            out.Add(first + i, v, v);
+            out.AddMono(first + i, v);
             level *= fall;
             brightness *= darken;
         }
@@ -258,15 +259,18 @@ engine::AudioClip MakeMusicLoop() {
     RenderPads(mix, pad, sine, breathCycles);
     RenderBass(mix, round);
 
-    // The melody with a dotted-eighth ping-pong echo, wrapped like everything else.
-    SampleBuffer melody(kLoopFrames, true);
-    RenderMelody(melody, bright, mellow);
-    const int64_t echo = FrameAt(3 * kStep / 2);
-    mix.Mix(melody, 0, 1, 1);
-    mix.Mix(melody, echo, 0.32f, 0.05f);
-    mix.Mix(melody, 2 * echo, 0.04f, 0.2f);
-    mix.Mix(melody, 3 * echo, 0.09f, 0.02f);
-    return mix.ToClip("Music", kMusicPeak);
+    // The melody with a dotted-eighth ping-pong echo, wrapped like everything else. The
+    // melody is one voice, so its buffer is mono; it is gone before the clip is made.
+    {
+        SampleBuffer melody(kLoopFrames, true, SampleBuffer::Channels::Mono);
+        RenderMelody(melody, bright, mellow);
+        const int64_t echo = FrameAt(3 * kStep / 2);
+        mix.Mix(melody, 0, 1, 1);
+        mix.Mix(melody, echo, 0.32f, 0.05f);
+        mix.Mix(melody, 2 * echo, 0.04f, 0.2f);
+        mix.Mix(melody, 3 * echo, 0.09f, 0.02f);
+    }
+    return std::move(mix).ToClip("Music", kMusicPeak);
 }
 
 }  // namespace sounds

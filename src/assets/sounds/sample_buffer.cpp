@@ -11,13 +11,14 @@ namespace {
 constexpr double kEndFadeSeconds = 0.004;
 }  // namespace
 
-SampleBuffer::SampleBuffer(int64_t frames, bool circular)
-    : left(static_cast<size_t>(std::max<int64_t>(frames, 1)), 0.0f),
-      right(static_cast<size_t>(std::max<int64_t>(frames, 1)), 0.0f),
+SampleBuffer::SampleBuffer(int64_t frames, bool circular, Channels channels)
+    : samples(static_cast<size_t>(std::max<int64_t>(frames, 1)) * static_cast<size_t>(channels),
+              0.0f),
+      stride(static_cast<size_t>(channels)),
       circular(circular) {}
 
 size_t SampleBuffer::Index(int64_t frame) const {
-    const auto n = static_cast<int64_t>(left.size());
+    const int64_t n = Frames();
     if (frame >= 0 && frame < n) {
         return static_cast<size_t>(frame);
     }
@@ -28,9 +29,23 @@ void SampleBuffer::Add(int64_t frame, float l, float r) {
     if (!circular && (frame < 0 || frame >= Frames())) {
         return;
     }
-    const size_t i = Index(frame);
-    left[i] += l;
-    right[i] += r;
+    const size_t i = Index(frame) * stride;
+    if (stride == 1) {
+        samples[i] += 0.5f * (l + r);
+        return;
+    }
+    samples[i] += l;
+    samples[i + 1] += r;
+}
+
+void SampleBuffer::AddMono(int64_t frame, float value) {
+    if (stride == 1) {
+        if (circular || (frame >= 0 && frame < Frames())) {
+            samples[Index(frame)] += value;
+        }
+        return;
+    }
+    Add(frame, value, value);
 }
 
 Pan Pan::Of(float position) {
@@ -41,37 +56,45 @@ Pan Pan::Of(float position) {
 void SampleBuffer::Mix(const SampleBuffer& source, int64_t delayFrames, float gainLeft,
                        float gainRight) {
     for (int64_t i = 0; i < source.Frames(); ++i) {
-        const auto s = static_cast<size_t>(i);
-        Add(i + delayFrames, source.left[s] * gainLeft, source.right[s] * gainRight);
+        Add(i + delayFrames, source.Left(i) * gainLeft, source.Right(i) * gainRight);
     }
 }
 
 float SampleBuffer::Peak() const {
     float peak = 0;
-    for (size_t i = 0; i < left.size(); ++i) {
-        peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+    for (float s : samples) {
+        peak = std::max(peak, std::fabs(s));
     }
     return peak;
 }
 
-engine::AudioClip SampleBuffer::ToClip(std::string name, float peak) const {
+engine::AudioClip SampleBuffer::ToClip(std::string name, float peak) && {
     auto data = std::make_shared<engine::AudioClipData>();
     data->name = std::move(name);
     const float current = Peak();
     const float gain = current > 0 ? std::clamp(peak, 0.0f, 1.0f) / current : 0.0f;
     const int64_t frames = Frames();
     const auto fadeFrames = static_cast<int64_t>(kEndFadeSeconds * engine::kAudioSampleRate);
-    data->samples.resize(static_cast<size_t>(frames) * engine::kAudioChannels);
+    if (stride == 1) {
+        std::vector<float> stereo(samples.size() * engine::kAudioChannels);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            stereo[2 * i] = stereo[2 * i + 1] = samples[i];
+        }
+        samples = std::move(stereo);
+        stride = engine::kAudioChannels;
+    }
     for (int64_t i = 0; i < frames; ++i) {
         float g = gain;
         if (!circular && i >= frames - fadeFrames) {
             // Fades only ever lower a sample, so the peak stays within the target.
             g *= static_cast<float>(frames - 1 - i) / static_cast<float>(fadeFrames);
         }
-        const auto s = static_cast<size_t>(i);
-        data->samples[2 * s] = std::clamp(left[s] * g, -1.0f, 1.0f);
-        data->samples[2 * s + 1] = std::clamp(right[s] * g, -1.0f, 1.0f);
+        const auto s = static_cast<size_t>(i) * stride;
+        samples[s] = std::clamp(samples[s] * g, -1.0f, 1.0f);
+        samples[s + 1] = std::clamp(samples[s + 1] * g, -1.0f, 1.0f);
     }
+    data->samples = std::move(samples);
+    samples.clear();
     return data;
 }
 

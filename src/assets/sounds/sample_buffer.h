@@ -1,6 +1,9 @@
-// SampleBuffer: a stereo scratch buffer that synthesis adds into, then turns into a shared,
+// SampleBuffer: a scratch buffer that synthesis adds into, then turns into a shared,
 // peak-normalised engine clip. A circular buffer wraps every write past its end to its start,
 // so a sound that rings across the end of a loop continues seamlessly at its beginning.
+// Stereo buffers are interleaved as a clip is, so the clip takes their samples over instead of
+// holding a second copy; a mono buffer (one voice mixed in later with per-channel gains) needs
+// half the room.
 #pragma once
 
 #include <cstdint>
@@ -20,33 +23,39 @@ struct Pan {
 
 class SampleBuffer {
 public:
-    SampleBuffer(int64_t frames, bool circular);
+    enum class Channels { Stereo = 2, Mono = 1 };
 
-    int64_t Frames() const { return static_cast<int64_t>(left.size()); }
+    SampleBuffer(int64_t frames, bool circular, Channels channels = Channels::Stereo);
 
-    // Adds one frame; outside a non-circular buffer it is ignored.
+    int64_t Frames() const { return static_cast<int64_t>(samples.size()) / stride; }
+
+    // Adds one frame; outside a non-circular buffer it is ignored. A mono buffer takes the
+    // mean of the two.
     void Add(int64_t frame, float l, float r);
+    // Adds the same value to both channels (exactly that value on a mono buffer).
+    void AddMono(int64_t frame, float value);
     // Adds a mono value placed by `pan`.
     void AddPanned(int64_t frame, float value, Pan pan) {
         Add(frame, value * pan.left, value * pan.right);
     }
-    float Left(int64_t frame) const { return left[Index(frame)]; }
-    float Right(int64_t frame) const { return right[Index(frame)]; }
+    float Left(int64_t frame) const { return samples[Index(frame) * stride]; }
+    float Right(int64_t frame) const { return samples[Index(frame) * stride + stride - 1]; }
 
     // Adds `source` into this buffer, delayed by `delayFrames`, with per-channel gains.
     void Mix(const SampleBuffer& source, int64_t delayFrames, float gainLeft, float gainRight);
 
     // The largest absolute sample.
     float Peak() const;
-    // Scales to `peak` (0 < peak ≤ 1), interleaves and names the clip. A one-shot sound gets
-    // a short fade at its end so it always stops at silence.
-    engine::AudioClip ToClip(std::string name, float peak) const;
+    // Scales to `peak` (0 < peak ≤ 1), names the clip and hands it the samples (a mono buffer
+    // is spread to both channels). A one-shot sound gets a short fade at its end so it always
+    // stops at silence.
+    engine::AudioClip ToClip(std::string name, float peak) &&;
 
 private:
     size_t Index(int64_t frame) const;
 
-    std::vector<float> left;
-    std::vector<float> right;
+    std::vector<float> samples;  // interleaved when stereo
+    size_t stride;
     bool circular;
 };
 
