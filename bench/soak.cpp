@@ -34,6 +34,7 @@
 #include "engine/main_thread.h"
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
+#include "peak_rss.h"
 #include "puzzle.h"
 #include "solver.h"
 
@@ -49,19 +50,8 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-// Peak resident memory since the last reset, in KiB; the reset starts the next pass afresh.
-long PeakRssKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
-void ResetPeakRss() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using bench::PeakRssKiB;
+using bench::ResetPeakRss;
 
 // Where each group's first tile goes in the level tool's first solution, per level.
 struct Target {

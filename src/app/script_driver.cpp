@@ -1,12 +1,14 @@
 #include "app/script_driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <locale>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "engine/automation.h"
@@ -133,6 +135,27 @@ json ScriptDriver::Step(int frames) {
     return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
 }
 
+json ScriptDriver::Live(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    const int64_t first = runner.Engine().frameCount();
+    double dt = kFrame;
+    while (windowOpen && Clock::now() < end) {
+        const auto frameStart = Clock::now();
+        windowOpen = runner.Frame(dt) && windowOpen;
+        dt = runner.Backend().NextFrameDelta(runner.Engine());
+        // A backend without a pacer of its own (headless) returns at once: sleep out the
+        // frame here, so that a live second stays a second of a player's run.
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(dt));
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    return {{"ok", true},
+            {"frame", runner.Engine().frameCount()},
+            {"frames", runner.Engine().frameCount() - first},
+            {"seconds", std::round(wall * 1000.0) / 1000.0}};
+}
+
 void ScriptDriver::Pointer(Phase phase, engine::Vec2 pos) {
     const bool touch = runner.Engine().isMobilePlatform;
     runner.Frame(kFrame, [&](engine::InputState& in) {
@@ -245,6 +268,13 @@ void ScriptDriver::AddCommands() {
             return Automation::Error("wait takes seconds from 0 to 10000");
         }
         return Step(static_cast<int>(std::ceil(secs * 60.0 - 1e-6)));
+    });
+    commands.AddCommand("live", [this](const Args& a) {
+        float secs = 0;
+        if (a.size() != 1 || !ToFloat(a[0], secs) || secs < 0 || secs > 10000) {
+            return Automation::Error("live takes seconds from 0 to 10000");
+        }
+        return Live(secs);
     });
     const std::pair<const char*, Phase> pointerCommands[] = {
         {"press", Phase::Press}, {"move", Phase::Move}, {"release", Phase::Release}};

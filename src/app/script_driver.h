@@ -1,6 +1,7 @@
 // The script driver: reads one command a line and answers each with exactly one JSON line.
 // Bad or unknown commands answer {"ok":false,"error":...} and never end the run; the end of
-// the input ends the run cleanly. Every frame it steps is exactly 1/60 s of game time.
+// the input ends the run cleanly. Every frame it steps is exactly 1/60 s of game time, except
+// under `live`, which runs the program's own paced loop in real time.
 #pragma once
 
 #include <filesystem>
@@ -39,6 +40,8 @@ private:
     // The driver's own commands, in the same kind of table the game adds its commands to.
     void AddCommands();
     nlohmann::ordered_json Step(int frames);
+    // The program's own paced loop for `seconds` of real time, as a player's run goes.
+    nlohmann::ordered_json Live(double seconds);
     void Pointer(Phase phase, engine::Vec2 pos);
     nlohmann::ordered_json TapUI(const std::string& name);
     nlohmann::ordered_json State();

@@ -60,7 +60,8 @@ TEST(ScriptDriver, AnswersEveryCommandWithOneLine) {
 TEST(ScriptDriver, MalformedCommandsNeverEndTheRun) {
     const char* bad[] = {"frames", "frames -1",     "frames x",       "wait nan",
                          "tap 1",  "drag 1 2 3",    "drag 0 0 1 1 0", "key sideways",
-                         "shot a", "tapui Nothing", "press 1e999 2",  "frames 1 2"};
+                         "shot a", "tapui Nothing", "press 1e999 2",  "frames 1 2",
+                         "live",   "live -1",       "live 1 2"};
     std::string script;
     for (const char* c : bad) {
         script += std::string(c) + "\n";
@@ -120,6 +121,20 @@ TEST(ScriptDriver, WaitAndPointerCommandsStepTheDocumentedFrames) {
     EXPECT_EQ(run.answers[1]["frame"], 62);
     EXPECT_EQ(run.answers[2]["frame"], 68);  // press, 4 moves, release
     EXPECT_EQ(run.answers[3]["frame"], 69);
+}
+
+// Headless frames have no pacer of their own: a live second must still be a second of
+// frames at 60 Hz, not a spin of thousands.
+TEST(ScriptDriver, LiveRunsPacedFramesForTheRealTimeAsked) {
+    const BinaryRun run = RunQuillory("frames 2\nlive 0.25\nstate\n", "");
+    ASSERT_EQ(run.answers.size(), 3u);
+    const auto& live = run.answers[1];
+    ASSERT_EQ(live["ok"], true);
+    EXPECT_GE(live["seconds"].get<double>(), 0.25);
+    EXPECT_GE(live["frames"].get<int>(), 1);
+    EXPECT_LE(live["frames"].get<int>(), 0.25 * 60 + 2);
+    EXPECT_EQ(live["frame"], 2 + live["frames"].get<int>());
+    EXPECT_EQ(run.answers[2]["frame"], live["frame"]);
 }
 
 TEST(CommandLine, ParsesOptionsAndRefusesBadOnes) {
