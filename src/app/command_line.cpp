@@ -39,7 +39,7 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
 const char* Usage() {
     return "usage: quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]\n"
            "                [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]\n"
-           "                [--profile FILE]\n"
+           "                [--safe-area T,R,B,L] [--profile FILE]\n"
            "       quillory --help | --version\n";
 }
 
@@ -56,6 +56,10 @@ std::string Help() {
            "  --settings FILE       read the build settings from FILE\n"
            "  --seed N              fix the random numbers (1 to 4294967295) for repeatable runs\n"
            "  --window WxH          window size in pixels, each from 64 to 8192 (default 540x960)\n"
+           "                        (a window wider than 3:4 shows the game at 3:4 with bands)\n"
+           "  --safe-area T,R,B,L   keep the game's controls clear of strips this many pixels\n"
+           "                        wide at the top, right, bottom and left, as on a phone\n"
+           "                        with a notch (default 0,0,0,0)\n"
            "  --headless            run without a window or sound, for scripts and tests\n"
            "  --script FILE|-       drive the game by the commands in FILE (- reads standard\n"
            "                        input); one JSON answer a line\n"
@@ -173,6 +177,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--window takes WxH, each from 64 to 8192, such as 540x960";
                 return std::nullopt;
             }
+        } else if (a == "--safe-area") {
+            if (!value(v))
+                return std::nullopt;
+            const auto insets = engine::ParseSafeInsets(v);
+            if (!insets) {
+                error =
+                    "--safe-area takes T,R,B,L, four whole pixel counts from 0 to 8192, "
+                    "such as 88,0,68,0";
+                return std::nullopt;
+            }
+            cl.safeArea = *insets;
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;

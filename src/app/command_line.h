@@ -1,6 +1,7 @@
 // The program's command line:
 //   quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]
 //            [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]
+//            [--safe-area T,R,B,L] [--profile FILE]
 //   quillory --help | --version
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/game_area.h"
 
 namespace app {
 
@@ -26,6 +29,8 @@ struct CommandLine {
     std::optional<std::string> profileFile;
     int windowWidth = 540;
     int windowHeight = 960;
+    // The strips a phone keeps for itself, in window pixels; a desktop has none.
+    engine::SafeInsets safeArea;
 };
 
 // Parses argv; on a bad argument returns none and writes the reason to `error`.

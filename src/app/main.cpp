@@ -34,6 +34,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const app::CommandLine& cl) {
     options.width = cl.windowWidth;
     options.height = cl.windowHeight;
     options.offscreen = cl.headless;
+    options.safeArea = cl.safeArea;
     if (auto b = engine::CreateSdlBackend(options)) {
         return b;
     }
@@ -68,8 +69,8 @@ int Run(int argc, char** argv) {
     }
 
     engine::Engine engine;
-    engine.screenWidth = cl->windowWidth;
-    engine.screenHeight = cl->windowHeight;
+    // Headless runs place the game in the --window size as a window would.
+    engine.FitWindow(cl->windowWidth, cl->windowHeight, cl->safeArea);
     engine.headless = cl->headless;
 
     std::error_code ec;

@@ -234,7 +234,18 @@ json ScriptDriver::State() {
               {"frame", e.frameCount()},
               {"time", std::round(e.time() * 1000.0) / 1000.0},
               {"scene", e.ActiveSceneName()},
-              {"screen", {{"width", e.screenWidth}, {"height", e.screenHeight}}}};
+              {"screen", {{"width", e.screenWidth}, {"height", e.screenHeight}}},
+              // Where the game sits in the window, and the strips it keeps clear of.
+              {"gameArea",
+               {{"left", e.gameArea.left},
+                {"top", e.gameArea.top},
+                {"width", e.gameArea.width},
+                {"height", e.gameArea.height}}},
+              {"safeArea",
+               {{"top", e.safeArea.top},
+                {"right", e.safeArea.right},
+                {"bottom", e.safeArea.bottom},
+                {"left", e.safeArea.left}}}};
     if (engine::Camera* cam = engine::Camera::main()) {
         const engine::Vec3 p = cam->transform().position();
         s["camera"] = {{"position", {p.x, p.y}}, {"size", cam->orthographicSize}};

@@ -56,6 +56,10 @@ EM_JS(int, quillory_page_coarse_pointer, (), {
     return matchMedia('(pointer: coarse)').matches ? 1 : 0;
 });
 EM_JS(void, quillory_page_ready, (WebGame* game), { Module.quilloryReady(game); });
+EM_JS(void, quillory_page_safe_area, (int* out), {
+    const s = Module.quillorySafeArea || [0, 0, 0, 0];
+    for (let i = 0; i < 4; i++) HEAP32[(out >> 2) + i] = s[i] | 0;
+});
 EM_JS(void, quillory_page_failed, (const char* why), {
     Module.quilloryFailed(UTF8ToString(why));
 });
@@ -73,6 +77,9 @@ void Tick(void* handle) {
         dt = std::clamp((start - game.lastNow) / 1000.0, 0.0, kMaxFrameSeconds);
     }
     game.lastNow = start;
+    int insets[4] = {};
+    quillory_page_safe_area(insets);
+    game.backend->SetSafeArea({insets[0], insets[1], insets[2], insets[3]});
     const bool back = game.backPending;
     game.backPending = false;
     game.runner->Frame(dt, [back](engine::InputState& in) {

@@ -24,18 +24,21 @@ Camera* Camera::main() {
     return found;
 }
 
-int Camera::pixelWidth() const {
+Rect Camera::pixelRect() const {
     Engine* e = Engine::Current();
-    return e ? e->screenWidth : 1;
+    return e ? e->SafeRect() : Rect{0, 0, 1, 1};
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(pixelRect().width);
 }
 int Camera::pixelHeight() const {
-    Engine* e = Engine::Current();
-    return e ? e->screenHeight : 1;
+    return static_cast<int>(pixelRect().height);
 }
 
 float Camera::aspect() const {
-    const int h = pixelHeight();
-    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+    const Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
@@ -56,13 +59,14 @@ Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
-    return ViewportToWorldPoint(
-        {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z});
+    const Rect r = pixelRect();
+    return ViewportToWorldPoint({(s.x - r.x) / r.width, (s.y - r.y) / r.height, s.z});
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
+    const Rect r = pixelRect();
     const Vec3 v = WorldToViewportPoint(w);
-    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
 }  // namespace engine

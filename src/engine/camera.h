@@ -1,10 +1,12 @@
 // Camera: an orthographic view. The view is `orthographicSize` world units from its centre to
-// the top edge; its width follows the screen's aspect. Screen space is pixels with the origin
-// at the bottom-left, y up; viewport space is 0 ... 1 across the screen.
+// the top edge; its width follows the aspect of the part of the screen it fills, which is the
+// screen inside the safe-area insets (the whole screen where there are none). Screen space is
+// pixels with the origin at the bottom-left, y up; viewport space is 0 ... 1 across that part.
 #pragma once
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/rect_transform.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ public:
     static Camera* main();
 
     float aspect() const;
+    // The part of the screen the view fills, in screen pixels.
+    Rect pixelRect() const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

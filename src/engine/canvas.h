@@ -1,6 +1,8 @@
-// Canvas: the root of a screen-space UI. Its rectangle is the screen in canvas units: the
-// 1080 x 1920 reference scaled to fit the screen, the longer side growing with the aspect, so
-// anchored elements keep their edges. Canvases draw above the world, in `sortingOrder`.
+// Canvas: the root of a screen-space UI. Its rectangle is the screen inside the safe-area
+// insets, in canvas units: the 1080 x 1920 reference scaled to fit that safe screen, the longer
+// side growing with the aspect, so anchored elements keep their edges and stay clear of a notch.
+// A backdrop (`RectTransform::fillsScreen`) covers the whole screen. Canvases draw above the
+// world, in `sortingOrder`.
 #pragma once
 
 #include "engine/component.h"
@@ -18,8 +20,10 @@ public:
 
     // Pixels per canvas unit for the current screen.
     float scaleFactor() const;
-    // The canvas rectangle in canvas units, origin at the bottom-left.
+    // The canvas rectangle in canvas units, origin at the screen's bottom-left: the safe part.
     Rect CanvasRect() const;
+    // The whole screen in canvas units.
+    Rect ScreenRect() const;
 
 protected:
     // Enabled canvases are listed in the engine, so the UI walk never searches the scene.

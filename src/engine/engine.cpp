@@ -98,6 +98,19 @@ void Engine::ComponentAttached(Component& c) {
     }
 }
 
+void Engine::FitWindow(int windowWidth, int windowHeight, const SafeInsets& windowInsets,
+                       bool bands) {
+    auto window = std::make_tuple(windowWidth, windowHeight, windowInsets, bands);
+    if (fittedWindow == window) {
+        return;
+    }
+    fittedWindow = window;
+    gameArea = GameArea::Fit(windowWidth, windowHeight, bands);
+    screenWidth = gameArea.width;
+    screenHeight = gameArea.height;
+    safeArea = gameArea.InsetsOf(windowInsets, windowWidth, windowHeight);
+}
+
 void Engine::EndBuild() {
     if (buildDepth == 0 || --buildDepth > 0) {
         return;

@@ -9,13 +9,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/back_action.h"
 #include "engine/context.h"
+#include "engine/game_area.h"
 #include "engine/game_object.h"
 #include "engine/object_id.h"
 #include "engine/ref.h"
@@ -104,9 +107,22 @@ public:
     // Decodes downloaded images; set by the program. None: image downloads fail.
     std::shared_ptr<const ImageDecoder> imageDecoder;
 
-    // Screen size in pixels (the window's drawable size; headless: the --window size).
+    // The game's screen in pixels: the game area of the window (headless: of the --window
+    // size), at most 3:4. Where that area sits in the window is `gameArea`.
     int screenWidth = 540;
     int screenHeight = 960;
+    GameArea gameArea{0, 0, 540, 960};
+    // The strips of the screen the platform keeps for itself (none on a desktop).
+    SafeInsets safeArea;
+    // The screen inside the safe-area insets, in screen pixels (origin bottom-left).
+    Rect SafeRect() const {
+        return engine::SafeRect(screenWidth, screenHeight, safeArea);
+    }
+    // Places the game in a window of this size whose platform keeps `windowInsets` (window
+    // pixels): sets the screen size, the game area and the safe area (see GameArea::Fit for
+    // `bands`). Works again only when something changed, so a bad inset is logged once.
+    void FitWindow(int windowWidth, int windowHeight, const SafeInsets& windowInsets = {},
+                   bool bands = true);
 
     // Scenes.
     using SceneBuilder = std::function<void()>;
@@ -223,6 +239,8 @@ private:
     double gameTime = 0;
     float frameDelta = 0;
     int64_t frames = 0;
+    // What the game area was last fitted to: window width, height and insets.
+    std::optional<std::tuple<int, int, SafeInsets, bool>> fittedWindow;
 
     BackActions back;
     std::unique_ptr<InputState> input;

@@ -24,6 +24,9 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    // A backdrop right under its canvas: laid out on the whole screen, safe-area insets too,
+    // where everything else keeps inside them.
+    bool fillsScreen = false;
 
     Vec2 anchoredPosition() const { return anchored; }
     void SetAnchoredPosition(Vec2 p) { anchored = p; }
@@ -38,6 +41,11 @@ public:
         anchorMax = {1, 1};
         sizeDelta = {0, 0};
         anchored = {0, 0};
+    }
+    // A backdrop over the whole screen, insets too (see fillsScreen).
+    void FillScreen() {
+        Stretch();
+        fillsScreen = true;
     }
 
     // The element's rectangle in its parent's space (parent rect given), before scale.

@@ -70,11 +70,13 @@ void RenderList::Build(Engine& engine) {
     const Camera* cam = Camera::main();
     cull = cam != nullptr && cam->orthographicSize > 0;
     if (cull) {
-        const float halfH = cam->orthographicSize * 1.02f;
-        const float halfW = cam->orthographicSize * cam->aspect() + halfH * 0.02f;
-        const Vec3 c = cam->transform().position();
-        viewMin = {c.x - halfW, c.y - halfH};
-        viewMax = {c.x + halfW, c.y + halfH};
+        // The whole screen, insets too (the world draws on under them), and a little more.
+        const Vec3 lo = cam->ScreenToWorldPoint({0, 0, 0});
+        const Vec3 hi = cam->ScreenToWorldPoint(
+            {static_cast<float>(engine.screenWidth), static_cast<float>(engine.screenHeight), 0});
+        const float pad = cam->orthographicSize * 0.02f;
+        viewMin = {lo.x - pad, lo.y - pad};
+        viewMax = {hi.x + pad, hi.y + pad};
     }
     for (const auto& root : engine.Roots()) {
         CollectWorld(*root, Affine{});
@@ -151,6 +153,10 @@ void RenderList::Sign(Engine& engine) {
     Digest d;
     d.Add(engine.screenWidth);
     d.Add(engine.screenHeight);
+    for (const int inset : {engine.safeArea.top, engine.safeArea.right, engine.safeArea.bottom,
+                            engine.safeArea.left}) {
+        d.Add(inset);
+    }
     if (const Camera* cam = Camera::main()) {
         d.Add(cam->transform().position());
         d.Add(cam->orthographicSize);

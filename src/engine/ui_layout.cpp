@@ -12,8 +12,10 @@ namespace engine {
 
 UILayout ChildLayout(const UILayout& parent, const GameObject& child) {
     UILayout out;
-    const Rect& pr = parent.local;
     const Transform& t = child.transform();
+    const RectTransform* backdrop = child.rectTransform();
+    const Rect& pr =
+        backdrop && backdrop->fillsScreen && parent.screen ? *parent.screen : parent.local;
     Vec2 pivotPos{t.localPosition().x, t.localPosition().y};
     Vec2 size{0, 0};
     Vec2 pivot{0.5f, 0.5f};
@@ -45,6 +47,7 @@ namespace {
 UILayout RootLayout(const Canvas& canvas) {
     UILayout root;
     root.local = canvas.CanvasRect();
+    root.screen = canvas.ScreenRect();
     if (const auto* group = canvas.gameObject().GetComponent<CanvasGroup>()) {
         root.alpha = group->alpha;
         root.blocksRaycasts = group->blocksRaycasts;
@@ -111,13 +114,17 @@ void Canvas::OnDisable() {
     }
 }
 
-void Canvas::OnDestroy() { OnDisable(); }
+void Canvas::OnDestroy() {
+    OnDisable();
+}
 
 float Canvas::scaleFactor() const {
     Engine* e = Engine::Current();
-    const float w = e ? static_cast<float>(e->screenWidth) : referenceResolution.x;
-    const float h = e ? static_cast<float>(e->screenHeight) : referenceResolution.y;
-    return std::min(w / referenceResolution.x, h / referenceResolution.y);
+    if (!e) {
+        return 1;
+    }
+    const Rect safe = e->SafeRect();
+    return std::min(safe.width / referenceResolution.x, safe.height / referenceResolution.y);
 }
 
 Rect Canvas::CanvasRect() const {
@@ -125,6 +132,16 @@ Rect Canvas::CanvasRect() const {
     const float s = scaleFactor();
     if (!e || s <= 0) {
         return {0, 0, referenceResolution.x, referenceResolution.y};
+    }
+    const Rect safe = e->SafeRect();
+    return {safe.x / s, safe.y / s, safe.width / s, safe.height / s};
+}
+
+Rect Canvas::ScreenRect() const {
+    Engine* e = Engine::Current();
+    const float s = scaleFactor();
+    if (!e || s <= 0) {
+        return CanvasRect();
     }
     return {0, 0, static_cast<float>(e->screenWidth) / s, static_cast<float>(e->screenHeight) / s};
 }

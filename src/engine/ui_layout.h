@@ -2,6 +2,8 @@
 // walk (each child from its parent's), so a frame's UI costs one pass over the active tree.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 
 #include "engine/affine.h"
@@ -18,6 +20,8 @@ struct UILayout {
     Rect local;       // the element's rectangle in element space
     float alpha = 1;  // product of the CanvasGroup alphas above
     bool blocksRaycasts = true;
+    // The canvas root only: the whole screen, for backdrops that fill it.
+    std::optional<Rect> screen;
 };
 
 UILayout ChildLayout(const UILayout& parent, const GameObject& child);

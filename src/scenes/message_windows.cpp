@@ -83,7 +83,7 @@ MessageController* BuildMessageWindows() {
     auto* controller = root.AddComponent<MessageController>();
 
     engine::GameObject* dim = engine::GameObject::CreateUI("MessageOverlay", &root);
-    dim->rectTransform()->Stretch();
+    dim->rectTransform()->FillScreen();
     auto* image = dim->AddComponent<engine::Image>();
     image->color = {kLightBackground.r, kLightBackground.g, kLightBackground.b, 0};
     image->raycastTarget = false;

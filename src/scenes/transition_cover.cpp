@@ -12,7 +12,7 @@ TransitionManager* BuildTransitionCover() {
     auto* manager = canvas->gameObject().AddComponent<TransitionManager>();
     engine::GameObject* cover =
         engine::GameObject::CreateUI("TransitionCover", &canvas->gameObject());
-    cover->rectTransform()->Stretch();
+    cover->rectTransform()->FillScreen();
     auto* image = cover->AddComponent<engine::Image>();
     image->color = kLightBackground;
     cover->AddComponent<Overlay>();

@@ -11,7 +11,7 @@ OverlayController* BuildUiOverlay() {
     engine::Canvas* canvas = AddCanvas("OverlayController", kOverlaySortingOrder);
     auto* controller = canvas->gameObject().AddComponent<OverlayController>();
     engine::GameObject* dim = engine::GameObject::CreateUI("Overlay", &canvas->gameObject());
-    dim->rectTransform()->Stretch();
+    dim->rectTransform()->FillScreen();
     auto* image = dim->AddComponent<engine::Image>();
     image->color = {kLightBackground.r, kLightBackground.g, kLightBackground.b, 0};
     image->raycastTarget = false;

@@ -81,9 +81,10 @@ TEST(Program, HelpExplainsEveryOptionOnStandardOutput) {
         const Outcome o = RunProgram(QUILLORY_BINARY, flag);
         EXPECT_EQ(o.exitCode, 0) << flag;
         EXPECT_EQ(o.out.rfind("usage: quillory", 0), 0u) << o.out;
-        for (const char* option : {"--data-dir DIR", "--content DIR", "--settings FILE", "--seed N",
-                                   "--window WxH", "--profile FILE", "--headless",
-                                   "--script FILE|-", "--screenshot-dir DIR", "--version"}) {
+        for (const char* option :
+             {"--data-dir DIR", "--content DIR", "--settings FILE", "--seed N", "--window WxH",
+              "--safe-area T,R,B,L", "--profile FILE", "--headless", "--script FILE|-",
+              "--screenshot-dir DIR", "--version"}) {
             // Named in the synopsis and again on its own explained line.
             EXPECT_NE(o.out.find(std::string("\n  ") + option), std::string::npos) << option;
         }

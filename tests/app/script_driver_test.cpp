@@ -150,9 +150,37 @@ TEST(CommandLine, ParsesOptionsAndRefusesBadOnes) {
                                                                   {"--seed", "0"},
                                                                   {"--seed", "-3"},
                                                                   {"--data-dir"},
+                                                                  {"--safe-area", "88,0,68"},
+                                                                  {"--safe-area", "-4,0,0,0"},
                                                                   {"--frobnicate"}}) {
         EXPECT_FALSE(app::ParseCommandLine(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// A headless run places the game as a window of the --window size would: wider than 3:4 the
+// game is its centred 3:4 part, and the platform's insets become the game's.
+TEST(HeadlessWindow, ReportsTheGameAreaAndSafeAreaAWindowWouldHave) {
+    struct Case {
+        const char* args;
+        int width, height, left;
+        int insetTop, insetBottom;
+    };
+    const Case cases[] = {
+        {"--window 1600x900", 675, 900, 462, 0, 0},
+        {"--window 2000x1000 --safe-area 40,0,30,0", 750, 1000, 625, 40, 30},
+        {"--window 540x1170 --safe-area 88,0,68,0", 540, 1170, 0, 88, 68},
+    };
+    for (const Case& c : cases) {
+        const BinaryRun run = RunQuillory("state\n", c.args);
+        ASSERT_EQ(run.exitCode, 0) << c.args;
+        ASSERT_EQ(run.answers.size(), 1u) << c.args;
+        const auto& s = run.answers[0];
+        EXPECT_EQ(s["screen"]["width"], c.width) << c.args;
+        EXPECT_EQ(s["screen"]["height"], c.height) << c.args;
+        EXPECT_EQ(s["gameArea"]["left"], c.left) << c.args;
+        EXPECT_EQ(s["safeArea"]["top"], c.insetTop) << c.args;
+        EXPECT_EQ(s["safeArea"]["bottom"], c.insetBottom) << c.args;
     }
 }
 

@@ -26,6 +26,7 @@ TEST(AppIcon, DrawsThePaletteOnAClearGroundAtEverySize) {
         options.width = options.height = size;
         options.offscreen = true;
         options.transparent = true;
+        options.bands = false;
         auto backend = engine::SdlBackend::Create(options);
         ASSERT_NE(backend, nullptr);
         scenes::BuildAppIconScene();

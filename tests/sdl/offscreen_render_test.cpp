@@ -213,3 +213,64 @@ TEST_F(OffscreenUI, SpriteImageIsStretchedIntoItsRect) {
 }
 
 }  // namespace
+
+// A window wider than 3:4 shows the game at 3:4 in its middle with dark bands beside it, and
+// the camera's view fills the safe area: a world point at the view's centre draws in the
+// safe area's middle, and a UI element anchored to a corner keeps inside the insets.
+struct WideShot {
+    const char* name;
+    int width, height;
+    engine::SafeInsets insets;
+    int left, gameWidth;  // the game's columns in the picture
+};
+
+TEST(OffscreenWideWindow, TheGameSitsBetweenDarkBandsAndInsideTheInsets) {
+    const WideShot shots[] = {
+        {"16:9", 1600, 900, {}, 462, 675},
+        {"2:1", 2000, 1000, {}, 625, 750},
+        {"notched phone", 540, 1170, {88, 0, 68, 0}, 0, 540},
+    };
+    for (const WideShot& s : shots) {
+        engine::Engine engine;
+        engine::SdlBackendOptions options;
+        options.offscreen = true;
+        options.width = s.width;
+        options.height = s.height;
+        options.safeArea = s.insets;
+        auto backend = engine::SdlBackend::Create(options);
+        ASSERT_NE(backend, nullptr);
+        auto* cam = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        cam->orthographicSize = 5;
+        cam->backgroundColor = kBackground;
+        auto* dot = GameObject::Create("dot")->AddComponent<engine::SpriteRenderer>();
+        dot->sprite = engine::MakeCircle("dot", 0.5f, kRed);
+        auto* canvas = GameObject::Create("Canvas", nullptr, true)->AddComponent<engine::Canvas>();
+        GameObject* corner = GameObject::CreateUI("Corner", &canvas->gameObject());
+        corner->rectTransform()->SetAnchors({0, 1}, {0, 1});
+        corner->rectTransform()->pivot = {0, 1};
+        corner->rectTransform()->sizeDelta = {100, 100};
+        corner->AddComponent<engine::Image>()->color = kGreen;
+
+        FrameCapture f;
+        ASSERT_TRUE(f.Take(engine, *backend)) << s.name;
+        ASSERT_EQ(f.width(), s.width) << s.name << ": the shot shows the whole window";
+        EXPECT_EQ(engine.screenWidth, s.gameWidth) << s.name;
+        const int mid = s.height / 2;
+        if (s.left > 0) {
+            const Pixel band = f.At(s.left / 2, mid);
+            EXPECT_LT(band.r + band.g + band.b, 60) << s.name << ": the left band is dark";
+            EXPECT_TRUE(Near(f.At(s.width - s.left / 2, mid), band)) << s.name;
+        }
+        EXPECT_TRUE(Near(f.At(s.left + 2, mid), ToPixel(kBackground))) << s.name;
+        const int safeMid = s.insets.bottom + (s.height - s.insets.top - s.insets.bottom) / 2;
+        EXPECT_TRUE(Near(f.At(s.left + s.gameWidth / 2, safeMid), ToPixel(kRed)))
+            << s.name << ": the view's centre is the safe area's middle";
+        const int top = s.height - 1 - s.insets.top;
+        EXPECT_TRUE(Near(f.At(s.left + 3, top - 3), ToPixel(kGreen)))
+            << s.name << ": the corner element starts inside the insets";
+        if (s.insets.top > 0) {
+            EXPECT_TRUE(Near(f.At(s.left + 3, top + 3), ToPixel(kBackground))) << s.name;
+        }
+        engine.DestroyAll();
+    }
+}

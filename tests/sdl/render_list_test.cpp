@@ -138,6 +138,7 @@ TEST_F(RenderListTest, SignatureChangesExactlyWhenThePictureDoes) {
              cam->backgroundColor = {1, 0, 0, 1};
          }},
         {"the screen size", [&] { engine.screenWidth += 10; }},
+        {"the safe-area insets", [&] { engine.safeArea.top += 10; }},
     };
     list.Build(engine);
     for (const auto& row : table) {

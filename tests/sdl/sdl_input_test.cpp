@@ -1,8 +1,11 @@
-// Input translation from SDL events: positions in window pixels with y up, touches on the
-// touch path, SDL's touch-made mouse events dropped, the pointer path following the last press.
+// Input translation from SDL events: positions in game-area pixels with y up, touches on the
+// touch path, SDL's touch-made mouse events dropped, the pointer path following the last press,
+// and in a window wider than 3:4 presses on a band dropped and drags held onto the game.
 #include "engine/backend/sdl/sdl_input.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -32,7 +35,7 @@ SDL_Event Button(Uint32 type, Uint32 which, int x, int y) {
 
 class SdlInputTest : public testing::Test {
 protected:
-    void Feed(const SDL_Event& e) { input.Handle(e, engine, kW, kH); }
+    void Feed(const SDL_Event& e) { input.Handle(e, engine, {0, 0, kW, kH}, kW, kH); }
     engine::Engine engine;
     engine::sdl::SdlInput input;
 };
@@ -112,6 +115,90 @@ TEST_F(SdlInputTest, KeysMapToTheEngineKeys) {
         Feed(e);
         EXPECT_FALSE(engine.Input().GetKey(k.key)) << SDL_GetKeyName(k.sdl);
     }
+}
+
+// A wide window: the game is the centred 3:4 part, and its pixels are the engine's screen.
+struct WideCase {
+    int windowWidth, windowHeight;
+    int x, y;            // the click, in window pixels (y down)
+    float gameX, gameY;  // where the game sees it (y up)
+};
+
+TEST(SdlInputWideWindow, AClickLandsOnTheSameGamePointEveryWindowShows) {
+    const WideCase cases[] = {
+        {1600, 900, 800, 450, 338, 449},  // the middle
+        {1600, 900, 462, 0, 0, 899},      // the game's top-left pixel
+        {1600, 900, 1136, 899, 674, 0},   // its bottom-right pixel
+        {2000, 1000, 1000, 250, 375, 749}, {2000, 1000, 625, 999, 0, 0},
+    };
+    for (const WideCase& c : cases) {
+        engine::Engine engine;
+        engine.FitWindow(c.windowWidth, c.windowHeight);
+        engine::sdl::SdlInput input;
+        input.Handle(Button(SDL_MOUSEBUTTONDOWN, 0, c.x, c.y), engine, engine.gameArea,
+                     c.windowWidth, c.windowHeight);
+        const std::string at = std::to_string(c.windowWidth) + "x" +
+                               std::to_string(c.windowHeight) + " at " + std::to_string(c.x) +
+                               ", " + std::to_string(c.y);
+        EXPECT_TRUE(engine.Input().GetMouseButtonDown(0)) << at;
+        EXPECT_FLOAT_EQ(engine.Input().mousePosition().x, c.gameX) << at;
+        EXPECT_FLOAT_EQ(engine.Input().mousePosition().y, c.gameY) << at;
+
+        // The same point touched: touches run 0 ... 1 across the window.
+        input.Handle(Finger(SDL_FINGERDOWN, 9, (static_cast<float>(c.x) + 0.5f) / c.windowWidth,
+                            (static_cast<float>(c.y) + 0.5f) / c.windowHeight),
+                     engine, engine.gameArea, c.windowWidth, c.windowHeight);
+        ASSERT_EQ(engine.Input().touchCount(), 1) << at;
+        EXPECT_NEAR(engine.Input().GetTouch(0).position.x, c.gameX + 0.5f, 1e-2) << at;
+        EXPECT_NEAR(engine.Input().GetTouch(0).position.y, c.gameY + 0.5f, 1e-2) << at;
+    }
+}
+
+class SdlInputBands : public testing::Test {
+protected:
+    static constexpr int kWideW = 1600, kWideH = 900;
+    SdlInputBands() { engine.FitWindow(kWideW, kWideH); }
+    void Feed(const SDL_Event& e) { input.Handle(e, engine, engine.gameArea, kWideW, kWideH); }
+    engine::Engine engine;
+    engine::sdl::SdlInput input;
+};
+
+TEST_F(SdlInputBands, APressOnABandGoesNowhereWithItsRelease) {
+    for (const int x : {100, 1500}) {
+        engine.Input().BeginFrame();
+        Feed(Button(SDL_MOUSEBUTTONDOWN, 0, x, 450));
+        EXPECT_FALSE(engine.Input().GetMouseButtonDown(0)) << x;
+        engine.Input().BeginFrame();
+        Feed(Button(SDL_MOUSEBUTTONUP, 0, 800, 450));
+        EXPECT_FALSE(engine.Input().GetMouseButtonUp(0)) << x << ": the band press ends unseen";
+
+        Feed(Finger(SDL_FINGERDOWN, 5, static_cast<float>(x) / kWideW, 0.5f));
+        Feed(Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f));
+        Feed(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+        EXPECT_EQ(engine.Input().touchCount(), 0) << x;
+    }
+    // The next press on the game is a press as ever.
+    engine.Input().BeginFrame();
+    Feed(Button(SDL_MOUSEBUTTONDOWN, 0, 800, 450));
+    EXPECT_TRUE(engine.Input().GetMouseButtonDown(0));
+}
+
+TEST_F(SdlInputBands, ADragThatLeavesTheGameIsHeldOntoItsEdge) {
+    Feed(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    engine.Input().BeginFrame();
+    Feed(Finger(SDL_FINGERMOTION, 5, 0.05f, 0.5f));
+    EXPECT_FLOAT_EQ(engine.Input().GetTouch(0).position.x, 0);
+    engine.Input().BeginFrame();
+    Feed(Finger(SDL_FINGERUP, 5, 0.97f, 0.5f));
+    EXPECT_EQ(engine.Input().GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(engine.Input().GetTouch(0).position.x, 675);
+
+    engine.Input().BeginFrame();
+    Feed(Button(SDL_MOUSEBUTTONDOWN, 0, 800, 450));
+    engine.Input().BeginFrame();
+    Feed(Button(SDL_MOUSEBUTTONUP, 0, 1590, 450));
+    EXPECT_TRUE(engine.Input().GetMouseButtonUp(0)) << "a release on a band still lets go";
+    EXPECT_FLOAT_EQ(engine.Input().mousePosition().x, 674);
 }
 
 }  // namespace

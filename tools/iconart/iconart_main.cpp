@@ -22,6 +22,7 @@ bool DrawIcon(const std::filesystem::path& file, int size) {
     options.height = size;
     options.offscreen = true;
     options.transparent = true;
+    options.bands = false;
     auto backend = engine::SdlBackend::Create(options);
     if (!backend) {
         return false;

@@ -1,5 +1,6 @@
 // The page's side of the game, linked into quillory.js: the saved data folder in IndexedDB,
-// the automation call, the browser's Back, sound on the first tap, and start-up marks.
+// the automation call, the browser's Back, sound on the first tap, start-up marks and the
+// phone's safe-area insets.
 /* global Module, FS, IDBFS, addRunDependency, removeRunDependency, UTF8ToString,
    stringToUTF8, lengthBytesUTF8, _malloc, _free, _quillory_command, _quillory_back */
 (function () {
@@ -42,11 +43,42 @@
     w.drawCalls = drawCalls; w.triangles = triangles;
   };
 
+  // The strips a phone keeps for itself (CSS env(safe-area-inset-*), which the page's
+  // viewport-fit=cover asks for), as far as they reach into the canvas, in CSS pixels: the
+  // game's window pixels. Measured at start and whenever the page changes size.
+  Module.quillorySafeArea = [0, 0, 0, 0];
+  const measureSafeArea = function () {
+    const canvas = Module.canvas;
+    if (!canvas || !document.body) return;
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+      'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+      'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+    document.body.appendChild(probe);
+    const style = getComputedStyle(probe);
+    const inset = function (side) { return parseFloat(style['padding' + side]) || 0; };
+    const box = canvas.getBoundingClientRect();
+    const within = function (strip, gap) { return Math.max(0, Math.round(strip - gap)); };
+    Module.quillorySafeArea = [
+      within(inset('Top'), box.top),
+      within(inset('Right'), innerWidth - box.right),
+      within(inset('Bottom'), innerHeight - box.bottom),
+      within(inset('Left'), box.left),
+    ];
+    probe.remove();
+  };
+  addEventListener('resize', measureSafeArea);
+  addEventListener('orientationchange', measureSafeArea);
+
   let markReady;
   let markFailed;
   const ready = new Promise(function (resolve, reject) { markReady = resolve; markFailed = reject; });
   ready.catch(function () {});  // a page nobody drives must not report it twice
-  Module.quilloryReady = function (game) { Module.quilloryGame = game; markReady(game); };
+  Module.quilloryReady = function (game) {
+    Module.quilloryGame = game;
+    measureSafeArea();
+    markReady(game);
+  };
   // The game could not start: every automation call answers with the reason.
   Module.quilloryFailed = function (why) { markFailed(new Error(why)); };
 

@@ -77,7 +77,7 @@ AdCard* AdCard::Build(AdNetwork& network, AdFormat format, double duration, bool
 
     // The backdrop takes every touch, so nothing under the card can be reached.
     engine::GameObject* backdrop = engine::GameObject::CreateUI("AdBackdrop", root);
-    backdrop->rectTransform()->Stretch();
+    backdrop->rectTransform()->FillScreen();
     Shape(*backdrop, nullptr, style.background, true);
     backdrop->AddComponent<AdClickArea>()->onClick = [ref = engine::Ref<AdNetwork>(&network)] {
         if (AdNetwork* n = ref.Get()) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kMaxIdleFrames = 180;
+// The bands beside a game narrower than its window.
+constexpr SDL_Color kBand{0x0B, 0x0C, 0x10, 0xFF};
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -43,28 +45,44 @@ SceneDrawer::SceneDrawer(SDL_Renderer* r, const std::string& fontPath)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-bool SceneDrawer::Draw(Engine& engine, bool force) {
+bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     list.Build(engine);
     if (!force && drawnOnce && list.Signature() == drawnSignature) {
         return false;
     }
     drawnSignature = list.Signature();
     drawnOnce = true;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    int targetWidth = 0, targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &targetWidth, &targetHeight);
+    const SDL_Rect game = area ? *area : SDL_Rect{0, 0, targetWidth, targetHeight};
     const Camera* cam = Camera::main();
     const Rgba bg = cam ? cam->backgroundColor : Rgba{0, 0, 0, 1};
     // The alpha only shows on a target that keeps one; windows and the game's surface do not.
-    SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a));
+    const SDL_Color ground{ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a)};
+    const bool banded =
+        game.x != 0 || game.y != 0 || game.w != targetWidth || game.h != targetHeight;
+    const SDL_Color clear = banded ? kBand : ground;
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
+    // Everything below draws relative to the game area.
+    SDL_RenderSetViewport(renderer, &game);
+    const int width = game.w, height = game.h;
+    if (banded) {
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+        SDL_RenderFillRect(renderer, &whole);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
 
     batch.Begin(renderer);
-    DrawWorld(engine, width, height);
     const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
     const float sh = static_cast<float>(std::max(engine.screenHeight, 1));
     const float dpiX = static_cast<float>(width) / sw, dpiY = static_cast<float>(height) / sh;
+    DrawWorld(engine, height, dpiX, dpiY);
     DrawUI({dpiX, 0, 0, -dpiY, 0, static_cast<float>(height), 0}, dpiX, dpiY);
     batch.Flush();
+    SDL_RenderSetViewport(renderer, nullptr);
 
     if (++frame % kSweepEvery == 0) {
         textures.Sweep(frame, kMaxIdleFrames);
@@ -73,18 +91,22 @@ bool SceneDrawer::Draw(Engine& engine, bool force) {
     return true;
 }
 
-void SceneDrawer::DrawWorld(Engine& engine, int width, int height) {
+void SceneDrawer::DrawWorld(Engine& engine, int height, float dpiX, float dpiY) {
     const Camera* cam = Camera::main();
     if (!cam || cam->orthographicSize <= 0 || engine.screenHeight <= 0) {
         return;
     }
+    // The camera's view fills its own part of the screen (the safe area); what lies beyond it
+    // still draws, so the background runs on under a notch.
+    const Rect r = cam->pixelRect();
     const float halfH = cam->orthographicSize;
     const float halfW = halfH * cam->aspect();
     const Vec3 c = cam->transform().position();
-    const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    const float kx = w / (2 * halfW), ky = h / (2 * halfH);
+    const float kx = dpiX * r.width / (2 * halfW), ky = dpiY * r.height / (2 * halfH);
+    const float mx = dpiX * (r.x + r.width / 2);
+    const float my = static_cast<float>(height) - dpiY * (r.y + r.height / 2);
     // World y runs up, pixel rows run down.
-    const Affine view{kx, 0, 0, -ky, w / 2 - c.x * kx, h / 2 + c.y * ky, 0};
+    const Affine view{kx, 0, 0, -ky, mx - c.x * kx, my + c.y * ky, 0};
     for (const WorldDrawItem& item : list.World()) {
         SDL_Texture* tex =
             item.sprite->texture ? textures.Get(item.sprite->texture, frame) : nullptr;

@@ -25,8 +25,9 @@ public:
     SceneDrawer(SDL_Renderer* renderer, const std::string& fontPath);
 
     // Draws the frame unless it would repeat the last one drawn (`force` draws anyway: the
-    // target lost its picture, or a shot needs it). True when it drew.
-    bool Draw(Engine& engine, bool force = true);
+    // target lost its picture, or a shot needs it). True when it drew. The game goes into
+    // `area` (target pixels; none: the whole target) and the rest is filled as dark bands.
+    bool Draw(Engine& engine, bool force = true, const SDL_Rect* area = nullptr);
 
     int DrawCalls() const { return batch.DrawCalls(); }
     int Triangles() const { return batch.Triangles(); }
@@ -34,7 +35,7 @@ public:
     const TextureCache& Textures() const { return textures; }
 
 private:
-    void DrawWorld(Engine& engine, int width, int height);
+    void DrawWorld(Engine& engine, int height, float dpiX, float dpiY);
     void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
     void DrawText(const UIDrawItem& item, const Affine& toPixels, float dpiX, float dpiY);
 

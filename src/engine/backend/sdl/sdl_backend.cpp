@@ -12,6 +12,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio.h"
 #include "engine/backend/sdl/audio_output.h"
@@ -186,8 +187,23 @@ void SdlBackend::SyncScreenSize(Engine& engine) {
     if (res->window) {
         SDL_GetWindowSize(res->window.get(), &w, &h);
     }
-    engine.screenWidth = std::max(w, 1);
-    engine.screenHeight = std::max(h, 1);
+    engine.FitWindow(std::max(w, 1), std::max(h, 1), options.safeArea, options.bands);
+    windowWidth = std::max(w, 1);
+    windowHeight = std::max(h, 1);
+}
+
+SDL_Rect SdlBackend::GameAreaPixels(const Engine& engine) const {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(res->renderer.get(), &pw, &ph);
+    // Window pixels to renderer pixels (more than one on a high-DPI screen).
+    const double kx = static_cast<double>(pw) / windowWidth;
+    const double ky = static_cast<double>(ph) / windowHeight;
+    const GameArea& a = engine.gameArea;
+    const auto x0 = static_cast<int>(std::lround(a.left * kx));
+    const auto y0 = static_cast<int>(std::lround(a.top * ky));
+    const auto x1 = static_cast<int>(std::lround((a.left + a.width) * kx));
+    const auto y1 = static_cast<int>(std::lround((a.top + a.height) * ky));
+    return {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
 }
 
 bool SdlBackend::PollEvents(Engine& engine) {
@@ -221,7 +237,7 @@ bool SdlBackend::PollEvents(Engine& engine) {
                 res->controller.reset();  // the next rumble looks for another one
                 break;
             default:
-                res->input.Handle(e, engine, engine.screenWidth, engine.screenHeight);
+                res->input.Handle(e, engine, engine.gameArea, windowWidth, windowHeight);
                 break;
         }
     }
@@ -241,7 +257,8 @@ void SdlBackend::Render(Engine& engine) {
     // A window shows its last picture until something in it changes; an off-screen surface
     // is drawn every time it is asked.
     const bool force = !res->window || repaint;
-    presented = res->drawer->Draw(engine, force);
+    const SDL_Rect area = GameAreaPixels(engine);
+    presented = res->drawer->Draw(engine, force, &area);
     repaint = false;
     if (!presented) {
         return;
@@ -268,7 +285,8 @@ bool SdlBackend::Screenshot(Engine& engine, const std::filesystem::path& file) {
     // Headless runs draw only for a shot, and a window's back buffer is gone after present:
     // either way the current frame is drawn once here, unpresented.
     SyncScreenSize(engine);
-    res->drawer->Draw(engine);
+    const SDL_Rect area = GameAreaPixels(engine);
+    res->drawer->Draw(engine, true, &area);
     SDL_RenderFlush(r);
     // The back buffer now holds this unpresented picture; the window still shows the last
     // presented one, which the next frame presents again.

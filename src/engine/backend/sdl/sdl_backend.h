@@ -1,7 +1,8 @@
 // The SDL2 backend: a resizable, high-DPI aware window (or, off-screen, the software renderer
 // drawing on a surface with no display), touch/mouse/key input, the audio device, clipboard,
-// URL opening and controller rumble. The engine's screen size stays in window pixels, which is
-// what scripts and touches use; drawing happens at the drawable size.
+// URL opening and controller rumble. The engine's screen is the window's game area (the whole
+// window up to 3:4, else its centred 3:4 part with dark bands beside it) in window pixels,
+// which is what scripts and touches use; drawing happens at the drawable size.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "engine/backend.h"
+#include "engine/game_area.h"
+
+struct SDL_Rect;
 
 namespace engine {
 
@@ -25,6 +29,11 @@ struct SdlBackendOptions {
     bool transparent = false;
     std::string fontPath;  // override
     bool vsync = true;
+    // The strips of the window the platform keeps for itself, in window pixels.
+    SafeInsets safeArea;
+    // A target wider than 3:4 shows the game at 3:4 with bands; off for pictures that are no
+    // phone screen (the square icon).
+    bool bands = true;
 };
 
 class SdlBackend final : public Backend {
@@ -48,6 +57,9 @@ public:
     const char* Name() const override { return "sdl"; }
     FrameStats LastFrameStats() const override;
 
+    // The platform's insets changed (the web page reads them from the browser).
+    void SetSafeArea(const SafeInsets& insets) { options.safeArea = insets; }
+
     bool HasAudioDevice() const;
     // Draw calls of the last frame (for the benchmark and tests).
     int LastDrawCalls() const;
@@ -57,9 +69,13 @@ private:
     explicit SdlBackend(const SdlBackendOptions& options);
     bool Init();
     void SyncScreenSize(Engine& engine);
+    // The engine's game area in renderer pixels.
+    SDL_Rect GameAreaPixels(const Engine& engine) const;
 
     SdlBackendOptions options;
     std::unique_ptr<sdl::Resources> res;
+    int windowWidth = 1;  // in window pixels, as last synced
+    int windowHeight = 1;
     bool firstPoll = true;
     bool repaint = true;     // the window's picture is lost (first frame, expose, resize)
     bool presented = false;  // the last Render presented a new picture

@@ -75,33 +75,55 @@ int SdlInput::FingerSlot(SDL_FingerID id, bool add, const InputState& in) {
     return -1;  // more fingers than anyone plays with
 }
 
-void SdlInput::Handle(const SDL_Event& e, Engine& engine, int w, int h) {
+void SdlInput::Handle(const SDL_Event& e, Engine& engine, const GameArea& area, int w, int h) {
     InputState& in = engine.Input();
-    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const auto areaHeight = static_cast<float>(area.height);
+    // Mouse positions are pixel indices (the row's centre is y + 0.5), touches run 0 ... 1.
+    const auto mouseAt = [&](int x, int y) {
+        const Vec2 local = area.Local({static_cast<float>(x), static_cast<float>(y)});
+        return Vec2{std::min(local.x, static_cast<float>(area.width - 1)),
+                    std::max(areaHeight - 1 - local.y, 0.0f)};
+    };
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                in.MouseMove(
-                    {static_cast<float>(e.motion.x), fh - 1 - static_cast<float>(e.motion.y)});
+                in.MouseMove(mouseAt(e.motion.x, e.motion.y));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            const int button = MapButton(e.button.button);
             if (e.button.which == SDL_TOUCH_MOUSEID) {
                 break;
             }
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const Vec2 windowPoint{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            if (button >= 0) {
+                auto& onBand = bandPress[static_cast<size_t>(button)];
+                if (down) {
+                    onBand = !area.Contains(windowPoint);
+                }
+                if (onBand) {
+                    onBand = down;  // a band press ends unseen
+                    break;
+                }
+            }
             if (down && in.touchCount() == 0) {
                 engine.isMobilePlatform = false;
             }
-            in.MouseMove({static_cast<float>(e.button.x), fh - 1 - static_cast<float>(e.button.y)});
-            in.MouseButton(MapButton(e.button.button), down);
+            in.MouseMove(mouseAt(e.button.x, e.button.y));
+            in.MouseButton(button, down);
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const bool began = e.type == SDL_FINGERDOWN;
+            const Vec2 windowPoint{e.tfinger.x * static_cast<float>(w),
+                                   e.tfinger.y * static_cast<float>(h)};
+            if (began && !area.Contains(windowPoint)) {
+                break;  // a band touch gets no finger, so its moves and end are dropped too
+            }
             const int slot = FingerSlot(e.tfinger.fingerId, began, in);
             if (slot < 0) {
                 break;
@@ -109,7 +131,8 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, int w, int h) {
             if (began && !AnyButtonHeld(in)) {
                 engine.isMobilePlatform = true;
             }
-            const Vec2 pos{e.tfinger.x * fw, (1 - e.tfinger.y) * fh};
+            const Vec2 local = area.Local(windowPoint);
+            const Vec2 pos{local.x, areaHeight - local.y};
             const TouchPhase phase = began                        ? TouchPhase::Began
                                      : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
                                                                   : TouchPhase::Ended;
