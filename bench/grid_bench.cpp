@@ -1,6 +1,7 @@
 // Grid timings on a headless engine: making the default 100 x 200 cells (goal: under 30 ms),
-// the closest-cell walk over all 20,000 cells (goal: under 0.2 ms) and over a grid trimmed to
-// a phone's view, and bringing every cell back after a trim.
+// the closest-cell look-up among all 20,000 cells (goal: under 0.2 ms) and on a grid trimmed
+// to a phone's view, near the cells and far off the grid (the walk over every live cell),
+// bringing every cell back after a trim, and a level load's whole grid work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -65,19 +66,26 @@ void BM_InitVirtualGrids(benchmark::State& state) {
 }
 BENCHMARK(BM_InitVirtualGrids)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
 
-// Far from every cell, so the whole walk runs and the last cell cannot win early.
+// Between cells, where a tile is let go; and far beyond the grid, where only the walk over
+// every live cell can say which is nearest.
 constexpr engine::Vec3 kProbe{0.37f, 0.41f, 0};
+constexpr engine::Vec3 kOffGrid{300, 0.41f, 0};
 
-void BM_GetClosestGrid_All(benchmark::State& state) {
+void BM_GetClosestGrid_All(benchmark::State& state, engine::Vec3 probe) {
     Scene s;
     s.grid->InitVirtualGrids();
     s.grid->gameObject().SetActive(true);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(s.grid->GetClosestGrid(kProbe));
+        benchmark::DoNotOptimize(s.grid->GetClosestGrid(probe));
     }
     state.counters["cells"] = static_cast<double>(s.grid->Grids.size());
 }
-BENCHMARK(BM_GetClosestGrid_All)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK_CAPTURE(BM_GetClosestGrid_All, NearCells, kProbe)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_GetClosestGrid_All, OffGrid, kOffGrid)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 
 void BM_GetClosestGrid_Trimmed(benchmark::State& state) {
     Scene s;
@@ -104,6 +112,24 @@ void BM_ResetGridsAfterTrim(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(s.grid->Grids.size());
 }
 BENCHMARK(BM_ResetGridsAfterTrim)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+
+// What a level load asks of the grid: every cell back, then the trim to the next level's view,
+// framed a little further along each time so that cells leave and come back.
+void BM_ResetAndFrameLevel(benchmark::State& state) {
+    Scene s;
+    s.grid->InitVirtualGrids();
+    s.grid->gameObject().SetActive(true);
+    float x = 0;
+    for (auto _ : state) {
+        s.grid->ResetGrids();
+        s.camera->UpdateSize(6.5f);
+        s.camera->UpdatePosition({x, 0.5f, 0});
+        s.grid->ClearOutterGrids();
+        x = x > 8 ? -8 : x + 4;
+    }
+    state.counters["cells"] = static_cast<double>(s.grid->Grids.size());
+}
+BENCHMARK(BM_ResetAndFrameLevel)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -102,12 +104,21 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::NotifyActivated() {
     Engine* e = Engine::Current();
-    if (e) {
-        // Snapshot by handle: an Awake may add components or children.
-        std::vector<Ref<Component>> list;
-        list.reserve(components.size());
-        for (const auto& c : components) {
-            list.emplace_back(c.get());
+    if (e && !components.empty()) {
+        // Snapshot by handle: an Awake may add components or children. A few components fit
+        // on the stack; a level load switches on thousands of objects.
+        constexpr size_t kOnStack = 8;
+        std::array<Ref<Component>, kOnStack> few;
+        std::vector<Ref<Component>> many;
+        std::span<Ref<Component>> list;
+        if (components.size() <= kOnStack) {
+            list = std::span(few).first(components.size());
+        } else {
+            many.resize(components.size());
+            list = many;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i] = components[i].get();
         }
         for (auto& r : list) {
             if (Component* c = r.Get(); c && activeInHierarchy()) {

@@ -169,6 +169,50 @@ TEST_F(GridGeometryTest, ClosestCellTieGoesToTheEarlierCell) {
     }
 }
 
+// The search may look only near the point while the cells rest; it must still give what a
+// walk over every live cell gives, ties included, at any tile size, offset and trim.
+TEST_F(GridGeometryTest, ClosestCellIsTheNearestOfEveryLiveCell) {
+    const struct {
+        const char* name;
+        engine::Vec2 tileSize;
+        Vec3 gridAt;
+        bool trimmed;
+    } table[] = {
+        {"default", {1, 0.75f}, {0, 0, 0}, false},
+        {"wide cells", {2, 0.5f}, {0, 0, 0}, false},
+        {"tall rows", {0.5f, 2}, {0, 0, 0}, false},
+        {"moved grid", {1, 0.75f}, {2, -1.5f, 0.5f}, false},
+        {"trimmed", {1, 0.75f}, {0, 0, 0}, true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        MakeGrid({8, 10}, row.tileSize);
+        grid->transform().SetPosition(row.gridAt);
+        grid->ResetGrids();
+        if (row.trimmed) {
+            FrameLevel({-9, 0}, 2);  // the right half of the grid is trimmed
+        }
+        for (float x = -12; x <= 12; x += 0.25f) {
+            for (float y = -12; y <= 12; y += 0.3125f) {
+                const Vec3 point{x, y, 0.25f};
+                const VirtualGrid* nearest = nullptr;
+                float best = 0;
+                for (const VirtualGrid* g : grid->Grids) {
+                    const Vec3 d = g->transform().position() - point;
+                    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+                    if (!nearest || squared < best) {
+                        nearest = g;
+                        best = squared;
+                    }
+                }
+                ASSERT_EQ(grid->GetClosestGrid(point), nearest) << x << ", " << y;
+            }
+        }
+        engine::Destroy(&grid->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(GridGeometryTest, ClosestCellIsNoneWithoutCells) {
     engine::GameObject* obj = engine::GameObject::Create("GridController");
     grid = obj->AddComponent<GridController>();

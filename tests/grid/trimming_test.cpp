@@ -85,17 +85,38 @@ TEST_F(TrimmingTest, TwoLevelsFramedInDifferentPlacesEachFindTheirCells) {
     // Level 2, framed on the left, needs the cells level 1 trimmed.
     grid->ResetGrids();
     EXPECT_EQ(grid->Grids, created) << "every cell back, in creation order";
-    for (const VirtualGrid* g : created) {
-        EXPECT_TRUE(g->gameObject().activeSelf());
-    }
     FrameAt(-6);
     VirtualGrid* needed = grid->GetGrid(-10, 0);
     ASSERT_NE(needed, nullptr);
     EXPECT_EQ(grid->GetClosestGrid({-10, 0, 0}), needed);
     EXPECT_EQ(grid->GetGrid(12, 0), nullptr);
+    for (const VirtualGrid* g : created) {
+        const bool on = g->gameObject().activeSelf();
+        const bool live = grid->GetGrid(g->Coord()) != nullptr;
+        EXPECT_EQ(on, live) << "on exactly while live, at (" << g->X << ", " << g->Y << ")";
+    }
 
     EXPECT_EQ(grid->AllGridCount(), created.size()) << "no cell is created after start-up";
     EXPECT_EQ(grid->gameObject().children().size(), children);
+}
+
+TEST_F(TrimmingTest, ACellTrimmedWhileItSankComesBackAtRestInTheFreeLook) {
+    FrameAt(0);
+    VirtualGrid* cell = grid->GetGrid(8, 1);
+    ASSERT_NE(cell, nullptr);
+    cell->SnapTile(FakeTile{SlotType::SLOT_RED, kQuilloryPalette.red});
+    grid->ClearEvent({});
+    Seconds(1);
+    FrameAt(-6);  // trimmed halfway down
+    ASSERT_EQ(grid->GetGrid(8, 1), nullptr);
+
+    grid->ResetGrids();
+    FrameAt(0);
+    Seconds(3);
+    ASSERT_EQ(grid->GetGrid(8, 1), cell);
+    EXPECT_EQ(cell->transform().position(), cell->OriginPos());
+    EXPECT_FALSE(cell->IsSnapped());
+    EXPECT_EQ(cell->Base->color, Background());
 }
 
 TEST_F(TrimmingTest, WithoutACameraControllerNothingIsTrimmed) {

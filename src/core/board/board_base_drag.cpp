@@ -133,7 +133,7 @@ bool BoardBase::LandsOnScreen(const TileBase& touched) {
     view.center = {c.x, c.y};
     view.halfHeight = cam->orthographicSize;
     view.halfWidth = cam->orthographicSize * cam->aspect();
-    const GridController* grid = GridController::Instance();
+    GridController* grid = GridController::Instance();
     GetTilesbyGroup(touched.Group(), dropTiles);
     for (const TileBase* t : dropTiles) {
         // Where the tile would rest: the centre of the cell it would snap to, else where it is.
@@ -174,7 +174,7 @@ bool BoardBase::SnapSelectedTiles(TileBase* source, bool init) {
     } else {
         GetTilesbyGroup(source->Group(), dropTiles);
     }
-    const GridController* grid = GridController::Instance();
+    GridController* grid = GridController::Instance();
     if (grid == nullptr) {
         return false;
     }

@@ -99,4 +99,6 @@ private:
     engine::Ref<GridController> owner;
     // The cell's own transform, read by the closest-cell walk (lives as long as the cell).
     engine::Transform* ownTransform = nullptr;
+    // Where the controller keeps the cell in its lists of every cell.
+    uint32_t gridIndex = 0;
 };

@@ -18,6 +18,7 @@ void TweenManager::Init() {
     defaultEase = Ease::OutQuad;
     if (active.capacity() < kWarmPool) {
         active.reserve(kWarmPool);
+        activeKeys.reserve(kWarmPool);
         freeSlots.reserve(kWarmPool);
     }
 }
@@ -51,6 +52,7 @@ Tween TweenManager::Add(TweenRecord&& proto) {
         r.loops = 1;
     }
     active.push_back(slot);
+    activeKeys.push_back(r.key);
     ++liveCount;
     return Tween(slot, generation);
 }
@@ -147,8 +149,11 @@ int TweenManager::Kill(const void* key, bool complete) {
     // Tweens started by completions run below are not part of this kill.
     const size_t count = active.size();
     for (size_t i = 0; i < count; ++i) {
+        if (activeKeys[i] != key) {
+            continue;
+        }
         TweenRecord& r = records[active[i]];
-        if (!r.alive || r.key != key) {
+        if (!r.alive) {
             continue;
         }
         Object* obj = r.ResolveTarget();
@@ -209,6 +214,7 @@ void TweenManager::Compact() {
     for (size_t i = 0; i < active.size(); ++i) {
         const uint32_t slot = active[i];
         if (records[slot].alive) {
+            activeKeys[kept] = activeKeys[i];
             active[kept++] = slot;
         } else {
             records[slot].Release();
@@ -216,6 +222,7 @@ void TweenManager::Compact() {
         }
     }
     active.resize(kept);
+    activeKeys.resize(kept);
     --busy;
 }
 

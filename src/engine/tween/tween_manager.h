@@ -43,6 +43,9 @@ private:
 
     std::deque<TweenRecord> records;  // a deque keeps records in place as it grows
     std::vector<uint32_t> active;     // slots in creation order
+    // Each active slot's key, parallel to active: Kill scans these few bytes instead of every
+    // record (a level load kills the tweens of hundreds of cells, most of which have none).
+    std::vector<const void*> activeKeys;
     std::vector<uint32_t> freeSlots;
     size_t liveCount = 0;
     int busy = 0;  // depth of walks and callbacks in progress
