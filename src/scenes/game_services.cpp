@@ -79,6 +79,10 @@ void BuildLeaderboardScreen() {
     engine::GameObject& root = canvas->gameObject();
     auto* screen = root.AddComponent<LeaderboardScreen>();
 
+    // Its own dimming, over the options window it opens from: that window's buttons are out
+    // of reach and out of sight while the screen shows.
+    AddDimOverlay("LeaderboardOverlay", root);
+
     engine::GameObject* window = AddWindowFrame("LeaderboardWindow", root, kPanelSize, kRim);
     window->AddComponent<WindowBase>();
 

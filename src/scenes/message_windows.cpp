@@ -9,7 +9,6 @@
 #include "scenes/ui_overlay.h"
 #include "ui/buttons/button_factory.h"
 #include "ui/buttons/common_button.h"
-#include "ui/overlay.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
 #include "ui/windows/message_controller.h"
@@ -82,12 +81,7 @@ MessageController* BuildMessageWindows() {
     engine::GameObject& root = canvas->gameObject();
     auto* controller = root.AddComponent<MessageController>();
 
-    engine::GameObject* dim = engine::GameObject::CreateUI("MessageOverlay", &root);
-    dim->rectTransform()->FillScreen();
-    auto* image = dim->AddComponent<engine::Image>();
-    image->color = {kLightBackground.r, kLightBackground.g, kLightBackground.b, 0};
-    image->raycastTarget = false;
-    dim->AddComponent<Overlay>()->targetAlpha = kDimAlpha;
+    AddDimOverlay("MessageOverlay", root);
 
     engine::GameObject* contents = engine::GameObject::CreateUI("Contents", &root);
     contents->rectTransform()->Stretch();

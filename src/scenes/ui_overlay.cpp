@@ -7,15 +7,21 @@
 
 namespace scenes {
 
-OverlayController* BuildUiOverlay() {
-    engine::Canvas* canvas = AddCanvas("OverlayController", kOverlaySortingOrder);
-    auto* controller = canvas->gameObject().AddComponent<OverlayController>();
-    engine::GameObject* dim = engine::GameObject::CreateUI("Overlay", &canvas->gameObject());
+Overlay* AddDimOverlay(const std::string& name, engine::GameObject& parent) {
+    engine::GameObject* dim = engine::GameObject::CreateUI(name, &parent);
     dim->rectTransform()->FillScreen();
     auto* image = dim->AddComponent<engine::Image>();
     image->color = {kLightBackground.r, kLightBackground.g, kLightBackground.b, 0};
     image->raycastTarget = false;
-    dim->AddComponent<Overlay>()->targetAlpha = kDimAlpha;
+    auto* overlay = dim->AddComponent<Overlay>();
+    overlay->targetAlpha = kDimAlpha;
+    return overlay;
+}
+
+OverlayController* BuildUiOverlay() {
+    engine::Canvas* canvas = AddCanvas("OverlayController", kOverlaySortingOrder);
+    auto* controller = canvas->gameObject().AddComponent<OverlayController>();
+    AddDimOverlay("Overlay", canvas->gameObject());
     return controller;
 }
 

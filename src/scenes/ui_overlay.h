@@ -3,7 +3,14 @@
 // Initialize is left to the start-up sequence.
 #pragma once
 
+#include <string>
+
+class Overlay;
 class OverlayController;
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace scenes {
 
@@ -13,5 +20,7 @@ inline constexpr int kMessageSortingOrder = 900;
 inline constexpr float kDimAlpha = 0.6f;
 
 OverlayController* BuildUiOverlay();
+// A full-screen dimming image under `parent`, clear until its Overlay shows it.
+Overlay* AddDimOverlay(const std::string& name, engine::GameObject& parent);
 
 }  // namespace scenes

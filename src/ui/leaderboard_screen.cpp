@@ -11,6 +11,11 @@ void LeaderboardScreen::Initialize() {
     if (WindowBase* w = window.Get()) {
         w->Initialize();
     }
+    overlay = GetComponentInChildren<Overlay>(true);
+    if (Overlay* o = overlay.Get()) {
+        o->Initialize();
+        o->Hide(true, nullptr);
+    }
     if (CommonButton* close = closeButton.Get()) {
         close->AddListner([self = engine::Ref<LeaderboardScreen>(this)] {
             if (LeaderboardScreen* s = self.Get()) {
@@ -53,6 +58,9 @@ void LeaderboardScreen::Open(const std::string& screen) {
     if (WindowBase* w = window.Get()) {
         w->Open(nullptr);
     }
+    if (Overlay* o = overlay.Get()) {
+        o->Show(false, nullptr);
+    }
 }
 
 void LeaderboardScreen::Close() {
@@ -63,6 +71,9 @@ void LeaderboardScreen::Close() {
     back.Reset();
     if (WindowBase* w = window.Get()) {
         w->Close(false, nullptr);
+    }
+    if (Overlay* o = overlay.Get()) {
+        o->Hide(false, nullptr);
     }
     if (PlayGamesPlatform* platform = PlayGamesPlatform::Instance()) {
         platform->CloseScreen();

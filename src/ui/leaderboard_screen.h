@@ -1,7 +1,8 @@
 // LeaderboardScreen: the game-service stand-in's own screen, drawn in the game's theme. It
 // opens when the service opens a screen (all leaderboards, one leaderboard or the
 // achievements) and lists each entry the service defines with the player's best; the close
-// button or Back/Escape shut it and tell the service. Kept alive across scene loads.
+// button or Back/Escape shut it and tell the service. Its overlay dims what lies beneath and
+// takes the touches meant for it while the screen shows. Kept alive across scene loads.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 #include "ui/buttons/common_button.h"
+#include "ui/overlay.h"
 #include "ui/windows/window_base.h"
 
 class LeaderboardScreen : public engine::Component,
@@ -31,7 +33,8 @@ public:
     engine::Ref<engine::Text> titleText;
     std::vector<Row> rows;  // filled from the top; unused rows are switched off
 
-    // Collapses the window and wires the close button. Called once, at start-up.
+    // Collapses the window, clears the overlay and wires the close button. Called once, at
+    // start-up.
     void Initialize();
     // Shows the screen named as the service names it.
     void Open(const std::string& screen);
@@ -48,6 +51,7 @@ private:
     void SetRow(size_t index, const std::string& name, const std::string& value);
 
     engine::Ref<WindowBase> window;
+    engine::Ref<Overlay> overlay;
     engine::EventToken openedToken = 0;
     bool isOpened = false;
     engine::BackRegistration back;  // while open

@@ -1,6 +1,6 @@
 // The leaderboard screen through the real binary: the options window's leaderboard button
-// opens the game service's screen with the stored best of each chapter, and its close button
-// shuts it again.
+// opens the game service's screen with the stored best of each chapter over a dimming that
+// keeps the options window out of reach, and its close button shuts it again.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,9 +28,10 @@ TEST(LeaderboardEndToEnd, TheOptionsButtonOpensTheScreenAndItsButtonClosesIt) {
         << R"({"format":1,"leaderboards":{"CgkIquillory_chapter_1":7},"achievements":{}})";
     const BinaryRun run = RunQuillory(
         "wait 3.5\ntapui OptionButton\nwait 1\ntapui LeaderboardButton\nwait 1\nstate\n"
+        "tapui CloseButton\nwait 1\nstate\n"
         "tapui LeaderboardCloseButton\nwait 1\nstate\nquit\n",
         "--data-dir " + data.Path().string() + " --content " + QUILLORY_CONTENT_DIR);
-    ASSERT_EQ(run.answers.size(), 10u);
+    ASSERT_EQ(run.answers.size(), 13u);
     const json& open = run.answers[5];
     EXPECT_EQ(open["gameService"]["signedIn"], true);
     EXPECT_EQ(open["gameService"]["screen"], "Leaderboards");
@@ -38,8 +39,13 @@ TEST(LeaderboardEndToEnd, TheOptionsButtonOpensTheScreenAndItsButtonClosesIt) {
     EXPECT_TRUE(HasButton(open, "LeaderboardCloseButton"));
     EXPECT_TRUE(open["ui"]["optionsOpen"].get<bool>()) << "the options stay open beneath";
 
-    EXPECT_TRUE(run.answers[6]["ok"].get<bool>()) << run.answers[6].dump();
-    const json& closed = run.answers[8];
+    // A tap where the options window's close button shows lands on the dimming.
+    const json& tappedBeneath = run.answers[8];
+    EXPECT_EQ(tappedBeneath["gameService"]["screen"], "Leaderboards");
+    EXPECT_TRUE(tappedBeneath["ui"]["optionsOpen"].get<bool>());
+
+    EXPECT_TRUE(run.answers[9]["ok"].get<bool>()) << run.answers[9].dump();
+    const json& closed = run.answers[11];
     EXPECT_EQ(closed["gameService"]["screen"], nullptr);
     EXPECT_FALSE(HasButton(closed, "LeaderboardCloseButton"));
     EXPECT_TRUE(closed["ui"]["optionsOpen"].get<bool>());
