@@ -4,10 +4,14 @@
 // docs/palette.md lists them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,25 +22,44 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/http.h"
+#include "engine/image_decoder.h"
+#include "engine/main_thread.h"
 #include "engine/player_prefs.h"
 #include "engine/render_list.h"
 #include "engine/resources.h"
 #include "engine/selectable.h"
 #include "engine_io/temp_dir.h"
+#include "flow/level_manager.h"
+#include "platform/ads/ad_card.h"
+#include "platform/ads/ad_network.h"
+#include "scenes/promo_banner.h"
+#include "services/promo/banner_controller.h"
 #include "support/engine_fixture.h"
+#include "support/test_http_server.h"
 #include "theme/color_science.h"
 
 namespace {
 
 struct Screen {
     const char* name;
-    int level;           // the chapter 1 level the play screen opens
-    const char* script;  // after the main menu is up
+    int level = 1;            // the chapter 1 level the play screen opens
+    const char* script = "";  // after the main menu is at rest
+    int hints = 5;
+    std::optional<ads::AdFormat> ad = std::nullopt;  // a full-screen ad put up after the script
+    double adSeconds = 0;                            // how long it has shown
+    bool promo = false;  // the menu with a catalogue of other games on a loopback server
+    const char* settings = nullptr;  // merged over the shipped settings
 };
+
+// Game seconds from start until the menu's title letters have all slid and faded in.
+constexpr double kMenuAtRest = 6.5;
+constexpr double kAdCounting = 1;    // its countdown runs, the close control waits
+constexpr double kAdClosable = 5.5;  // its time is up
 
 const Screen kScreens[] = {
     {"Menu", 1, ""},
-    {"MenuOptions", 1, "tapui OptionButton\nwait 0.6"},
+    {"MenuOptions", 1, "tapui OptionButton\nwait 0.6"},  // the banner ad has loaded by now
     {"MenuLeave", 1, "key escape\nwait 0.6"},
     {"PlayTutorial", 1, "tapui StartButton_Bridge\nwait 1.5"},
     {"PlayRiver", 6, "tapui StartButton_Bridge\nwait 1.5"},
@@ -45,6 +68,30 @@ const Screen kScreens[] = {
     {"PlayHint", 1, "tapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6"},
     {"Cleared", 1,
      "tapui StartButton_Bridge\nwait 1.5\ndrag 251.54 737.63 251.54 514.62 6\nwait 4.5"},
+    {.name = "MenuPromo", .promo = true},
+    {"MenuLeaderboard", 1, "tapui OptionButton\nwait 0.6\ntapui LeaderboardButton\nwait 0.6"},
+    {"PlayLeaderboard", 1,
+     "tapui StartButton_Bridge\nwait 1.5\ntapui OptionButton\nwait 0.6\ntapui "
+     "LeaderboardButton\nwait 0.6"},
+    {"PlayNoHints", 11, "tapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6", 0},
+    {.name = "PlayAdNotReady",
+     .level = 11,
+     .script = "tapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6\ntapui "
+               "MessageWindow_Double/Button1\nwait 0.6",
+     .hints = 0,
+     .settings = R"({"Ads": {"Network": {"FillRate": 0}}})"},  // no ad to give
+    {.name = "AdInterstitial", .ad = ads::AdFormat::Interstitial, .adSeconds = kAdCounting},
+    {.name = "AdInterstitialClosable", .ad = ads::AdFormat::Interstitial, .adSeconds = kAdClosable},
+    {.name = "AdRewarded", .ad = ads::AdFormat::Rewarded, .adSeconds = kAdCounting},
+    {.name = "AdRewardedClosable", .ad = ads::AdFormat::Rewarded, .adSeconds = kAdClosable},
+    {.name = "AdRewardedInterstitial",
+     .ad = ads::AdFormat::RewardedInterstitial,
+     .adSeconds = kAdCounting},
+    {.name = "AdRewardedInterstitialClosable",
+     .ad = ads::AdFormat::RewardedInterstitial,
+     .adSeconds = kAdClosable},
+    {.name = "AdAppOpen", .ad = ads::AdFormat::AppOpen, .adSeconds = kAdCounting},
+    {.name = "AdAppOpenClosable", .ad = ads::AdFormat::AppOpen, .adSeconds = kAdClosable},
 };
 
 void PrintTo(const Screen& s, std::ostream* os) {
@@ -166,6 +213,14 @@ bool Hidden(const engine::UIDrawItem& item, const engine::Engine& engine) {
     return r.width < 1 || r.height < 1 || !screen.Contains(r.Center());
 }
 
+// A face as large as the screen is the screen itself, not a control on it: the whole card of
+// a full-screen ad is its click area.
+bool FillsScreen(const engine::UIDrawItem& item, const engine::Engine& engine) {
+    const engine::Rect r = ScreenRectOf(item);
+    return r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= engine.screenWidth - 0.5f &&
+           r.y + r.height >= engine.screenHeight - 0.5f;
+}
+
 std::string PathOf(const engine::GameObject& obj) {
     std::string path = obj.name();
     for (const engine::GameObject* p = obj.parent(); p != nullptr; p = p->parent()) {
@@ -185,6 +240,16 @@ bool UnderDisabledControl(const engine::GameObject& obj) {
     return false;
 }
 
+class FlatDecoder : public engine::ImageDecoder {
+public:
+    std::optional<engine::TextureData> Decode(std::span<const uint8_t> /*bytes*/,
+                                              std::string& /*error*/) const override {
+        engine::TextureData out{4, 4, std::vector<uint8_t>(4 * 4 * 4, 0x80), 0};
+        out.id = engine::NextSpriteId();
+        return out;
+    }
+};
+
 class ScreenContrastTest : public EngineFixture,
                            public ::testing::WithParamInterface<std::tuple<Screen, bool>> {
 protected:
@@ -193,12 +258,41 @@ protected:
         engine::Resources::SetContentRoot(QUILLORY_CONTENT_DIR);
     }
     ~ScreenContrastTest() override { engine::PlayerPrefs::Close(); }
+    void TearDown() override {
+        engine::HttpRequest::ShutdownAll();
+        engine::MainThread::Clear();
+        EngineFixture::TearDown();
+    }
 
     void Open(const Screen& screen, bool dark) {
         engine::PlayerPrefs::SetInt("OPTION_THEME", dark ? 1 : 0);
         engine::PlayerPrefs::SetInt("SAVED_LEVEL_CH1", screen.level - 1);
-        engine.LoadScene(app::RegisterGame(engine, app::GameOptions{}));
-        std::istringstream lines("wait 3\n" + std::string(screen.script) + "\nwait 0.5\n");
+        engine::PlayerPrefs::SetInt(LevelManager::kHintCountKey, screen.hints);
+        nlohmann::json patch =
+            screen.settings != nullptr ? nlohmann::json::parse(screen.settings) : nlohmann::json{};
+        if (screen.promo) {
+            patch[scenes::kCatalogueUrlKey] = ServeCatalogue();
+        }
+        app::GameOptions options;
+        if (!patch.empty()) {
+            options.settingsFile = WriteSettings(patch);
+        }
+        engine.LoadScene(app::RegisterGame(engine, options));
+        Run("wait " + std::to_string(kMenuAtRest) + "\n" + screen.script);
+        if (screen.promo) {
+            ASSERT_NO_FATAL_FAILURE(AwaitPromo());
+        }
+        if (screen.ad) {
+            ads::AdNetwork* network = ads::AdNetwork::Instance();
+            ASSERT_NE(network, nullptr);
+            ads::AdCard::Build(*network, *screen.ad, network->Config().adDuration, false);
+            Run("wait " + std::to_string(screen.adSeconds));
+        }
+        Run("wait 0.5");
+        list.Build(engine);
+    }
+    void Run(const std::string& script) {
+        std::istringstream lines(script);
         for (std::string line; std::getline(lines, line);) {
             if (line.empty()) {
                 continue;
@@ -207,7 +301,49 @@ protected:
             const auto answer = driver.Execute(line, quit);
             ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         }
-        list.Build(engine);
+    }
+
+    // One other game with an icon (any picture decodes as one flat colour: the icon's own
+    // pixels are the other game's); answers with the catalogue's address.
+    std::string ServeCatalogue() {
+        engine.imageDecoder = std::make_shared<FlatDecoder>();
+        // A PNG's signature and the header chunk of a 4 x 4 picture.
+        const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\x06\0\0\0";
+        server.Route("/icon.png", {200, std::string(png, sizeof png - 1), "image/png"});
+        const nlohmann::json entry = {{"key", "OTHER"},
+                                      {"sku", "OTHER"},
+                                      {"title", "Other Game"},
+                                      {"image", server.Url("/icon.png")},
+                                      {"download", "https://games.example/other"},
+                                      {"description", "Another puzzle in one line"}};
+        server.Route("/catalogue",
+                     {200, nlohmann::json{{"items", {entry}}}.dump(), "application/json"});
+        return server.Url("/catalogue");
+    }
+    std::filesystem::path WriteSettings(const nlohmann::json& patch) {
+        nlohmann::json settings = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(QUILLORY_CONTENT_DIR) / "settings.json"));
+        settings.merge_patch(patch);
+        const std::filesystem::path file = data.Path() / "settings.json";
+        std::ofstream(file) << settings.dump();
+        return file;
+    }
+    // Downloads take real time: frames go on, a little apart, until the banner shows its
+    // entry with the icon (or a deadline that only stops a hang).
+    void AwaitPromo() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto arrived = [] {
+            const auto state = BannerController::AutomationState();
+            return state["sliding"] == true && !state["entries"].empty() &&
+                   state["entries"][0]["icon"] == true;
+        };
+        while (!arrived()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+                << BannerController::AutomationState().dump();
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Run("wait 1.5");  // the entry fades in
     }
 
     // The colour under `point` from the items drawn before `index`, over the background.
@@ -260,6 +396,7 @@ protected:
         return std::nullopt;
     }
 
+    TestHttpServer server;
     TempDir data;
     app::Runner runner{engine, backend, false};
     app::ScriptDriver driver{runner, std::nullopt};
@@ -312,6 +449,9 @@ TEST_P(ScreenContrastTest, TextsAndControlsStandOutFromWhatIsBehindThem) {
             continue;  // drawn only by its text, checked above
         }
         const size_t index = *ItemOf(*face);
+        if (FillsScreen(items[index], engine)) {
+            continue;
+        }
         const engine::Vec2 at = FacePoint(items[index]);
         if (Covered(index, at, ScreenRectOf(items[index]))) {
             continue;
