@@ -58,7 +58,10 @@ TEST_F(GameServiceTest, ScoresGoToTheLastBoardOfAName) {
 
 TEST_F(GameServiceTest, ClearingALevelSubmitsTheChaptersBestOnlyWhereABoardIsSet) {
     nlohmann::json settings = Settings();
-    settings["GameService"]["LeaderboardList"] = {Board("Chapter_1", "board_1")};
+    // One board: an explicit array, since a one-element brace list is copied as that element
+    // by clang and wrapped by g++.
+    settings["GameService"]["LeaderboardList"] =
+        nlohmann::json::array({Board("Chapter_1", "board_1")});
     Start(settings);
     engine.BeginBuild();
     auto* levels = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -138,7 +141,7 @@ TEST_F(GameServiceTest, TheBestScoreOfEachBoardSurvivesARestart) {
     EXPECT_EQ(Platform().Store().Best("board_1"), 5);
     EXPECT_EQ(Platform().Store().Best("board_2"), 2);
     EXPECT_EQ(GameServiceManager::AutomationState()["scores"],
-              (nlohmann::json{{"Chapter_1", 5}, {"Chapter_2", 2}}));
+              (nlohmann::ordered_json{{"Chapter_1", 5}, {"Chapter_2", 2}}));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "leaderboards.json.tmp"));
 }
 
