@@ -4,12 +4,7 @@
 // under 2 ms, a drag frame under 0.1 ms, a drop under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <system_error>
 
 #include "core/board/board_base.h"
 #include "core/board/tile_base.h"
@@ -17,76 +12,40 @@
 #include "core/grid/virtual_grid.h"
 #include "engine/backend/null/null_backend.h"
 #include "engine/camera.h"
-#include "engine/canvas.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/player_prefs.h"
-#include "engine/render_settings.h"
 #include "engine/tween/tween_manager.h"
-#include "flow/camera_controller.h"
-#include "flow/game_manager.h"
+#include "engine_io/temp_dir.h"
 #include "flow/play_controller.h"
-#include "flow/puzzle_links.h"
 #include "scenes/board_template.h"
-#include "scenes/cell_template.h"
-#include "scenes/scene_parts.h"
-#include "scenes/spawn_layout.h"
+#include "support/headless_play_screen.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
-#include "ui/option_manager.h"
-#include "ui/theme/theme_manager.h"
 
 namespace {
 
 class Scene {
 public:
     Scene() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillory-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            dir = pattern;
-        }
         engine::Debug::SetEcho(false);
-        engine::PlayerPrefs::Open(dir / "data");
+        engine::PlayerPrefs::Open(dir.Path() / "data");
         engine.backend = &backend;
-        std::vector<std::string> layers(std::begin(scenes::kGameSortingLayers),
-                                        std::end(scenes::kGameSortingLayers));
-        engine.Render().SetSortingLayers(layers);
-        engine.BeginBuild();
-        engine::Camera* cam = scenes::AddMainCamera();
-        cam->gameObject().AddComponent<CameraController>();
-        // The run-wide managers the board asks for; a missing one would be looked up again
-        // through the whole scene on every call.
-        engine::GameObject* managers = engine::GameObject::Create("Managers");
-        engine::GameObject::Create("ThemeManager", managers)
-            ->AddComponent<ThemeManager>()
-            ->ApplyPalette(kQuilloryPalette);
-        engine::GameObject::Create("OptionManager", managers)->AddComponent<OptionManager>();
-        engine::GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
-        engine::GameObject::Create("HapticManager", managers)->AddComponent<HapticManager>();
-        engine::GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
-        engine::GameObject* gridObj = engine::GameObject::Create("GridController");
-        grid = gridObj->AddComponent<GridController>();
-        LinkGrid(*grid);
-        grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
-        engine::GameObject* playObj = engine::GameObject::Create("PlayController");
-        engine::GameObject* canvasObj = engine::GameObject::Create("PlayCanvas", playObj, true);
-        canvasObj->rectTransform()->Stretch();
-        canvasObj->AddComponent<engine::Canvas>();
-        scenes::BuildSpawnLayout(*canvasObj);
-        play = playObj->AddComponent<PlayController>();
-        engine.EndBuild();
-        grid->InitVirtualGrids();
-        gridObj->SetActive(true);
-        art = scenes::MakeBoardArt();
+        HeadlessPlayScreenSetup setup;
+        setup.addManagers = [](engine::GameObject& managers) {
+            engine::GameObject::Create("AudioManager", &managers)->AddComponent<AudioManager>();
+            engine::GameObject::Create("HapticManager", &managers)->AddComponent<HapticManager>();
+        };
+        const HeadlessPlayScreen screen = BuildHeadlessPlayScreen(engine, setup);
+        grid = screen.grid;
+        play = screen.play;
+        art = screen.art;
     }
     ~Scene() {
         engine.DestroyAll();
         engine::PlayerPrefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
 
     template <class F>
@@ -105,9 +64,9 @@ public:
         return {s.x, s.y};
     }
 
+    TempDir dir;
     engine::Engine engine;
     engine::NullBackend backend;
-    std::filesystem::path dir;
     GridController* grid = nullptr;
     PlayController* play = nullptr;
     std::shared_ptr<const scenes::BoardArt> art;

@@ -3,9 +3,11 @@
 // prints, per pass, the peak resident memory of that pass and the frame-time percentiles of
 // the frames it stepped, and at the end how far passes 2 ... n drift from pass 2. Built in the
 // sanitizer build too, where LeakSanitizer reports any leak when it exits. Not a test: it
-// measures, and fails only when the game stops answering or loses its place in a chapter (a
-// level the random drags left unsolvable is counted and passed over).
-//   soak [PASSES]
+// measures, and fails only when the game stops answering or loses its place in a chapter. It
+// plays as a finger would, grabbing a group by a tile that shows and sending home a group in
+// the way, so a level it cannot clear points at the game: that level is counted and shown,
+// with each group that took no press on any of its tiles, and the run goes on.
+//   soak [PASSES] [SEED]      SEED picks the random drags (the same seed, the same run)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,10 +55,10 @@ std::string ReadText(const fs::path& file) {
 using bench::PeakRssKiB;
 using bench::ResetPeakRss;
 
-// Where each group's first tile goes in the level tool's first solution, per level.
+// Where each group's tiles go in the level tool's first solution, per level.
 struct Target {
     int32_t group;
-    GridCoord cell;
+    std::vector<GridCoord> cells;  // the group's tiles, in board order
 };
 using LevelPlan = std::vector<Target>;
 
@@ -76,7 +78,7 @@ std::optional<LevelPlan> PlanOf(const LevelData& level) {
     }
     LevelPlan plan;
     for (const GroupPlacement& g : result.solutions[0].groups) {
-        plan.push_back({g.group, g.coords.at(0)});
+        plan.push_back({g.group, g.coords});
     }
     return plan;
 }
@@ -163,65 +165,122 @@ public:
         }
     }
 
-    // Drags each group's first tile onto its cell of the plan; true when the level cleared. A
-    // group the random drags left on another's cell is moved on in the first round, so a
-    // second round places what could not be placed.
+    // Places every group on its cells of the plan; true when the level cleared. Groups the
+    // random drags left on others' cells block them: whatever is not in place after a round
+    // goes back to its spawn point (a release off the screen does that), and the next round
+    // places it from there.
     bool Solve(const LevelPlan& plan) {
         for (int round = 0; round < 6; ++round) {
-            if (PlaceGroups(plan) && Send("state").value("isCleared", false)) {
+            for (const Target& t : plan) {
+                if (Cleared()) {
+                    return true;
+                }
+                if (!InPlace(t)) {
+                    DragGroup(t.group, [&](size_t k) -> std::optional<ordered_json> {
+                        const ordered_json cell = Send("cell " + std::to_string(t.cells[k].x) +
+                                                       " " + std::to_string(t.cells[k].y));
+                        if (!cell.value("exists", false)) {
+                            return std::nullopt;
+                        }
+                        return cell["screen"];
+                    });
+                }
+            }
+            if (Cleared()) {
                 return true;
             }
-            // Groups may block each other's cells: a release off the screen sends each back to
-            // its spawn point, and the next round places them from there.
             DismissWindows();
-            std::vector<int> sent;
-            const ordered_json state = Send("state");  // kept: the loop reads into it
-            for (const ordered_json& tile : state["board"]["tiles"]) {
-                const int g = tile["group"].get<int>();
-                if (g == 0 || std::find(sent.begin(), sent.end(), g) != sent.end() ||
-                    !tile["screen"].is_array()) {
-                    continue;
+            for (const Target& t : plan) {
+                if (!InPlace(t)) {
+                    DragGroup(t.group, [](size_t) -> std::optional<ordered_json> {
+                        return ordered_json::array({-40.0, -40.0});
+                    });
                 }
-                sent.push_back(g);
-                const auto& at = tile["screen"];
-                Send("drag " + std::to_string(at[0].get<double>()) + " " +
-                     std::to_string(at[1].get<double>()) + " -40 -40 3");
-                Wait(0.8);
+            }
+        }
+        return Cleared();
+    }
+
+    bool Cleared() { return Send("state")["isCleared"] == true; }
+
+    // The tiles of group `g` in board order, as the state gives them now.
+    std::vector<ordered_json> TilesOf(int32_t g) {
+        const ordered_json state = Send("state");
+        std::vector<ordered_json> tiles;
+        for (const ordered_json& tile : state["board"]["tiles"]) {
+            if (tile["group"].get<int32_t>() == g) {
+                tiles.push_back(tile);
+            }
+        }
+        return tiles;
+    }
+
+    bool InPlace(const Target& t) {
+        const std::vector<ordered_json> tiles = TilesOf(t.group);
+        if (tiles.size() != t.cells.size()) {
+            return false;
+        }
+        for (size_t k = 0; k < tiles.size(); ++k) {
+            if (tiles[k]["snapped"] != true || tiles[k]["x"] != t.cells[k].x ||
+                tiles[k]["y"] != t.cells[k].y) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Drags group `g` by one of its tiles so that tile k ends at screen point `to(k)`, as a
+    // player would: a tile lying under a fixed or a placed one does not take the press (the
+    // finger gets the tile drawn on top), so the next tile of the group is tried. True once
+    // the group moved.
+    template <class Where>
+    bool DragGroup(int32_t g, Where to) {
+        const std::vector<ordered_json> before = TilesOf(g);
+        for (size_t k = 0; k < before.size(); ++k) {
+            const std::optional<ordered_json> end = to(k);
+            if (!end || !before[k]["screen"].is_array()) {
+                continue;
+            }
+            const ordered_json& from = before[k]["screen"];
+            Send("drag " + std::to_string(from[0].get<double>()) + " " +
+                 std::to_string(from[1].get<double>()) + " " +
+                 std::to_string((*end)[0].get<double>()) + " " +
+                 std::to_string((*end)[1].get<double>()) + " 3");
+            Wait(0.6);  // the group settles before the next one is picked
+            if (TilesOf(g) != before) {
+                return true;
             }
         }
         return false;
     }
 
-    bool PlaceGroups(const LevelPlan& plan) {
-        for (const Target& t : plan) {
-            const ordered_json board = Send("state")["board"];
-            const ordered_json* first = nullptr;
-            for (const ordered_json& tile : board["tiles"]) {
-                if (tile["group"].get<int>() == t.group) {
-                    first = &tile;
-                    break;
-                }
-            }
-            const ordered_json cell =
-                Send("cell " + std::to_string(t.cell.x) + " " + std::to_string(t.cell.y));
-            if (first == nullptr || !cell.value("exists", false)) {
-                return false;
-            }
-            if ((*first)["snapped"] == true && (*first)["x"] == t.cell.x &&
-                (*first)["y"] == t.cell.y) {
-                continue;  // already there
-            }
-            const auto& from = (*first)["screen"];
-            const auto& to = cell["screen"];
-            Send("drag " + std::to_string(from[0].get<double>()) + " " +
-                 std::to_string(from[1].get<double>()) + " " + std::to_string(to[0].get<double>()) +
-                 " " + std::to_string(to[1].get<double>()) + " 3");
-            Wait(0.6);  // the group settles before the next one is picked
-            if (Send("state").value("isCleared", false)) {
+    // Whether a press on some tile of group `g` lifts it: pressed, moved a little and put
+    // back, tile by tile. Asked only of a level that did not clear.
+    bool TakesPress(int32_t g) {
+        const std::vector<ordered_json> tiles = TilesOf(g);
+        for (const ordered_json& tile : tiles) {
+            const std::string x = std::to_string(tile["screen"][0].get<double>());
+            const std::string y = std::to_string(tile["screen"][1].get<double>());
+            const std::string nudged = std::to_string(tile["screen"][1].get<double>() + 6);
+            Send("press " + x + " " + y);
+            Send("move " + x + " " + nudged);
+            const bool lifted = TilesOf(g) != tiles;
+            Send("move " + x + " " + y);
+            Send("release " + x + " " + y);
+            Wait(0.6);
+            if (lifted) {
                 return true;
             }
         }
-        return true;
+        return false;
+    }
+
+    // Steps until the level on screen can be played: a random tap on Prev or Next loads
+    // another one under the cover.
+    void WaitPlayable() {
+        for (int i = 0; i < 50 && Send("state")["isCleared"] != false; ++i) {
+            Wait(0.1);
+        }
     }
 
     int CurrentLevel() {
@@ -252,6 +311,8 @@ double Percentile(std::vector<double> values, double share) {
 
 int main(int argc, char** argv) {
     const int passes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const auto seed =
+        argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
     const fs::path content = QUILLORY_CONTENT_DIR;
     char pattern[] = "/tmp/quillory-soak-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
@@ -290,7 +351,7 @@ int main(int argc, char** argv) {
             counts.push_back(static_cast<int>(levels.size()) - 1);
         }
         Soak soak(content, data, counts);
-        std::mt19937 random(20240611);
+        std::mt19937 random(seed);
         soak.Wait(3.0);  // splash to menu
         std::printf("pass  levels  peak RSS KiB  frame p50 us  frame p99 us\n");
         for (int pass = 1; pass <= passes; ++pass) {
@@ -308,34 +369,45 @@ int main(int argc, char** argv) {
                     soak.Tap("MessageWindow_Double/Button2");
                     soak.Wait(1.5);
                 }
-                for (int level = 1; level <= count; ++level) {
-                    const int shown = soak.CurrentLevel();
-                    if (shown < 1 || shown > count) {
+                int level = soak.CurrentLevel();
+                while (true) {
+                    if (level < 1 || level > count) {
                         std::cerr << "soak: no level of chapter " << c + 1 << " shown\n";
                         ++failures;
                         break;
                     }
-                    if (shown != level) {
-                        // A random drag that ended as a tap on Prev or Next: go on from there.
-                        ++moved;
-                        if (shown < level) {
-                            break;
-                        }
-                        level = shown;
-                    }
                     soak.RandomDrags(random);
+                    soak.WaitPlayable();
+                    if (const int shown = soak.CurrentLevel(); shown != level) {
+                        // A random drag that ended as a tap on Prev or Next: play where it led.
+                        ++moved;
+                        level = shown;
+                        continue;
+                    }
                     if (soak.Solve(plans[c][static_cast<size_t>(level)])) {
                         ++played;
                     } else {
-                        // Counted and shown; the run goes on, as the soak is about the long run.
-                        std::cerr << "soak: chapter " << c + 1 << " level " << level
-                                  << " did not clear after the random drags\n";
                         ++unsolved;
+                        std::cerr << "soak: chapter " << c + 1 << " level " << level
+                                  << " did not clear";
+                        for (const Target& t : plans[c][static_cast<size_t>(level)]) {
+                            if (!soak.InPlace(t) && !soak.TakesPress(t.group)) {
+                                std::cerr << "; group " << t.group << " takes no press";
+                            }
+                        }
+                        std::cerr << '\n';
                     }
                     soak.Wait(2.3);  // the celebration, then the navigator is back
-                    if (level < count) {
-                        soak.Tap("NextLevelButton");
-                        soak.Wait(1.2);
+                    if (level == count) {
+                        break;
+                    }
+                    soak.Tap("NextLevelButton");
+                    soak.Wait(1.2);
+                    if (soak.CurrentLevel() != ++level) {
+                        std::cerr << "soak: Next did not lead to chapter " << c + 1 << " level "
+                                  << level << '\n';
+                        ++failures;
+                        break;
                     }
                 }
                 // Back to the menu through the options window, for the other chapter.
@@ -365,8 +437,8 @@ int main(int argc, char** argv) {
                     peaks.size(), lo, hi, 100.0 * static_cast<double>(lo - peaks[1]) / peaks[1],
                     100.0 * static_cast<double>(hi - peaks[1]) / peaks[1]);
     }
-    std::printf("levels left unsolved after random drags: %d; levels changed by a random tap: %d\n",
-                unsolved, moved);
+    std::printf("levels that did not clear: %d; levels changed by a random tap: %d\n", unsolved,
+                moved);
     fs::remove_all(data);
     return failures == 0 ? 0 : 1;
 }

@@ -18,25 +18,15 @@
 #include "core/grid/virtual_grid.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
-#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/player_prefs.h"
-#include "engine/render_settings.h"
 #include "engine_io/temp_dir.h"
-#include "flow/camera_controller.h"
-#include "flow/game_manager.h"
-#include "flow/play_controller.h"
-#include "flow/puzzle_links.h"
 #include "scenes/board_template.h"
-#include "scenes/cell_template.h"
-#include "scenes/scene_parts.h"
-#include "scenes/spawn_layout.h"
 #include "support/engine_fixture.h"
+#include "support/headless_play_screen.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/audio/audio_output_source.h"
 #include "ui/haptics/haptic_manager.h"
-#include "ui/option_manager.h"
-#include "ui/theme/theme_manager.h"
 #include "util/array_control.h"
 #include "util/random.h"
 
@@ -63,59 +53,35 @@ protected:
         engine::PlayerPrefs::Open(dataDir.Path() / "data");
         Tamsel::Random::SetSeedOverride(kSeed);
         Tamsel::ArrayControl::ResetRandom();
-        std::vector<std::string> layers(std::begin(scenes::kGameSortingLayers),
-                                        std::end(scenes::kGameSortingLayers));
-        engine.Render().SetSortingLayers(layers);
         BuildScene();
-        art = scenes::MakeBoardArt();
     }
     ~BoardFixture() override {
         Tamsel::Random::SetSeedOverride(std::nullopt);
         engine::PlayerPrefs::Close();
     }
 
+    // The play screen with sound (six effect outputs) and haptics, on a small grid.
     void BuildScene() {
-        engine.BeginBuild();
-        engine::Camera* cam = scenes::AddMainCamera();
-        cam->gameObject().AddComponent<CameraController>();
-
-        engine::GameObject* managers = engine::GameObject::Create("Managers");
-        auto* theme =
-            engine::GameObject::Create("ThemeManager", managers)->AddComponent<ThemeManager>();
-        theme->ApplyPalette(kQuilloryPalette);
-        engine::GameObject::Create("OptionManager", managers)->AddComponent<OptionManager>();
-        engine::GameObject* audioObj = engine::GameObject::Create("AudioManager", managers);
-        auto* audio = audioObj->AddComponent<AudioManager>();
-        audio->pick = Clip("Pick");
-        audio->drop = Clip("Drop");
-        audio->success = Clip("Success");
-        audio->clear = Clip("Clear");
-        for (int i = 0; i < 6; ++i) {
-            engine::GameObject* out = engine::GameObject::Create("Effect", audioObj);
-            out->AddComponent<engine::AudioSource>();
-            out->AddComponent<AudioOutputSource>(AudioType::Audio);
-        }
-        engine::GameObject::Create("HapticManager", managers)->AddComponent<HapticManager>();
-        engine::GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
-
-        engine::GameObject* gridObj = engine::GameObject::Create("GridController");
-        auto* grid = gridObj->AddComponent<GridController>();
-        LinkGrid(*grid);
-        grid->GridSize = {12, 24};
-        grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
-
-        engine::GameObject* playObj = engine::GameObject::Create("PlayController");
-        engine::GameObject* canvasObj = engine::GameObject::Create("PlayCanvas", playObj, true);
-        canvasObj->rectTransform()->Stretch();
-        canvasObj->AddComponent<engine::Canvas>();
-        scenes::BuildSpawnLayout(*canvasObj);
-        playObj->AddComponent<PlayController>();
-        engine.EndBuild();
-
+        AudioManager* audio = nullptr;
+        HeadlessPlayScreenSetup setup;
+        setup.gridSize = GridCoord{12, 24};
+        setup.addManagers = [&audio](engine::GameObject& managers) {
+            engine::GameObject* audioObj = engine::GameObject::Create("AudioManager", &managers);
+            audio = audioObj->AddComponent<AudioManager>();
+            audio->pick = Clip("Pick");
+            audio->drop = Clip("Drop");
+            audio->success = Clip("Success");
+            audio->clear = Clip("Clear");
+            for (int i = 0; i < 6; ++i) {
+                engine::GameObject* out = engine::GameObject::Create("Effect", audioObj);
+                out->AddComponent<engine::AudioSource>();
+                out->AddComponent<AudioOutputSource>(AudioType::Audio);
+            }
+            engine::GameObject::Create("HapticManager", &managers)->AddComponent<HapticManager>();
+        };
+        art = BuildHeadlessPlayScreen(engine, setup).art;
         audio->Initialize();
         HapticManager::Instance()->Initialize();
-        grid->InitVirtualGrids();
-        gridObj->SetActive(true);
     }
 
     static engine::AudioClip Clip(const std::string& name) {

@@ -269,6 +269,26 @@ TEST_F(TopmostPickTest, AGroupSnappedOverALooseOneIsTheOnePicked) {
     EXPECT_EQ(board->SelectedTile(), Tile(3));
 }
 
+TEST_F(TopmostPickTest, AGroupLeftHalfUnderAFixedTileIsLiftedByTheTileThatShows) {
+    // Group 1's red is carried to a free cell and its yellow onto the start's: the drop is
+    // refused, the yellow (no cell of its own) lies under the start, the red does not.
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}, {22, 1, 1, 1}, {12, 0, 0, 2}}));
+    const engine::Vec3 yellow = Tile(1)->transform().position();
+    const engine::Vec3 red = Tile(2)->transform().position();
+    const engine::Vec2 start = Cell(0, 0)->Center;
+    DragTo(Tile(2), {start.x + red.x - yellow.x, start.y + red.y - yellow.y});
+    ASSERT_FALSE(Tile(1)->OverlapGrid);
+    ASSERT_EQ(Layer(Tile(1)), "UnSnap");
+    const engine::Vec2 covered = ScreenOf(Tile(1)->transform().position());
+    const engine::Vec2 shows = ScreenOf(Tile(2)->transform().position());
+
+    Press(covered);
+    EXPECT_EQ(board->SelectedTile(), nullptr);
+    Release(covered);
+    Press(shows);
+    EXPECT_EQ(board->SelectedTile(), Tile(2));
+}
+
 class DropTieTest : public BoardFixture {};
 
 // Released exactly halfway between two cells of a row, a tile takes the cell made first: the

@@ -6,57 +6,24 @@
 #include <memory>
 #include <string_view>
 
-#include "assets/theme_palette.h"
 #include "core/board/board_base.h"
-#include "core/grid/grid_controller.h"
 #include "core/level/level_data.h"
 #include "core/level/level_rules.h"
 #include "engine/backend/null/null_backend.h"
-#include "engine/camera.h"
-#include "engine/canvas.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "flow/camera_controller.h"
-#include "flow/game_manager.h"
-#include "flow/play_controller.h"
-#include "flow/puzzle_links.h"
 #include "scenes/board_template.h"
-#include "scenes/cell_template.h"
-#include "scenes/scene_parts.h"
-#include "scenes/spawn_layout.h"
-#include "ui/option_manager.h"
-#include "ui/theme/theme_manager.h"
+#include "support/headless_play_screen.h"
 
 namespace {
 
 // The play screen every input's board is built on, made once.
-struct PlayScreen {
-    PlayScreen() {
+struct FuzzScreen {
+    FuzzScreen() {
         engine::Debug::SetEcho(false);
         engine.backend = &backend;
-        engine.BeginBuild();
-        scenes::AddMainCamera()->gameObject().AddComponent<CameraController>();
-        engine::GameObject* managers = engine::GameObject::Create("Managers");
-        engine::GameObject::Create("ThemeManager", managers)
-            ->AddComponent<ThemeManager>()
-            ->ApplyPalette(kQuilloryPalette);
-        engine::GameObject::Create("OptionManager", managers)->AddComponent<OptionManager>();
-        engine::GameObject::Create("GameManager", managers)->AddComponent<GameManager>();
-        engine::GameObject* gridObj = engine::GameObject::Create("GridController");
-        grid = gridObj->AddComponent<GridController>();
-        LinkGrid(*grid);
-        grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
-        engine::GameObject* playObj = engine::GameObject::Create("PlayController");
-        engine::GameObject* canvasObj = engine::GameObject::Create("PlayCanvas", playObj, true);
-        canvasObj->rectTransform()->Stretch();
-        canvasObj->AddComponent<engine::Canvas>();
-        scenes::BuildSpawnLayout(*canvasObj);
-        playObj->AddComponent<PlayController>();
-        engine.EndBuild();
-        grid->InitVirtualGrids();
-        gridObj->SetActive(true);
-        art = scenes::MakeBoardArt();
+        art = BuildHeadlessPlayScreen(engine).art;
     }
 
     void Play(const LevelData& level) {
@@ -73,14 +40,13 @@ struct PlayScreen {
 
     engine::Engine engine;
     engine::NullBackend backend;
-    GridController* grid = nullptr;
     std::shared_ptr<const scenes::BoardArt> art;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static PlayScreen screen;
+    static FuzzScreen screen;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const std::optional<LevelData> level = ParseLevelData(text, &error);
