@@ -16,6 +16,9 @@ namespace engine {
 
 // The widest shape the game is drawn at (width / height).
 inline constexpr float kWidestGameAspect = 3.0f / 4.0f;
+// Every control keeps this share of the screen's short side from the screen's edges (the
+// board's tiles keep the same margin).
+inline constexpr float kEdgeMarginShare = 0.02f;
 
 // Top, right, bottom and left strips in pixels.
 struct SafeInsets {

@@ -30,6 +30,10 @@ constexpr float kBandBottom = 250;
 constexpr float kBandHeight = 200;
 constexpr float kButtonSize = 110;
 constexpr float kButtonInset = 24;
+// The paging buttons' gap to the side edges as a share of the screen's width (24 units at the
+// reference width), so a wider screen, where the canvas is fitted by its height, keeps the
+// margin every control keeps from the edges.
+constexpr float kButtonInsetShare = kButtonInset / 1080.0f;
 constexpr float kTextFontSize = 46;
 constexpr engine::Rgba kBandColor{0.05f, 0.06f, 0.09f, 0};
 constexpr engine::Rgba kTextColor{1, 1, 1, 0};
@@ -78,9 +82,9 @@ TutorialButton* AddPagingButton(engine::GameObject& root, bool right) {
         right ? "TutorialNextButton" : "TutorialPrevButton", root, look);
     obj->AddComponent<CommonButton>();
     engine::RectTransform* rt = obj->rectTransform();
-    const float x = right ? 1.0f : 0.0f;
+    const float x = right ? 1.0f - kButtonInsetShare : kButtonInsetShare;
     rt->SetAnchors({x, 0}, {x, 0});
-    const float offset = kButtonInset + kButtonSize / 2;
+    const float offset = kButtonSize / 2;
     rt->SetAnchoredPosition({right ? -offset : offset, kBandBottom + kBandHeight / 2});
     auto* button = obj->AddComponent<TutorialButton>();
     button->IsRight = right;

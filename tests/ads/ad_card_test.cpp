@@ -151,7 +151,7 @@ TEST_F(AdCardTest, AShownBannerTakesTheNewColoursWhenTheLookChanges) {
     const engine::Rect r = face->rectTransform()->ScreenRect();
     EXPECT_NEAR(r.width, 540 * 320 / 360.0, 1) << "320 dp of a 360 dp wide screen";
     EXPECT_NEAR(r.height, 540 * 50 / 360.0, 1);
-    EXPECT_NEAR(r.y, 0, 1) << "at the bottom";
+    EXPECT_NEAR(r.y, 0.02 * 540, 1) << "at the bottom, clear of the edge as every control is";
 
     style.accent = engine::Rgba::Hex(0x802020);
     network->RefreshStyle();

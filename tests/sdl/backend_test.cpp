@@ -12,6 +12,7 @@
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 
 namespace {
 
@@ -101,3 +102,39 @@ TEST(SdlBackend, MissingFontIsLoggedAndTextSkipped) {
 }
 
 }  // namespace
+
+// Through the backend's own event loop: a window wider than 3:4 tells the game its 3:4 area,
+// and a click reaches the game at the matching game point, or not at all from a band.
+TEST(SdlBackendWideWindow, ClicksReachTheGameAreaAndBandClicksGoNowhere) {
+    engine::Engine engine;
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    options.width = 1600;
+    options.height = 900;
+    auto backend = engine::SdlBackend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    const struct {
+        int x, y;
+        bool reaches;
+        float gameX, gameY;
+    } clicks[] = {{800, 450, true, 338, 449}, {470, 10, true, 8, 889}, {100, 450, false, 0, 0}};
+    for (const auto& c : clicks) {
+        engine.Input().BeginFrame();
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = c.x;
+            e.button.y = c.y;
+            SDL_PushEvent(&e);
+        }
+        backend->PollEvents(engine);
+        EXPECT_EQ(engine.screenWidth, 675);
+        EXPECT_EQ(engine.screenHeight, 900);
+        EXPECT_EQ(engine.Input().GetMouseButtonDown(0), c.reaches) << c.x << ", " << c.y;
+        if (c.reaches) {
+            EXPECT_FLOAT_EQ(engine.Input().mousePosition().x, c.gameX);
+            EXPECT_FLOAT_EQ(engine.Input().mousePosition().y, c.gameY);
+        }
+    }
+}

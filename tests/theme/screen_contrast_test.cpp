@@ -36,6 +36,7 @@
 #include "scenes/promo_banner.h"
 #include "services/promo/banner_controller.h"
 #include "support/engine_fixture.h"
+#include "support/script_steps.h"
 #include "support/test_http_server.h"
 #include "theme/color_science.h"
 
@@ -291,17 +292,7 @@ protected:
         Run("wait 0.5");
         list.Build(engine);
     }
-    void Run(const std::string& script) {
-        std::istringstream lines(script);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty()) {
-                continue;
-            }
-            bool quit = false;
-            const auto answer = driver.Execute(line, quit);
-            ASSERT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-        }
-    }
+    void Run(const std::string& script) { ASSERT_TRUE(RunScript(driver, script)); }
 
     // One other game with an icon (any picture decodes as one flat colour: the icon's own
     // pixels are the other game's); answers with the catalogue's address.

@@ -7,6 +7,7 @@
 
 #include "engine/canvas.h"
 #include "engine/debug.h"
+#include "engine/game_area.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
 #include "engine/shapes.h"
@@ -157,13 +158,16 @@ void BannerView::BuildFace() {
     }
     engine::GameObject& layer = network->BannerLayer();
     const engine::Canvas* canvas = layer.GetComponent<engine::Canvas>();
-    const float canvasWidth = canvas != nullptr ? canvas->CanvasRect().width : 1080;
+    const engine::Rect area =
+        canvas != nullptr ? canvas->CanvasRect() : engine::Rect{0, 0, 1080, 1920};
+    // Clear of the screen's edges like every control, so a thumb at the edge does not tap it.
+    const float margin = engine::kEdgeMarginShare * std::min(area.width, area.height);
     // Density-independent pixels to canvas units; a banner wider than the screen shrinks to
     // fit, keeping its shape.
-    float perDp = canvasWidth / kScreenWidthDp;
+    float perDp = area.width / kScreenWidthDp;
     const float w = static_cast<float>(std::max(1, size.width));
     const float h = static_cast<float>(std::max(1, size.height));
-    perDp = std::min(perDp, canvasWidth / w);
+    perDp = std::min(perDp, (area.width - 2 * margin) / w);
 
     engine::GameObject* obj = engine::GameObject::CreateUI("AdBanner", &layer);
     engine::RectTransform* rt = obj->rectTransform();
@@ -171,7 +175,8 @@ void BannerView::BuildFace() {
     rt->SetAnchors(at, at);
     rt->pivot = at;
     rt->sizeDelta = {w * perDp, h * perDp};
-    rt->SetAnchoredPosition({0, 0});
+    // Moved in from each edge it is anchored to.
+    rt->SetAnchoredPosition({(1 - 2 * at.x) * margin, (1 - 2 * at.y) * margin});
     back = obj->AddComponent<engine::Image>();
     auto* click = obj->AddComponent<AdClickArea>();
     click->onClick = [ev = events, st = state] {

@@ -1,0 +1,186 @@
+// Every phone shape, with and without a notch: on the main menu, its options window, the play
+// screen of small and the largest levels and the play screen's options window, every control a
+// player can press, every tile of the board and every spawned group lies on screen with a
+// margin of 2 % of the short side and clear of the safe-area insets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "app/game_registry.h"
+#include "app/runner.h"
+#include "app/script_driver.h"
+#include "core/board/board_base.h"
+#include "core/board/tile_base.h"
+#include "core/level/level_frame.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/player_prefs.h"
+#include "engine/resources.h"
+#include "engine/selectable.h"
+#include "engine/ui_layout.h"
+#include "engine_io/temp_dir.h"
+#include "support/engine_fixture.h"
+#include "support/script_steps.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+// Window sizes of each supported shape, and a window wider than 3:4 (shown at 3:4).
+const Shape kShapes[] = {
+    {"9x16", 540, 960}, {"9x19_5", 540, 1170}, {"9x21", 540, 1260},
+    {"3x4", 768, 1024}, {"16x9", 1600, 900},
+};
+
+struct Insets {
+    const char* name;
+    engine::SafeInsets insets;
+};
+
+// A phone's notch above and its home indicator below.
+const Insets kInsets[] = {{"NoInsets", {}}, {"Notch", {88, 0, 68, 0}}};
+
+struct Screen {
+    const char* name;
+    const char* saveKey;  // the chapter's saved level, so its start button opens `level`
+    int level;
+    const char* script;  // after the main menu is up
+};
+
+const Screen kScreens[] = {
+    {"Menu", "SAVED_LEVEL_CH1", 1, ""},
+    {"MenuOptions", "SAVED_LEVEL_CH1", 1, "tapui OptionButton\nwait 0.6"},
+    {"PlayLevel1", "SAVED_LEVEL_CH1", 1, "tapui StartButton_Bridge\nwait 2"},
+    {"PlayLevel55", "SAVED_LEVEL_CH1", 55, "tapui StartButton_Bridge\nwait 2"},
+    {"PlayLevel99", "SAVED_LEVEL_CH1", 99, "tapui StartButton_Bridge\nwait 2"},
+    {"PlayChapter2Level97", "SAVED_LEVEL_CH2", 97, "tapui StartButton_Tangram\nwait 2"},
+    {"PlayOptions", "SAVED_LEVEL_CH1", 1,
+     "tapui StartButton_Bridge\nwait 2\ntapui OptionButton\nwait 0.6"},
+};
+
+std::string Describe(const engine::Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+    return out.str();
+}
+
+std::string PathOf(const engine::GameObject& obj) {
+    std::string path = obj.name();
+    for (const engine::GameObject* p = obj.parent(); p != nullptr; p = p->parent()) {
+        path = p->name() + "/" + path;
+    }
+    return path;
+}
+
+class ScreenLayoutTest : public EngineFixture,
+                         public ::testing::WithParamInterface<std::tuple<Shape, Insets, Screen>> {
+protected:
+    ScreenLayoutTest() {
+        engine::PlayerPrefs::Open(data.Path() / "data");
+        engine::Resources::SetContentRoot(QUILLORY_CONTENT_DIR);
+    }
+    ~ScreenLayoutTest() override { engine::PlayerPrefs::Close(); }
+
+    void Open(const Shape& shape, const Insets& insets, const Screen& screen) {
+        engine.FitWindow(shape.width, shape.height, insets.insets);
+        engine::PlayerPrefs::SetInt(screen.saveKey, screen.level - 1);
+        engine.LoadScene(app::RegisterGame(engine, app::GameOptions{}));
+        ASSERT_TRUE(RunScript(driver, "wait 3\n" + std::string(screen.script) + "\nwait 0.5\n"));
+    }
+
+    // The rectangle every element must keep inside: the screen less the margin and the insets.
+    engine::Rect Allowed() const {
+        const float margin =
+            0.02f * static_cast<float>(std::min(engine.screenWidth, engine.screenHeight));
+        const engine::SafeInsets& s = engine.safeArea;
+        const float left = std::max(margin, static_cast<float>(s.left));
+        const float right = std::max(margin, static_cast<float>(s.right));
+        const float bottom = std::max(margin, static_cast<float>(s.bottom));
+        const float top = std::max(margin, static_cast<float>(s.top));
+        return {left, bottom, static_cast<float>(engine.screenWidth) - left - right,
+                static_cast<float>(engine.screenHeight) - bottom - top};
+    }
+
+    void ExpectInside(const std::string& what, const engine::Rect& r) const {
+        const engine::Rect a = Allowed();
+        constexpr float kSlack = 0.5f;  // rounding of the layout, under a pixel
+        EXPECT_TRUE(r.x >= a.x - kSlack && r.y >= a.y - kSlack &&
+                    r.x + r.width <= a.x + a.width + kSlack &&
+                    r.y + r.height <= a.y + a.height + kSlack)
+            << what << " at " << Describe(r) << " reaches outside " << Describe(a);
+    }
+
+    TempDir data;
+    app::Runner runner{engine, backend, false};
+    app::ScriptDriver driver{runner, std::nullopt};
+};
+
+// Put-away controls: windows closed to nothing, buttons slid off the screen, faded groups.
+bool PutAway(const engine::Selectable& control, const engine::Rect& r, const engine::Engine& e) {
+    engine::UILayout layout;
+    if (!engine::ComputeLayout(control.gameObject(), layout) || layout.alpha < 0.05f) {
+        return true;
+    }
+    const engine::Rect screen{0, 0, static_cast<float>(e.screenWidth),
+                              static_cast<float>(e.screenHeight)};
+    return r.width < 1 || r.height < 1 || !screen.Contains(r.Center());
+}
+
+TEST_P(ScreenLayoutTest, ControlsBoardAndGroupsKeepClearOfTheEdgesAndInsets) {
+    const auto& [shape, insets, screen] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(shape, insets, screen));
+    int controls = 0;
+    for (const auto& root : engine.Roots()) {
+        for (const engine::Selectable* s : root->GetComponentsInChildren<engine::Selectable>()) {
+            const auto* rt = s->gameObject().rectTransform();
+            if (!s->interactable || rt == nullptr) {
+                continue;
+            }
+            const engine::Rect r = rt->ScreenRect();
+            if (PutAway(*s, r, engine)) {
+                continue;
+            }
+            ++controls;
+            ExpectInside("control " + PathOf(s->gameObject()), r);
+        }
+    }
+    EXPECT_GT(controls, 0) << "no control is up: the screen did not open";
+
+    const BoardBase* board = engine.FindObjectOfType<BoardBase>();
+    const engine::Camera* cam = engine::Camera::main();
+    if (board == nullptr || cam == nullptr) {
+        return;
+    }
+    for (const auto& ref : board->Tiles) {
+        const TileBase* tile = ref.Get();
+        if (tile == nullptr) {
+            continue;
+        }
+        const engine::Vec3 at = tile->transform().position();
+        const engine::Vec3 lo =
+            cam->WorldToScreenPoint({at.x - kTileSpriteWidth / 2, at.y - kTileSpriteHeight / 2, 0});
+        const engine::Vec3 hi =
+            cam->WorldToScreenPoint({at.x + kTileSpriteWidth / 2, at.y + kTileSpriteHeight / 2, 0});
+        ExpectInside(
+            "tile " + PathOf(tile->gameObject()) + " of group " + std::to_string(tile->Group()),
+            {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::ValuesIn(kInsets),
+                                            ::testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name + "_" +
+                                    std::get<2>(info.param).name;
+                         });
+
+}  // namespace
