@@ -40,6 +40,7 @@ public:
         };
         const HeadlessPlayScreen screen = BuildHeadlessPlayScreen(engine, setup);
         grid = screen.grid;
+        grid->PrepareUsualView();  // as the splash does while it waits
         play = screen.play;
         art = screen.art;
     }

@@ -50,13 +50,17 @@ struct Scene {
     }
 };
 
-void BM_InitVirtualGrids(benchmark::State& state) {
+// Times `measured` on a fresh start-up every iteration, after the untimed `before`, and
+// reports the cells made by then.
+template <class Before, class Measured>
+void OnFreshScenes(benchmark::State& state, Before before, Measured measured) {
     size_t cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto s = std::make_unique<Scene>();  // a fresh start-up every time
+        auto s = std::make_unique<Scene>();
+        before(*s);
         state.ResumeTiming();
-        s->grid->InitVirtualGrids();
+        measured(*s);
         state.PauseTiming();
         cells = s->grid->AllGridCount();
         s.reset();
@@ -64,7 +68,25 @@ void BM_InitVirtualGrids(benchmark::State& state) {
     }
     state.counters["cells"] = static_cast<double>(cells);
 }
+
+void BM_InitVirtualGrids(benchmark::State& state) {
+    OnFreshScenes(
+        state, [](Scene&) {}, [](Scene& s) { s.grid->InitVirtualGrids(); });
+}
 BENCHMARK(BM_InitVirtualGrids)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+
+// The first level's framing on a fresh grid: the cells around the view are made then.
+void BM_FirstFraming(benchmark::State& state) {
+    OnFreshScenes(
+        state,
+        [](Scene& s) {
+            s.grid->InitVirtualGrids();
+            s.grid->gameObject().SetActive(true);
+            s.grid->ResetGrids();
+        },
+        [](Scene& s) { s.FrameLevel(); });
+}
+BENCHMARK(BM_FirstFraming)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
 
 // Between cells, where a tile is let go; and far beyond the grid, where only the walk over
 // every live cell can say which is nearest.

@@ -37,12 +37,18 @@ BareMesh AllWorld(engine::Engine& engine) {
                             [](const engine::Sprite&) { return true; });
 }
 
-// Every cell back on and the camera drawn back until the whole grid is in view.
+// Every cell made and back on, and the camera drawn back until the whole grid is in view.
 void ShowWholeGrid(engine::Engine&) {
     GridController* grid = GridController::Instance();
     engine::Camera* cam = engine::Camera::main();
     if (!grid || !cam || grid->Grids.empty()) {
         return;
+    }
+    // Cells are made as they are needed: ask for every one, so the whole grid exists.
+    for (int32_t x = -grid->GridSize.x; x < grid->GridSize.x; ++x) {
+        for (int32_t y = -grid->GridSize.y; y < grid->GridSize.y; ++y) {
+            grid->GetGrid(x, y);
+        }
     }
     grid->ResetGrids();
     engine::Vec2 lo = grid->Grids.front()->Center, hi = lo;

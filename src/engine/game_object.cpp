@@ -56,6 +56,24 @@ int GameObject::SiblingIndex() const {
     return 0;
 }
 
+void GameObject::SetSiblingIndex(int index) {
+    if (!parentObject) {
+        return;
+    }
+    auto& list = parentObject->childList;
+    const auto from = static_cast<size_t>(SiblingIndex());
+    const auto to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
+    if (from < to) {
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    list.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    } else if (to < from) {
+        std::rotate(list.begin() + static_cast<std::ptrdiff_t>(to),
+                    list.begin() + static_cast<std::ptrdiff_t>(from),
+                    list.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    }
+}
+
 GameObject* GameObject::Find(std::string_view childName) const {
     for (const auto& c : childList) {
         if (c->objectName == childName && !c->destroyRequested) {

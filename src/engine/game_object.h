@@ -43,6 +43,9 @@ public:
     GameObject* parent() const { return parentObject; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return childList; }
     int SiblingIndex() const;
+    // Moves this object to `index` among its parent's children (clamped to the list); the
+    // children keep their order otherwise. A root stays where it is.
+    void SetSiblingIndex(int index);
     GameObject* Find(std::string_view childName) const;  // direct child by name
     GameObject* FindPath(std::string_view path) const;   // "A/B/C" below this object
     // Moves under a new parent (nullptr: become a root). With worldPositionStays the object

@@ -54,6 +54,7 @@ engine::Routine SplashController::LoadProcess() {
     // while its object is still on.
     if (GridController* grid = GridController::Instance()) {
         grid->InitVirtualGrids();
+        grid->PrepareUsualView();
     }
     co_await engine::WaitForSeconds(kWaitSeconds);
     if (TransitionManager* tm = TransitionManager::Instance()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "assets/theme_palette.h"
 #include "core/grid/grid_controller.h"
@@ -60,6 +61,26 @@ protected:
         camera->UpdateSize(size);
         camera->UpdatePosition({centre.x, centre.y + play_screen::kCameraYOffset, 0});
         grid->ClearOutterGrids();
+    }
+
+    // Every cell the grid has made, in the order of the controller's children (draw order).
+    std::vector<VirtualGrid*> MadeCells() const {
+        std::vector<VirtualGrid*> cells;
+        for (const auto& child : grid->gameObject().children()) {
+            if (auto* cell = child->GetComponent<VirtualGrid>();
+                cell && !child->IsDestroyRequested()) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }
+    // Asks for every coordinate, so that every cell is made.
+    void MakeEveryCell() {
+        for (int32_t x = -grid->GridSize.x; x < grid->GridSize.x; ++x) {
+            for (int32_t y = -grid->GridSize.y; y < grid->GridSize.y; ++y) {
+                grid->GetGrid(x, y);
+            }
+        }
     }
 
     engine::Rgba Background() const { return theme->GetDefaultColor(false); }

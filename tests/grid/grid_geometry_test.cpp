@@ -1,7 +1,13 @@
-// Positions, corners, neighbours, containment, creation order and the closest-cell tie rule,
-// read through GridController and VirtualGrid as the board reads them.
+// Positions, corners, neighbours, containment, cells made on demand in coordinate order, and
+// the closest-cell tie rule, read through GridController and VirtualGrid as the board reads
+// them.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "core/level/grid_geometry.h"
 #include "engine/debug.h"
 #include "grid_fixture.h"
 
@@ -110,20 +116,32 @@ TEST_F(GridGeometryTest, ContainmentWithoutFourCornersLogsAndFails) {
     EXPECT_TRUE(engine::Debug::Contains("VirtualGrid:: A points must have exactly 4 vertices."));
 }
 
-TEST_F(GridGeometryTest, CellsAreMadeColumnByColumnAndTheGridStartsOff) {
+TEST_F(GridGeometryTest, CellsAreMadeOnDemandInCoordinateOrderAndTheGridStartsOff) {
     engine::GameObject* obj = engine::GameObject::Create("GridController");
     grid = obj->AddComponent<GridController>();
     grid->GridSize = {2, 3};
     grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
     grid->InitVirtualGrids();
     EXPECT_FALSE(obj->activeSelf()) << "the play scene switches the grid on";
-    ASSERT_EQ(grid->Grids.size(), 4u * 6u);
-    EXPECT_EQ(grid->AllGridCount(), 24u);
-    EXPECT_EQ(grid->Grids.front()->Coord(), (GridCoord{-2, -3}));
-    EXPECT_EQ(grid->Grids[1]->Coord(), (GridCoord{-2, -2}));
-    EXPECT_EQ(grid->Grids[6]->Coord(), (GridCoord{-1, -3}));
-    EXPECT_EQ(grid->Grids.back()->Coord(), (GridCoord{1, 2}));
+    EXPECT_EQ(grid->AllGridCount(), 0u) << "no cell before one is needed";
+    // Asked for out of order, filed in coordinate order: column by column, each from the bottom.
+    const GridCoord asked[] = {{1, 2}, {-1, -3}, {-2, -2}, {-2, -3}, {1, 2}};
+    for (const GridCoord c : asked) {
+        ASSERT_NE(grid->GetGrid(c), nullptr);
+    }
+    const std::vector<GridCoord> order{{-2, -3}, {-2, -2}, {-1, -3}, {1, 2}};
+    std::vector<GridCoord> live, children;
+    for (const VirtualGrid* g : grid->Grids) {
+        live.push_back(g->Coord());
+    }
+    for (const VirtualGrid* g : MadeCells()) {
+        children.push_back(g->Coord());
+    }
+    EXPECT_EQ(live, order);
+    EXPECT_EQ(children, order) << "equal sorting orders draw in coordinate order";
+    EXPECT_EQ(grid->AllGridCount(), 4u) << "a coordinate asked twice has one cell";
     EXPECT_EQ(grid->GetGrid(2, 0), nullptr) << "x runs from -GridSize.x to GridSize.x - 1";
+    EXPECT_EQ(grid->GetGrid(0, 3), nullptr) << "y runs from -GridSize.y to GridSize.y - 1";
 }
 
 TEST_F(GridGeometryTest, AFailedCopySkipsItsCoordinate) {
@@ -136,18 +154,23 @@ TEST_F(GridGeometryTest, AFailedCopySkipsItsCoordinate) {
         return ++copies == 2 ? nullptr : real(parent);
     });
     grid->InitVirtualGrids();
-    ASSERT_EQ(grid->Grids.size(), 3u);
+    EXPECT_NE(grid->GetGrid(-1, -1), nullptr);
     EXPECT_EQ(grid->GetGrid(-1, 0), nullptr);
+    EXPECT_EQ(grid->GetGrid(-1, 0), nullptr);
+    EXPECT_EQ(copies, 2) << "a failed coordinate is not copied again";
     EXPECT_NE(grid->GetGrid(0, 0), nullptr);
+    EXPECT_EQ(grid->AllGridCount(), 2u);
 }
 
 TEST_F(GridGeometryTest, InitAgainReplacesEveryCell) {
     MakeGrid({2, 2});
+    MakeEveryCell();
     grid->InitVirtualGrids();
     Frames(1);
-    EXPECT_EQ(grid->AllGridCount(), 16u);
+    EXPECT_EQ(grid->AllGridCount(), 0u);
+    EXPECT_TRUE(grid->gameObject().children().empty()) << "the old cells are destroyed";
     EXPECT_NE(grid->GetGrid(0, 0), nullptr);
-    EXPECT_EQ(grid->gameObject().children().size(), 16u) << "the old cells are destroyed";
+    EXPECT_EQ(grid->gameObject().children().size(), 1u);
 }
 
 TEST_F(GridGeometryTest, ClosestCellTieGoesToTheEarlierCell) {
@@ -192,22 +215,82 @@ TEST_F(GridGeometryTest, ClosestCellIsTheNearestOfEveryLiveCell) {
         if (row.trimmed) {
             FrameLevel({-9, 0}, 2);  // the right half of the grid is trimmed
         }
+        // Answered first, while most cells are not made yet; then checked against a walk over
+        // every live cell, all made.
+        std::vector<std::pair<Vec3, const VirtualGrid*>> answers;
         for (float x = -12; x <= 12; x += 0.25f) {
             for (float y = -12; y <= 12; y += 0.3125f) {
                 const Vec3 point{x, y, 0.25f};
-                const VirtualGrid* nearest = nullptr;
-                float best = 0;
-                for (const VirtualGrid* g : grid->Grids) {
-                    const Vec3 d = g->transform().position() - point;
-                    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
-                    if (!nearest || squared < best) {
-                        nearest = g;
-                        best = squared;
-                    }
-                }
-                ASSERT_EQ(grid->GetClosestGrid(point), nearest) << x << ", " << y;
+                answers.emplace_back(point, grid->GetClosestGrid(point));
             }
         }
+        MakeEveryCell();
+        for (const auto& [point, answer] : answers) {
+            const VirtualGrid* nearest = nullptr;
+            float best = 0;
+            for (const VirtualGrid* g : grid->Grids) {
+                const Vec3 d = g->transform().position() - point;
+                const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+                if (!nearest || squared < best) {
+                    nearest = g;
+                    best = squared;
+                }
+            }
+            ASSERT_EQ(answer, nearest) << point.x << ", " << point.y;
+        }
+        engine::Destroy(&grid->gameObject());
+        Frames(1);
+    }
+}
+
+// Cells not made yet still answer: the nearest cell and the first cell over a point are those
+// a walk over every coordinate finds (ties to the earlier coordinate), and only they are made.
+TEST_F(GridGeometryTest, QueriesAnswerAsIfEveryCellExistedAndMakeOnlyTheAnswer) {
+    const Vec3 points[] = {
+        {0, 0.25f, 0},  {0.5f, 0.25f, 0},   {-0.5f, 0.25f, 0}, {0.25f, 0.53f, 0},
+        {0, 0, 0},      {0.5f, 0.8125f, 0}, {2.9f, -3.1f, 1},  {100, 0.3f, 0},
+        {-100, -40, 0}, {0.2f, 100, 0},     {3.4f, 2.2f, 0},   {-3.6f, -2.4f, -2},
+    };
+    const engine::Vec2 sizes[] = {{1, 0.75f}, {2, 0.5f}, {0.5f, 2}};
+    for (const engine::Vec2 size : sizes) {
+        SCOPED_TRACE(testing::Message() << "tile size " << size.x << " x " << size.y);
+        MakeGrid({3, 4}, size);
+        const ::TileSize tile{size.x, size.y};
+        size_t answers = 0;
+        for (const Vec3 p : points) {
+            SCOPED_TRACE(testing::Message() << "point " << p.x << ", " << p.y << ", " << p.z);
+            GridCoord nearest{};
+            GridCoord over{};
+            bool anyOver = false;
+            float best = std::numeric_limits<float>::infinity();
+            for (int32_t x = -3; x < 3; ++x) {
+                for (int32_t y = -4; y < 4; ++y) {
+                    const GridPoint c = CellCenterOf({x, y}, tile);
+                    const float d =
+                        (c.x - p.x) * (c.x - p.x) + (c.y - p.y) * (c.y - p.y) + p.z * p.z;
+                    if (d < best) {
+                        best = d;
+                        nearest = {x, y};
+                    }
+                    if (!anyOver && CornersContainPoint(CellCornersOf({x, y}, tile), {p.x, p.y})) {
+                        anyOver = true;
+                        over = {x, y};
+                    }
+                }
+            }
+            const size_t before = grid->AllGridCount();
+            const VirtualGrid* closest = grid->GetClosestGrid(p);
+            ASSERT_NE(closest, nullptr);
+            EXPECT_EQ(closest->Coord(), nearest);
+            const VirtualGrid* overlap = grid->GetOverlapGrid(p);
+            EXPECT_EQ(overlap != nullptr, anyOver);
+            if (overlap && anyOver) {
+                EXPECT_EQ(overlap->Coord(), over);
+            }
+            EXPECT_LE(grid->AllGridCount(), before + 2) << "only the answers are made";
+            answers = grid->AllGridCount();
+        }
+        EXPECT_LT(answers, 24u) << "most of the 48 cells are never needed";
         engine::Destroy(&grid->gameObject());
         Frames(1);
     }
@@ -222,10 +305,11 @@ TEST_F(GridGeometryTest, ClosestCellIsNoneWithoutCells) {
 
 TEST_F(GridGeometryTest, ACellDestroyedFromOutsideLeavesTheLists) {
     MakeGrid({2, 2});
+    MakeEveryCell();
     VirtualGrid* cell = grid->GetGrid(0, 0);
     engine::Destroy(&cell->gameObject());
     Frames(1);
-    EXPECT_EQ(grid->GetGrid(0, 0), nullptr);
+    EXPECT_EQ(grid->GetGrid(0, 0), nullptr) << "and is not made again";
     EXPECT_EQ(grid->AllGridCount(), 15u);
     EXPECT_NE(grid->GetClosestGrid({0, 0.25f, 0}), nullptr);
     grid->ResetGrids();

@@ -1,10 +1,12 @@
-// Trimming to the view and restoring for the next level: look-ups see only the cells around
-// the view, trimmed cells wait switched off, and ResetGrids brings every cell back in
-// creation order. No cell is created after start-up.
+// Trimming to the view and restoring for the next level: framing makes the cells around the
+// view, look-ups see only those, trimmed cells wait switched off, and ResetGrids brings every
+// made cell back in coordinate order. No coordinate gets a second cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "core/level/grid_geometry.h"
 #include "grid_fixture.h"
 
 namespace {
@@ -19,7 +21,6 @@ protected:
         engine.screenHeight = 700;
         MakeGrid({14, 20});
         grid->ResetGrids();
-        created = grid->Grids;
     }
     // Frames the view (-4, -7) ... (4, 7) shifted by `dx`.
     void FrameAt(float dx) {
@@ -27,7 +28,19 @@ protected:
         cam->transform().SetPosition({dx, 0, -10});
         grid->ClearOutterGrids();
     }
-    std::vector<VirtualGrid*> created;
+    // The coordinates of `cells`, in their order.
+    static std::vector<GridCoord> Coords(const std::vector<VirtualGrid*>& cells) {
+        std::vector<GridCoord> coords;
+        for (const VirtualGrid* g : cells) {
+            coords.push_back(g->Coord());
+        }
+        return coords;
+    }
+    static bool InCoordinateOrder(const std::vector<GridCoord>& coords) {
+        return std::is_sorted(coords.begin(), coords.end(), [](GridCoord a, GridCoord b) {
+            return a.x != b.x ? a.x < b.x : a.y < b.y;
+        });
+    }
 };
 
 TEST_F(TrimmingTest, CellsFarOutsideTheViewLeaveTheLiveCells) {
@@ -52,7 +65,7 @@ TEST_F(TrimmingTest, CellsFarOutsideTheViewLeaveTheLiveCells) {
         EXPECT_LE(g->Center.x, 9.0f);
         EXPECT_GE(g->Center.x, -9.0f);
     }
-    for (const VirtualGrid* g : created) {
+    for (const VirtualGrid* g : MadeCells()) {
         if (!grid->GetGrid(g->Coord())) {
             EXPECT_FALSE(g->gameObject().activeSelf()) << "kept aside, switched off";
         }
@@ -63,41 +76,53 @@ TEST_F(TrimmingTest, CellsFarOutsideTheViewLeaveTheLiveCells) {
     EXPECT_EQ(grid->GetOverlapGrid({10, 0.25f, 0}), nullptr);
 }
 
-TEST_F(TrimmingTest, LiveCellsKeepCreationOrder) {
+TEST_F(TrimmingTest, FramingMakesTheCellsAroundTheViewInCoordinateOrder) {
+    // Cells asked for before the framing, far apart, take their places among the rest.
+    ASSERT_NE(grid->GetGrid(3, 5), nullptr);
+    ASSERT_NE(grid->GetGrid(-2, -2), nullptr);
+    ASSERT_NE(grid->GetGrid(13, 0), nullptr);
     FrameAt(0);
-    size_t at = 0;
-    for (const VirtualGrid* g : grid->Grids) {
-        while (at < created.size() && created[at] != g) {
-            ++at;
+    const std::vector<GridCoord> live = Coords(grid->Grids);
+    EXPECT_TRUE(InCoordinateOrder(live));
+    EXPECT_TRUE(InCoordinateOrder(Coords(MadeCells()))) << "the draw order of every cell";
+    // Every coordinate whose centre lies within the margin is live, and no other.
+    size_t inside = 0;
+    for (int32_t x = -14; x < 14; ++x) {
+        for (int32_t y = -20; y < 20; ++y) {
+            const GridPoint c = CellCenterOf({x, y}, ::TileSize{});
+            inside += (c.x >= -9 && c.x <= 9 && c.y >= -12 && c.y <= 12) ? 1 : 0;
         }
-        ASSERT_LT(at, created.size()) << "out of order at (" << g->X << ", " << g->Y << ")";
     }
+    EXPECT_EQ(live.size(), inside);
+    EXPECT_EQ(grid->AllGridCount(), inside + 1) << "(13, 0) is made but trimmed";
 }
 
 TEST_F(TrimmingTest, TwoLevelsFramedInDifferentPlacesEachFindTheirCells) {
-    const size_t children = grid->gameObject().children().size();
-
     // Level 1, framed on the right: the left columns go.
     FrameAt(4);
     EXPECT_EQ(grid->GetGrid(-10, 0), nullptr);
     EXPECT_NE(grid->GetGrid(12, 0), nullptr);
+    const std::vector<VirtualGrid*> made = MadeCells();
 
-    // Level 2, framed on the left, needs the cells level 1 trimmed.
+    // Level 2, framed on the left, needs cells level 1 never made.
     grid->ResetGrids();
-    EXPECT_EQ(grid->Grids, created) << "every cell back, in creation order";
+    EXPECT_EQ(grid->Grids, made) << "every made cell back, in coordinate order";
     FrameAt(-6);
     VirtualGrid* needed = grid->GetGrid(-10, 0);
     ASSERT_NE(needed, nullptr);
     EXPECT_EQ(grid->GetClosestGrid({-10, 0, 0}), needed);
     EXPECT_EQ(grid->GetGrid(12, 0), nullptr);
-    for (const VirtualGrid* g : created) {
+    for (const VirtualGrid* g : MadeCells()) {
         const bool on = g->gameObject().activeSelf();
         const bool live = grid->GetGrid(g->Coord()) != nullptr;
         EXPECT_EQ(on, live) << "on exactly while live, at (" << g->X << ", " << g->Y << ")";
     }
 
-    EXPECT_EQ(grid->AllGridCount(), created.size()) << "no cell is created after start-up";
-    EXPECT_EQ(grid->gameObject().children().size(), children);
+    // The cells both framings share are the same objects; no coordinate has two.
+    const std::vector<GridCoord> all = Coords(MadeCells());
+    EXPECT_TRUE(InCoordinateOrder(all));
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    EXPECT_EQ(grid->AllGridCount(), all.size());
 }
 
 TEST_F(TrimmingTest, ACellTrimmedWhileItSankComesBackAtRestInTheFreeLook) {
@@ -119,11 +144,28 @@ TEST_F(TrimmingTest, ACellTrimmedWhileItSankComesBackAtRestInTheFreeLook) {
     EXPECT_EQ(cell->Base->color, Background());
 }
 
+// The splash makes the usual view's cells ahead, switched off; handing one out makes nothing.
+TEST_F(TrimmingTest, CellsMadeAheadAreHandedOutWithoutMakingMore) {
+    grid->PrepareUsualView();
+    const size_t ahead = grid->AllGridCount();
+    ASSERT_GT(ahead, 0u);
+    for (const VirtualGrid* g : MadeCells()) {
+        EXPECT_FALSE(g->gameObject().activeSelf()) << "off until handed out";
+    }
+    const VirtualGrid* origin = grid->GetGrid(0, 0);
+    ASSERT_NE(origin, nullptr);
+    EXPECT_TRUE(origin->gameObject().activeSelf());
+    EXPECT_EQ(grid->AllGridCount(), ahead);
+    ASSERT_NE(grid->GetGrid(-14, -20), nullptr) << "far from the usual view: made on demand";
+    EXPECT_EQ(grid->AllGridCount(), ahead + 1);
+}
+
 TEST_F(TrimmingTest, WithoutACameraControllerNothingIsTrimmed) {
     engine::Destroy(&camera->gameObject());
     Frames(1);
+    MakeEveryCell();
     grid->ClearOutterGrids();
-    EXPECT_EQ(grid->Grids.size(), created.size());
+    EXPECT_EQ(grid->Grids.size(), 28u * 40u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// GridController: creation, trimming and restoring of the cells, the geometric questions of
+// GridController: making, trimming and restoring of the cells, the geometric questions of
 // the board and the grid's part of the clear. Positions come from grid_geometry.h; the cells
-// are direct children of the controller's object, so their local positions are grid positions.
+// are direct children of the controller's object, in coordinate order, so their local
+// positions are grid positions and equal sorting orders draw as if every cell existed.
 #include "core/grid/grid_controller.h"
 
 #include <algorithm>
@@ -12,8 +13,11 @@
 #include <string>
 
 #include "core/level/grid_geometry.h"
+#include "core/level/level_frame.h"
+#include "core/level/usable_cells.h"
 #include "engine/affine.h"
 #include "engine/debug.h"
+#include "engine/engine.h"
 #include "engine/transform.h"
 
 namespace {
@@ -66,73 +70,127 @@ void GridController::Initialize() {
 }
 
 void GridController::InitVirtualGrids() {
-    if (!allGrids.empty()) {
+    if (!made.empty()) {
         RemoveAllGrids();
     }
-    // Off from the start rather than at the end: the same end state, without waking and
-    // then disabling every new cell at start-up.
+    // Off from the start: the play scene switches the grid on.
     gameObject().SetActive(false);
-    const ::TileSize size{TileSize.x, TileSize.y};
     builtTileSize = TileSize;
-    const engine::Ref<GridController> self(this);
-    if (cellTemplate && GridSize.x > 0 && GridSize.y > 0) {
-        const size_t count = static_cast<size_t>(GridSize.x) * static_cast<size_t>(GridSize.y) * 4;
-        allGrids.reserve(count);
-        states.reserve(count);
-        centers.reserve(count);
-        byCoord.reserve(count);
+    const bool any = cellTemplate && GridSize.x > 0 && GridSize.y > 0;
+    builtSize = any ? GridSize : GridCoord{0, 0};
+    const size_t count = 4 * static_cast<size_t>(builtSize.x) * static_cast<size_t>(builtSize.y);
+    cells.assign(count, nullptr);
+    states.assign(count, CellState::Fresh);
+    centers.resize(count);
+    const ::TileSize size{TileSize.x, TileSize.y};
+    for (uint32_t i = 0; i < count; ++i) {
+        const GridPoint c = CellCenterOf(CoordOf(i), size);
+        centers[i] = {c.x, c.y};
     }
-    for (int32_t x = -GridSize.x; x < GridSize.x && cellTemplate; ++x) {
-        for (int32_t y = -GridSize.y; y < GridSize.y; ++y) {
-            VirtualGrid* g = cellTemplate(gameObject());
-            if (!g) {
-                continue;  // a failed copy skips the coordinate
+    liveIndices.resize(count);
+    std::iota(liveIndices.begin(), liveIndices.end(), 0u);
+    cellsMoved = false;
+    SyncLive();
+}
+
+GridCoord GridController::CoordOf(uint32_t index) const {
+    const auto column = static_cast<uint32_t>(2 * builtSize.y);
+    return {static_cast<int32_t>(index / column) - builtSize.x,
+            static_cast<int32_t>(index % column) - builtSize.y};
+}
+
+std::optional<uint32_t> GridController::IndexOf(GridCoord coord) const {
+    if (coord.x < -builtSize.x || coord.x >= builtSize.x || coord.y < -builtSize.y ||
+        coord.y >= builtSize.y) {
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>((coord.x + builtSize.x) * (2 * builtSize.y) +
+                                 (coord.y + builtSize.y));
+}
+
+VirtualGrid* GridController::MakeCell(uint32_t index) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) {
+        return nullptr;
+    }
+    // One build batch around the copy: the cell is switched off before anything in it wakes,
+    // as every cell waits until it is handed out.
+    e->BeginBuild();
+    VirtualGrid* g = cellTemplate(gameObject());
+    if (g) {
+        g->gameObject().SetActive(false);
+    }
+    e->EndBuild();
+    if (!g) {
+        return nullptr;  // a failed copy leaves the coordinate without a cell
+    }
+    const GridCoord coord = CoordOf(index);
+    const ::TileSize size{builtTileSize.x, builtTileSize.y};
+    const engine::Vec2 c = centers[index];
+    g->X = coord.x;
+    g->Y = coord.y;
+    g->Center = c;
+    const std::array<GridPoint, 4> corners = CellCornersAround({c.x, c.y}, size);
+    g->Points.assign({{corners[0].x, corners[0].y},
+                      {corners[1].x, corners[1].y},
+                      {corners[2].x, corners[2].y},
+                      {corners[3].x, corners[3].y}});
+    engine::GameObject& obj = g->gameObject();
+    obj.SetName(CellName(coord.x, coord.y));
+    g->ownTransform = &obj.transform();
+    g->ownTransform->SetLocalPosition({c.x, c.y, 0});
+    g->SetOriginPos({c.x, c.y, 0});
+    g->owner = engine::Ref<GridController>(this);
+    g->gridIndex = index;
+    g->UpdateSortingOrder();
+    g->HideHint(true);
+    const auto at = std::lower_bound(made.begin(), made.end(), index);
+    if (at != made.end()) {
+        obj.SetSiblingIndex(cells[*at]->gameObject().SiblingIndex());
+    }
+    made.insert(at, index);
+    cells[index] = g;
+    return g;
+}
+
+void GridController::PrepareUsualView() {
+    const ScreenView view = ViewOf(LevelFrame{}, kScreenShapes[0].aspect);
+    const float minX = view.center.x - view.halfWidth - kTrimMargin;
+    const float maxX = view.center.x + view.halfWidth + kTrimMargin;
+    const float minY = view.center.y - view.halfHeight - kTrimMargin;
+    const float maxY = view.center.y + view.halfHeight + kTrimMargin;
+    bool any = false;
+    for (const uint32_t i : liveIndices) {
+        const engine::Vec2 c = centers[i];
+        if (cells[i] == nullptr && !(c.x < minX || c.x > maxX || c.y < minY || c.y > maxY)) {
+            if (!MakeCell(i)) {
+                states[i] = CellState::Absent;
             }
-            const GridCoord coord{x, y};
-            const GridPoint c = CellCenterOf(coord, size);
-            g->X = x;
-            g->Y = y;
-            g->Center = {c.x, c.y};
-            const std::array<GridPoint, 4> corners = CellCornersAround(c, size);
-            g->Points.assign({{corners[0].x, corners[0].y},
-                              {corners[1].x, corners[1].y},
-                              {corners[2].x, corners[2].y},
-                              {corners[3].x, corners[3].y}});
-            engine::GameObject& obj = g->gameObject();
-            obj.SetName(CellName(x, y));
-            // Parked until a level asks for it; under the switched-off grid this wakes nothing.
-            obj.SetActive(false);
-            g->ownTransform = &obj.transform();
-            g->ownTransform->SetLocalPosition({c.x, c.y, 0});
-            g->SetOriginPos({c.x, c.y, 0});
-            g->owner = self;
-            g->gridIndex = static_cast<uint32_t>(allGrids.size());
-            g->UpdateSortingOrder();
-            g->HideHint(true);
-            allGrids.push_back(g);
-            states.push_back(CellState::Made);
-            centers.push_back(g->Center);
-            byCoord.emplace(PackCoord(GridCoord{x, y}), g);  // the first cell of a coordinate
+            any = true;
         }
     }
-    liveIndices.resize(allGrids.size());
-    std::iota(liveIndices.begin(), liveIndices.end(), 0u);
-    SyncLive();
+    if (any) {
+        std::erase_if(liveIndices, [this](uint32_t i) { return states[i] == CellState::Absent; });
+        SyncLive();
+    }
 }
 
 void GridController::ResetGrids() {
     // The cells on show are reset now; every other cell is reset when it is shown again, so a
-    // level load leaves the cells it does not use switched off.
-    for (size_t i = 0; i < allGrids.size(); ++i) {
+    // level load leaves the cells it does not use switched off (or not made at all).
+    liveIndices.clear();
+    for (uint32_t i = 0; i < states.size(); ++i) {
+        if (states[i] == CellState::Absent) {
+            continue;
+        }
         if (states[i] == CellState::Shown) {
-            allGrids[i]->Reset();
+            cells[i]->Reset();
         } else {
             states[i] = CellState::Parked;
         }
+        liveIndices.push_back(i);
     }
     cellsMoved = false;  // every cell is, or will be when shown, at its rest position
-    liveIndices.resize(allGrids.size());
-    std::iota(liveIndices.begin(), liveIndices.end(), 0u);
     SyncLive();
 }
 
@@ -152,16 +210,13 @@ void GridController::ClearOutterGrids() {
         const bool outside = c.x < minX || c.x > maxX || c.y < minY || c.y > maxY;
         if (outside) {
             if (states[i] == CellState::Shown) {
-                allGrids[i]->gameObject().SetActive(false);  // kept aside until ResetGrids
+                cells[i]->gameObject().SetActive(false);  // kept aside until ResetGrids
             }
             states[i] = CellState::Trimmed;
         }
         return outside;
     });
-    for (const uint32_t i : liveIndices) {
-        Show(i);
-    }
-    SyncLive();
+    ShowEveryLiveCell();
 }
 
 engine::Vec2 GridController::GetTilePosbyCoord(GridCoord coord) const {
@@ -183,33 +238,42 @@ GridCoord GridController::GetUpRightCoord(GridCoord coord) const {
 }
 
 VirtualGrid* GridController::GetGrid(GridCoord coord) {
-    // The same answer as a walk over Grids: coordinates are unique, and a cell is in Grids
-    // exactly while it is not trimmed.
-    auto it = byCoord.find(PackCoord(coord));
-    if (it == byCoord.end() || states[it->second->gridIndex] == CellState::Trimmed) {
-        return nullptr;
-    }
-    return Show(it->second->gridIndex);
+    const std::optional<uint32_t> index = IndexOf(coord);
+    return index && Live(*index) ? Hand(*index) : nullptr;
 }
 
 VirtualGrid* GridController::GetClosestGrid(engine::Vec3 pos) {
     // Cells are direct children: one parent matrix maps every local position to the world.
     const engine::Affine toWorld = transform().WorldMatrix();
-    const size_t count = Grids.size();
-    size_t best = count;
-    if (!cellsMoved) {
-        if (const std::optional<uint32_t> near = NearbyClosest(pos, toWorld)) {
-            return Show(*near);
+    // A cell whose copy fails leaves the live cells; the search then runs again.
+    while (!liveIndices.empty()) {
+        std::optional<uint32_t> found;
+        if (!cellsMoved) {
+            found = NearbyClosest(pos, toWorld);
+        }
+        if (!found) {
+            const size_t count = liveIndices.size();
+            size_t best = count;
+            if (!cellsMoved) {
+                best = ClosestIndex(livePositions.data(), count, toWorld, pos,
+                                    [](const engine::Vec3& p) { return p; });
+            } else {
+                best = ClosestIndex(liveIndices.data(), count, toWorld, pos, [this](uint32_t i) {
+                    const engine::Vec2 c = centers[i];
+                    return states[i] == CellState::Shown ? cells[i]->ownTransform->localPosition()
+                                                         : engine::Vec3{c.x, c.y, 0};
+                });
+            }
+            if (best == count) {
+                return nullptr;
+            }
+            found = liveIndices[best];
+        }
+        if (VirtualGrid* g = Hand(*found)) {
+            return g;
         }
     }
-    if (!cellsMoved && livePositions.size() == count) {
-        best = ClosestIndex(livePositions.data(), count, toWorld, pos,
-                            [](const engine::Vec3& p) { return p; });
-    } else {
-        best = ClosestIndex(Grids.data(), count, toWorld, pos,
-                            [](const VirtualGrid* g) { return g->ownTransform->localPosition(); });
-    }
-    return best < count ? Show(liveIndices[best]) : nullptr;
+    return nullptr;
 }
 
 std::optional<uint32_t> GridController::NearbyClosest(engine::Vec3 pos,
@@ -236,14 +300,11 @@ std::optional<uint32_t> GridController::NearbyClosest(engine::Vec3 pos,
         const float shift = IsOddRow(y) ? 0.5f : 0.0f;
         const auto midColumn = static_cast<int32_t>(std::lround(column - shift));
         for (int32_t x = midColumn - kReach; x <= midColumn + kReach; ++x) {
-            const auto it = byCoord.find(PackCoord(GridCoord{x, y}));
-            if (it == byCoord.end()) {
+            const std::optional<uint32_t> index = IndexOf(GridCoord{x, y});
+            if (!index || !Live(*index)) {
                 continue;
             }
-            const uint32_t i = it->second->gridIndex;
-            if (states[i] == CellState::Trimmed) {
-                continue;
-            }
+            const uint32_t i = *index;
             const float d = SquaredDistance(toWorld, {centers[i].x, centers[i].y, 0}, pos);
             if (d < bestDistance || (d == bestDistance && i < best)) {
                 bestDistance = d;
@@ -263,9 +324,24 @@ std::optional<uint32_t> GridController::NearbyClosest(engine::Vec3 pos,
 }
 
 VirtualGrid* GridController::GetOverlapGrid(engine::Vec3 pos) {
-    for (size_t k = 0; k < Grids.size(); ++k) {
-        if (Grids[k]->IsContainsPoint(pos)) {
-            return Show(liveIndices[k]);
+    // A cell not made yet has the corners it will be made with.
+    const ::TileSize size{builtTileSize.x, builtTileSize.y};
+    bool again = true;
+    while (again) {
+        again = false;
+        for (const uint32_t i : liveIndices) {
+            const engine::Vec2 c = centers[i];
+            const bool over =
+                cells[i] != nullptr
+                    ? cells[i]->IsContainsPoint(pos)
+                    : CornersContainPoint(CellCornersAround({c.x, c.y}, size), {pos.x, pos.y});
+            if (over) {
+                if (VirtualGrid* g = Hand(i)) {
+                    return g;
+                }
+                again = true;  // its copy failed: it has left the live cells
+                break;
+            }
         }
     }
     return nullptr;
@@ -273,9 +349,7 @@ VirtualGrid* GridController::GetOverlapGrid(engine::Vec3 pos) {
 
 void GridController::ClearEvent(std::span<VirtualGrid* const> usedGrids) {
     // Every live cell takes part; after the framing they are all on show already.
-    for (const uint32_t i : liveIndices) {
-        Show(i);
-    }
+    ShowEveryLiveCell();
     for (VirtualGrid* g : Grids) {
         g->HideHint(false);
     }
@@ -313,22 +387,22 @@ void GridController::OnDestroy() {
 
 void GridController::RelayTheme() {
     // Cells switched off take the theme when they are reset on their way back.
-    for (size_t i = 0; i < allGrids.size(); ++i) {
-        if (states[i] == CellState::Shown && allGrids[i]->isActiveAndEnabled()) {
-            allGrids[i]->UpdateTheme();
+    for (const uint32_t i : made) {
+        if (states[i] == CellState::Shown && cells[i]->isActiveAndEnabled()) {
+            cells[i]->UpdateTheme();
         }
     }
 }
 
 void GridController::RemoveAllGrids() {
-    for (VirtualGrid* g : allGrids) {
-        g->owner.Reset();  // leaving by the controller's hand, not as a stranger
-        engine::Destroy(&g->gameObject());
+    for (const uint32_t i : made) {
+        cells[i]->owner.Reset();  // leaving by the controller's hand, not as a stranger
+        engine::Destroy(&cells[i]->gameObject());
     }
-    allGrids.clear();
+    made.clear();
+    cells.clear();
     states.clear();
     centers.clear();
-    byCoord.clear();
     liveIndices.clear();
     Grids.clear();
     livePositions.clear();
@@ -337,30 +411,30 @@ void GridController::RemoveAllGrids() {
 
 void GridController::Forget(VirtualGrid* grid) {
     const uint32_t at = grid->gridIndex;
-    if (tearingDown || at >= allGrids.size() || allGrids[at] != grid) {
+    if (tearingDown || at >= cells.size() || cells[at] != grid) {
         return;
     }
-    allGrids.erase(allGrids.begin() + at);
-    states.erase(states.begin() + at);
-    centers.erase(centers.begin() + at);
-    for (size_t i = at; i < allGrids.size(); ++i) {
-        allGrids[i]->gridIndex = static_cast<uint32_t>(i);
-    }
+    cells[at] = nullptr;
+    states[at] = CellState::Absent;  // not made again
+    std::erase(made, at);
     std::erase(liveIndices, at);
-    for (uint32_t& i : liveIndices) {
-        i -= i > at ? 1 : 0;
-    }
-    if (auto it = byCoord.find(PackCoord(grid->Coord()));
-        it != byCoord.end() && it->second == grid) {
-        byCoord.erase(it);
-    }
     SyncLive();
 }
 
 VirtualGrid* GridController::Show(uint32_t index) {
-    VirtualGrid* g = allGrids[index];
+    if (!Live(index)) {
+        return nullptr;
+    }
+    VirtualGrid* g = cells[index];
+    if (!g) {
+        g = MakeCell(index);
+        if (!g) {
+            states[index] = CellState::Absent;
+            return nullptr;
+        }
+    }
     const CellState was = states[index];
-    if (was == CellState::Parked || was == CellState::Made) {
+    if (was == CellState::Parked || was == CellState::Fresh) {
         states[index] = CellState::Shown;
         g->gameObject().SetActive(true);
         if (was == CellState::Parked) {
@@ -370,14 +444,39 @@ VirtualGrid* GridController::Show(uint32_t index) {
     return g;
 }
 
+VirtualGrid* GridController::Hand(uint32_t index) {
+    const bool wasMade = cells[index] != nullptr;
+    VirtualGrid* g = Show(index);
+    if (!g) {
+        std::erase(liveIndices, index);
+        SyncLive();
+    } else if (!wasMade) {
+        // A new cell joins the live cells in its place; the rest positions stay as they are.
+        Grids.insert(
+            std::lower_bound(Grids.begin(), Grids.end(), index,
+                             [](const VirtualGrid* c, uint32_t i) { return c->gridIndex < i; }),
+            g);
+    }
+    return g;
+}
+
+void GridController::ShowEveryLiveCell() {
+    for (const uint32_t i : liveIndices) {
+        Show(i);
+    }
+    std::erase_if(liveIndices, [this](uint32_t i) { return states[i] == CellState::Absent; });
+    SyncLive();
+}
+
 void GridController::SyncLive() {
     // A live cell rests at its centre (a parked one once shown) until cellsMoved says otherwise.
     Grids.clear();
-    Grids.reserve(liveIndices.size());
     livePositions.clear();
     livePositions.reserve(liveIndices.size());
     for (const uint32_t i : liveIndices) {
-        Grids.push_back(allGrids[i]);
+        if (cells[i] != nullptr) {
+            Grids.push_back(cells[i]);
+        }
         livePositions.push_back({centers[i].x, centers[i].y, 0});
     }
 }

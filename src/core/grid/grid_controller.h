@@ -1,12 +1,15 @@
-// GridController: makes every cell of the diamond grid once, at start-up, and keeps them for
-// the whole run. Framing a level trims the live cells to those around the view (look-ups walk
-// only those); the trimmed cells are kept aside, switched off, and ResetGrids brings every
-// cell back in creation order for the next level. No cell is created after start-up.
+// GridController: the diamond grid. Every coordinate of the grid has a cell, but the cell's
+// objects are made only when a look-up hands it out, the framing keeps it or the clear
+// animates it, and are then kept for the whole run: a level shows a few hundred of the 20,000
+// cells, and making them all cost most of the game's memory and a long start-up frame.
+// Framing a level trims the live cells to those around the view (look-ups walk only those);
+// the trimmed cells are kept aside, switched off, and ResetGrids brings every cell back for
+// the next level. The geometry of every coordinate (centre, live or trimmed) is kept in
+// contiguous lists, so the walks over all cells need no cell objects.
 //
-// A cell that is back but not yet asked for stays switched off ("parked") until a look-up
-// hands it out, the framing keeps it or the clear animates it; it is then switched on and
-// reset. A level load so touches only the cells around the old and the new view, not all
-// 20,000: switching every cell on and most of them off again cost a whole frame.
+// A cell that is back but not yet asked for stays switched off ("parked") until it is handed
+// out; it is then switched on and reset. A level load so touches only the cells around the
+// old and the new view, not all 20,000.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +17,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "core/grid/camera_frame.h"
@@ -54,19 +56,25 @@ public:
     ThemeColors* Theme() const { return themeSource ? themeSource() : nullptr; }
     CameraFrame* Camera() const { return cameraSource ? cameraSource() : nullptr; }
 
-    // The live cells, in creation order: every cell after ResetGrids, those around the view
-    // after ClearOutterGrids. Read it freely; only the controller changes it. A cell in it may
-    // still be parked (switched off) until a look-up below hands it out.
+    // The live cells made so far, in coordinate order (column by column, each from the
+    // bottom): after ResetGrids every made cell, after ClearOutterGrids every cell around the
+    // view. Read it freely; only the controller changes it. A cell in it may still be parked
+    // (switched off) until a look-up below hands it out.
     std::vector<VirtualGrid*> Grids;
 
     void Initialize();
-    // Makes all cells (column by column), then switches the grid's object off.
+    // Lays out the grid's coordinates with no cell made yet (dropping any made before), and
+    // switches the grid's object off.
     void InitVirtualGrids();
-    // Brings every cell back, in creation order: the cells on show are reset now, the others
+    // Makes ahead, switched off, the cells a framing of the default level frame at the
+    // reference shape would keep: most levels are framed near it, so the splash makes them
+    // while it waits and the first level's build finds them made.
+    void PrepareUsualView();
+    // Brings every cell back, in coordinate order: the cells on show are reset now, the others
     // when they are first handed out.
     void ResetGrids();
     // Takes the cells more than 5 units outside the camera's view out of the live cells and
-    // shows the rest.
+    // shows (making them if need be) the rest.
     void ClearOutterGrids();
 
     engine::Vec2 GetTilePosbyCoord(GridCoord coord) const;
@@ -75,19 +83,20 @@ public:
     GridCoord GetUpLeftCoord(GridCoord coord) const;
     GridCoord GetUpRightCoord(GridCoord coord) const;
 
-    // The first live cell with that coordinate, or none.
+    // The live cell with that coordinate, or none.
     VirtualGrid* GetGrid(GridCoord coord);
     VirtualGrid* GetGrid(int32_t x, int32_t y) { return GetGrid(GridCoord{x, y}); }
-    // The live cell nearest to `pos` (in 3D); the earliest wins a tie. None without cells.
+    // The live cell nearest to `pos` (in 3D); the earliest in coordinate order wins a tie.
+    // None without cells.
     VirtualGrid* GetClosestGrid(engine::Vec3 pos);
-    // The first live cell whose corners contain `pos`, or none.
+    // The first live cell, in coordinate order, whose corners contain `pos`, or none.
     VirtualGrid* GetOverlapGrid(engine::Vec3 pos);
 
     // Every hint marker shrinks; every live cell not in `usedGrids` sinks.
     void ClearEvent(std::span<VirtualGrid* const> usedGrids);
 
-    // Every cell made at start-up, live or trimmed.
-    size_t AllGridCount() const { return allGrids.size(); }
+    // Every cell made so far, live or trimmed.
+    size_t AllGridCount() const { return made.size(); }
 
 protected:
     void OnEnable() override;
@@ -97,17 +106,32 @@ protected:
 private:
     friend class VirtualGrid;
 
-    // Trimmed: switched off and out of Grids. Parked: in Grids, switched off, reset when
-    // handed out. Made: in Grids, switched off since start-up, handed out as made. Shown: in
-    // Grids and switched on.
-    enum class CellState : uint8_t { Trimmed, Parked, Made, Shown };
+    // Of a coordinate. Absent: no cell (its copy failed, or it was destroyed from outside).
+    // Trimmed: not live; a made cell is switched off. Parked: live, reset when handed out.
+    // Fresh: live, handed out as made (not reset since InitVirtualGrids). Shown: live, made and
+    // switched on. A live coordinate's cell is made when it is handed out.
+    enum class CellState : uint8_t { Absent, Trimmed, Parked, Fresh, Shown };
 
     void RemoveAllGrids();
     // A cell destroyed from outside leaves the lists.
     void Forget(VirtualGrid* grid);
-    // A parked or made cell is switched on (a parked one reset); a shown one is returned as
-    // it is.
+    // Hands out the live cell at `index`: made if need be, a parked or fresh one switched on (a
+    // parked one reset), a shown one as it is. None when its copy fails: the coordinate is
+    // then absent.
     VirtualGrid* Show(uint32_t index);
+    // Makes the cell of the coordinate at `index`, switched off, among the controller's
+    // children in coordinate order (equal sorting orders draw in tree order).
+    VirtualGrid* MakeCell(uint32_t index);
+    // Show for one look-up: the live lists follow (a failed copy leaves them).
+    VirtualGrid* Hand(uint32_t index);
+    // Shows every live cell; the failed copies leave the live cells.
+    void ShowEveryLiveCell();
+    GridCoord CoordOf(uint32_t index) const;
+    // The index of an on-grid coordinate; none off the grid.
+    std::optional<uint32_t> IndexOf(GridCoord coord) const;
+    bool Live(uint32_t index) const {
+        return states[index] != CellState::Absent && states[index] != CellState::Trimmed;
+    }
     // Grids and the live positions from liveIndices.
     void SyncLive();
     // GetClosestGrid's answer from the few cells around `pos` while every cell rests, when
@@ -120,18 +144,18 @@ private:
     void CellMoved() { cellsMoved = true; }
 
     CellTemplate cellTemplate;
-    engine::Vec2 builtTileSize;  // the TileSize the cells were made with
-    // Every cell in creation order, live and trimmed, with its state and its centre: the walks
-    // over all cells read these contiguous lists, not 20,000 scattered cells.
-    std::vector<VirtualGrid*> allGrids;
+    engine::Vec2 builtTileSize;  // the TileSize the grid was laid out with
+    GridCoord builtSize;         // and the GridSize
+    // By coordinate index (coordinate order), made or not: the cell (none until made), the
+    // state and the centre. The walks over all cells read these contiguous lists.
+    std::vector<VirtualGrid*> cells;
     std::vector<CellState> states;
     std::vector<engine::Vec2> centers;
-    std::unordered_map<uint64_t, VirtualGrid*> byCoord;  // every cell by packed coordinate
-    // Each live cell's index in allGrids, parallel to Grids.
+    std::vector<uint32_t> made;  // the indices of the made cells, in coordinate order
+    // The live coordinates' indices, in coordinate order, and their rest positions: a cell
+    // rests at its centre until cellsMoved says otherwise (only a cell's own clear animations
+    // move it, and ResetGrids puts every cell back).
     std::vector<uint32_t> liveIndices;
-    // The live cells' local positions, parallel to Grids, for a walk over contiguous data.
-    // Valid while every cell is at rest: only a cell's own clear animations move it, and
-    // they set cellsMoved until ResetGrids puts every cell back.
     std::vector<engine::Vec3> livePositions;
     bool cellsMoved = false;
     bool tearingDown = false;
