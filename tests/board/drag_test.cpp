@@ -186,6 +186,23 @@ TEST_P(DragTest, AReleaseOffScreenSendsTheGroupBackToItsSpawnPoint) {
     }
 }
 
+// A notch's strip is no place to rest a tile either: the view ends where the safe area does.
+TEST_P(DragTest, AReleaseUnderTheNotchSendsTheGroupBackToItsSpawnPoint) {
+    engine.FitWindow(engine.screenWidth, engine.screenHeight, {200, 0, 0, 0});
+    Build(MakeLevel({{10, 0, 0, 0}, {20, 1, 0, 1}}));
+    TileGroup* group = board->GetTileGroup(1);
+    const engine::Vec3 spawn = group->transform().position();
+    const engine::Vec2 from = ScreenOf(Tile(1)->transform().position());
+    const engine::Vec2 notch{static_cast<float>(engine.screenWidth) / 2,
+                             static_cast<float>(engine.screenHeight) - 100};
+    Press(from);
+    Move({(from.x + notch.x) / 2, (from.y + notch.y) / 2});
+    Move(notch);
+    Release(notch);
+    EXPECT_EQ(group->transform().position(), spawn);
+    EXPECT_FALSE(Tile(1)->OverlapGrid);
+}
+
 TEST_P(DragTest, PickingUpASnappedGroupFreesItsCellsAndDropsThereAgain) {
     Build(Line());
     DragToCell(Tile(1), 2, 1);

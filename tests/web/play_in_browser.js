@@ -133,6 +133,42 @@ async function play(browser) {
   return saved;
 }
 
+// A desktop browser wider than 3:4 shows the game at 3:4 between bands: the game's screen is
+// the canvas, a click on a band reaches nothing, and a click on the game the button under it.
+async function wideWindow(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1600, height: 900, deviceScaleFactor: 1 });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(`${base}?automation=1`, { waitUntil: 'load' });
+  await page.waitForFunction(() => typeof window.quilloryCommand === 'function');
+  await waitForState(page, 'the main menu in a wide window', atMenu);
+  await command(page, 'wait 2');
+  let state = await command(page, 'state');
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, width: r.width, height: r.height };
+  });
+  if (Math.abs(rect.width - 675) > 1 || Math.abs(rect.height - 900) > 1 ||
+      Math.abs(rect.left - 462.5) > 1) {
+    fail(`a 1600x900 window shows the canvas at ${JSON.stringify(rect)}, not 3:4 in the middle`);
+  }
+  if (state.screen.width !== 675 || state.screen.height !== 900) {
+    fail(`the game's screen in a 1600x900 window is ${JSON.stringify(state.screen)}`);
+  }
+  const start = await toPage(page, state, button(state, 'StartButton_Bridge').screen);
+  await page.mouse.click(100, start.y);  // the left band, level with the start button
+  await command(page, 'wait 1');
+  state = await command(page, 'state');
+  if (state.scene !== 'MainScene') fail('a click on a band started a level');
+  await page.mouse.click(start.x, start.y);
+  await waitForState(page, 'the play screen after a click in a wide window',
+                     (s) => s.scene === 'PlayScene' && !!s.board);
+  await page.screenshot({ path: path.join(shotDir, 'wide.png') });
+  if (errors.length) fail(`the page raised errors: ${errors.join('; ')}`);
+  await page.close();
+}
+
 // ---- measurements (reported only) ----
 
 function transferredSize() {
@@ -203,11 +239,13 @@ async function main() {
   let saved;
   try {
     saved = await play(browser);
+    await wideWindow(browser);
   } finally {
     await browser.close();
   }
   console.log(`browser test: level 1 cleared by touch, progress ${JSON.stringify(saved)} ` +
-              `kept over a reload; screenshots in ${shotDir}`);
+              `kept over a reload; a wide window shows 3:4 between bands; screenshots in ` +
+              `${shotDir}`);
   const m = await measure();
   fs.writeFileSync(path.join(shotDir, 'measurements.json'), JSON.stringify(m, null, 2));
   const kb = (n) => `${(n / 1024).toFixed(0)} KB`;

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int64_t kSweepEvery = 60;
 constexpr int64_t kMaxIdleFrames = 180;
-// The bands beside a game narrower than its window.
-constexpr SDL_Color kBand{0x0B, 0x0C, 0x10, 0xFF};
+// The bands beside a game narrower than its window: black, as the web page draws them.
+constexpr SDL_Color kBand{0, 0, 0, 0xFF};
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
