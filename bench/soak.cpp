@@ -205,7 +205,7 @@ public:
 
     // The tiles of group `g` in board order, as the state gives them now.
     std::vector<ordered_json> TilesOf(int32_t g) {
-        const ordered_json state = Send("state");
+        ordered_json state = Send("state");  // not const: a screen without a board reads empty
         std::vector<ordered_json> tiles;
         for (const ordered_json& tile : state["board"]["tiles"]) {
             if (tile["group"].get<int32_t>() == g) {
