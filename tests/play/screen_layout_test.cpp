@@ -1,7 +1,7 @@
-// Every phone shape, with and without a notch: on the main menu, its options window, the play
-// screen of small and the largest levels and the play screen's options window, every control a
-// player can press, every tile of the board and every spawned group lies on screen with a
-// margin of 2 % of the short side and clear of the safe-area insets.
+// Every phone shape, with and without a notch: on the main menu, its options window and its
+// leave-the-game box, the play screen of small and the largest levels and the play screen's
+// options window, every control a player can press, every tile of the board and every spawned
+// group lies on screen with a margin of 2 % of the short side and clear of the safe-area insets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +56,7 @@ struct Screen {
 const Screen kScreens[] = {
     {"Menu", "SAVED_LEVEL_CH1", 1, ""},
     {"MenuOptions", "SAVED_LEVEL_CH1", 1, "tapui OptionButton\nwait 0.6"},
+    {"MenuLeaveBox", "SAVED_LEVEL_CH1", 1, "key escape\nwait 0.6"},
     {"PlayLevel1", "SAVED_LEVEL_CH1", 1, "tapui StartButton_Bridge\nwait 2"},
     {"PlayLevel55", "SAVED_LEVEL_CH1", 55, "tapui StartButton_Bridge\nwait 2"},
     {"PlayLevel99", "SAVED_LEVEL_CH1", 99, "tapui StartButton_Bridge\nwait 2"},

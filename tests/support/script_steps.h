@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/script_driver.h"
 
 inline ::testing::AssertionResult RunScript(app::ScriptDriver& driver, const std::string& script) {
