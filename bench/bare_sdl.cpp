@@ -4,7 +4,9 @@
 // outlines, as `render_bench --cells_out=FILE` wrote them) with one SDL_RenderGeometry call
 // and one line of text, presents, prints "ready", then answers commands on standard input,
 // one line each:
-//   frames N    draws and presents N frames back to back ("frames N seconds S")
+//   frames N    draws and presents N frames back to back ("frames N seconds S p99_cpu_ms P
+//               worst_cpu_ms W": the CPU time of the frames, every thread of the process
+//               counted, at the 99th percentile and of the costliest)
 //   idle S      a 60 Hz event loop for S seconds that draws and presents only when the
 //               window asks to be repainted ("idle frames F drawn D seconds S")
 //   rss         the peak resident memory ("rss KIB")
@@ -13,6 +15,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -172,12 +177,27 @@ public:
 
     void Frames(long n) {
         const auto start = Clock::now();
+        std::vector<double> cpu;
+        cpu.reserve(static_cast<size_t>(n));
         bool open = true;
         for (long i = 0; i < n && open; ++i) {
+            const double before = CpuSeconds();
             PollRepaint(open);
             Draw();
+            cpu.push_back((CpuSeconds() - before) * 1000);
         }
-        std::printf("frames %ld seconds %.4f\n", n, Seconds(start));
+        std::sort(cpu.begin(), cpu.end());
+        // Nearest rank, as the game's profile summary takes it.
+        auto at = [&](double fraction) {
+            if (cpu.empty()) {
+                return 0.0;
+            }
+            const auto rank =
+                static_cast<size_t>(fraction * static_cast<double>(cpu.size() - 1) + 0.5);
+            return cpu[std::min(rank, cpu.size() - 1)];
+        };
+        std::printf("frames %ld seconds %.4f p99_cpu_ms %.3f worst_cpu_ms %.3f\n", n,
+                    Seconds(start), at(0.99), at(1.0));
     }
 
     void Idle(double seconds) {
@@ -202,6 +222,12 @@ public:
     Mesh mesh;
 
 private:
+    // As the game's frame profile counts a frame: the whole process, a GL driver's threads too.
+    static double CpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
     static double Seconds(Clock::time_point since) {
         return std::chrono::duration<double>(Clock::now() - since).count();
     }

@@ -56,6 +56,7 @@ engine::Routine SplashController::LoadProcess() {
         grid->InitVirtualGrids();
         grid->PrepareUsualView();
     }
+    OnWaitStarted.Invoke();
     co_await engine::WaitForSeconds(kWaitSeconds);
     if (TransitionManager* tm = TransitionManager::Instance()) {
         tm->Show(false, [] {

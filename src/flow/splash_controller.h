@@ -5,12 +5,16 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/routine.h"
 
 class SplashController : public engine::Component {
 public:
     static constexpr float kWaitSeconds = 2.0f;
     static constexpr const char* kNextScene = "MainScene";
+
+    // Raised as the two seconds' wait begins: the time for background work.
+    engine::Event<> OnWaitStarted;
 
 protected:
     void Awake() override;

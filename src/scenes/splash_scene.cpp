@@ -2,6 +2,9 @@
 // controller is added last so that everything it looks up exists when it wakes.
 #include "scenes/splash_scene.h"
 
+#include <future>
+#include <memory>
+
 #include "assets/sounds/sound_set.h"
 #include "core/grid/grid_controller.h"
 #include "flow/game_manager.h"
@@ -39,9 +42,17 @@ void BuildSplashScene(const GameSettings& settings) {
     auto* theme = managersObj->AddComponent<ThemeManager>();
     theme->ApplyPalette(kQuilloryPalette);
     FollowThemeInAds(*theme);
-    // The clips are made on a worker during the splash's wait; the music, their first use,
-    // starts after it.
-    CreateAudioManager(managersObj, sounds::SynthesizeSoundSetInBackground());
+    // The clips are made on a worker that starts with the splash's wait, when nothing draws
+    // (during the cover's fade-out it slowed every frame); the music, their first use, starts
+    // after the wait. A play before the wait makes them on the spot.
+    auto clips = std::make_shared<std::shared_future<sounds::SoundSet>>();
+    AudioManager* audio = CreateAudioManager(managersObj, sounds::SoundSet{});
+    audio->SetPendingClips([clips](AudioManager& manager) {
+        if (!clips->valid()) {
+            *clips = std::async(std::launch::deferred, sounds::SynthesizeSoundSet).share();
+        }
+        AssignClips(manager, clips->get());
+    });
 
     AddMainCamera()->gameObject().AddComponent<CameraColor>();
 
@@ -66,7 +77,12 @@ void BuildSplashScene(const GameSettings& settings) {
     BuildPromoBanner(settings);
     BuildGameServices(*managersObj, settings);
 
-    engine::GameObject::Create("SplashController")->AddComponent<SplashController>();
+    auto* splash = engine::GameObject::Create("SplashController")->AddComponent<SplashController>();
+    splash->OnWaitStarted.Add([clips] {
+        if (!clips->valid()) {
+            *clips = sounds::SynthesizeSoundSetInBackground();
+        }
+    });
 }
 
 }  // namespace scenes
