@@ -68,6 +68,8 @@ void Engine::DestroyAll() {
     updateList.clear();
     instances.clear();
     byType.clear();
+    lastAttachedType = nullptr;
+    lastAttachedList = nullptr;
     canvases.clear();
 }
 
@@ -88,7 +90,13 @@ std::unique_ptr<GameObject> Engine::TakeRoot(GameObject* obj) {
 
 void Engine::ComponentAttached(Component& c) {
     c.dynamicType = &typeid(c);
-    byType[std::type_index(*c.dynamicType)].push_back(&c);
+    // Templates attach runs of the same type: hash the type's name once a run, not once a
+    // component (the map's lists stay where they are when it grows).
+    if (c.dynamicType != lastAttachedType) {
+        lastAttachedList = &byType[std::type_index(*c.dynamicType)];
+        lastAttachedType = c.dynamicType;
+    }
+    lastAttachedList->push_back(&c);
     if (buildDepth > 0) {
         pendingAwake.emplace_back(&c);
         return;

@@ -234,6 +234,8 @@ private:
 
     std::unordered_map<std::type_index, Ref<Component>> instances;
     std::unordered_map<std::type_index, std::vector<Component*>> byType;
+    const std::type_info* lastAttachedType = nullptr;  // the list ComponentAttached used last
+    std::vector<Component*>* lastAttachedList = nullptr;
     std::vector<Canvas*> canvases;
 
     double gameTime = 0;

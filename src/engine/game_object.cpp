@@ -9,11 +9,10 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, bool rect) : objectName(std::move(name)) {
-    if (rect) {
-        transformPtr = std::make_unique<RectTransform>(*this);
-    } else {
-        transformPtr = std::make_unique<Transform>(*this);
+GameObject::GameObject(std::string name, bool isRect)
+    : objectName(std::move(name)), plainTransform(*this) {
+    if (isRect) {
+        uiTransform = std::make_unique<RectTransform>(*this);
     }
 }
 
@@ -36,6 +35,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
     if (parent) {
         raw->parentObject = parent;
         raw->parentInHierarchy = parent->activeInHierarchy();
+        if (parent->childList.empty()) {
+            // Most parents hold a few parts: grow once instead of at one, two and four.
+            parent->childList.reserve(4);
+        }
         parent->childList.push_back(std::move(obj));
     } else {
         e->AddRoot(std::move(obj));

@@ -35,10 +35,8 @@ public:
     bool activeInHierarchy() const { return activeFlag && (!parentObject || parentInHierarchy); }
     void SetActive(bool value);
 
-    Transform& transform() const { return *transformPtr; }
-    RectTransform* rectTransform() const {
-        return transformPtr->IsRect() ? static_cast<RectTransform*>(transformPtr.get()) : nullptr;
-    }
+    Transform& transform() const { return uiTransform ? *uiTransform : plainTransform; }
+    RectTransform* rectTransform() const { return uiTransform.get(); }
 
     GameObject* parent() const { return parentObject; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return childList; }
@@ -132,7 +130,10 @@ private:
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
     std::string objectName;
-    std::unique_ptr<Transform> transformPtr;
+    // A world object's transform lives inside it (one allocation less for each of the
+    // grid's tens of thousands of objects); a UI object's RectTransform is its own.
+    mutable Transform plainTransform;
+    std::unique_ptr<RectTransform> uiTransform;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> childList;
     GameObject* parentObject = nullptr;

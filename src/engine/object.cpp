@@ -10,10 +10,12 @@ ObjectId ObjectRegistry::Register(Object* object) {
         index = freeList.back();
         freeList.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots.size());
-        slots.push_back({});
+        if (count % kPageSlots == 0) {
+            pages.push_back(std::make_unique<Slot[]>(kPageSlots));
+        }
+        index = count++;
     }
-    Slot& s = slots[index];
+    Slot& s = At(index);
     s.object = object;
     if (++s.generation == 0) {
         s.generation = 1;
@@ -22,13 +24,14 @@ ObjectId ObjectRegistry::Register(Object* object) {
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
-    if (id.index >= slots.size() || slots[id.index].generation != id.generation) {
+    if (id.index >= count || At(id.index).generation != id.generation) {
         return;
     }
-    slots[id.index].object = nullptr;
+    Slot& s = At(id.index);
+    s.object = nullptr;
     // Bump now so that every outstanding handle reads as none at once.
-    if (++slots[id.index].generation == 0) {
-        slots[id.index].generation = 1;
+    if (++s.generation == 0) {
+        s.generation = 1;
     }
     freeList.push_back(id.index);
 }

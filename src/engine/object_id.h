@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -24,10 +25,10 @@ public:
     ObjectId Register(Object* object);
     void Unregister(ObjectId id);
     Object* Resolve(ObjectId id) const {
-        if (id.index >= slots.size()) {
+        if (id.index >= count) {
             return nullptr;
         }
-        const Slot& s = slots[id.index];
+        const Slot& s = At(id.index);
         return s.generation == id.generation ? s.object : nullptr;
     }
 
@@ -36,7 +37,14 @@ private:
         Object* object = nullptr;
         uint32_t generation = 0;
     };
-    std::vector<Slot> slots;
+    // Slots live in fixed pages: a growing table never moves (or copies, or touches twice)
+    // the slots it has, however many objects a scene makes.
+    static constexpr uint32_t kPageBits = 12;
+    static constexpr uint32_t kPageSlots = uint32_t{1} << kPageBits;
+    Slot& At(uint32_t index) const { return pages[index >> kPageBits][index & (kPageSlots - 1)]; }
+
+    std::vector<std::unique_ptr<Slot[]>> pages;
+    uint32_t count = 0;
     std::vector<uint32_t> freeList;
 };
 

@@ -89,6 +89,34 @@ TEST_F(LifecycleTest, RefReadsNoneAfterDestructionAndSlotReuse) {
     EXPECT_EQ(engine::Ref<GameObject>(b).Get(), b);
 }
 
+// Handles far into the table (a grid's worth of objects) resolve as well as the first ones,
+// through destruction and reuse of their slots.
+TEST_F(LifecycleTest, RefsResolveAcrossAGridsWorthOfObjects) {
+    constexpr int kObjects = 10000;
+    GameObject* parent = GameObject::Create("Cells");
+    std::vector<GameObject*> objects;
+    std::vector<engine::Ref<GameObject>> refs;
+    for (int i = 0; i < kObjects; ++i) {
+        objects.push_back(GameObject::Create("Cell", parent));
+        refs.emplace_back(objects.back());
+    }
+    for (int i = 1; i < kObjects; i += 2) {
+        engine::Destroy(objects[i]);
+    }
+    Frames(1);
+    std::vector<engine::Ref<GameObject>> reused;
+    for (int i = 0; i < kObjects / 2; ++i) {
+        reused.emplace_back(GameObject::Create("Again", parent));
+    }
+    for (int i = 0; i < kObjects; ++i) {
+        ASSERT_EQ(refs[i].Get(), i % 2 == 0 ? objects[i] : nullptr) << i;
+    }
+    for (const auto& r : reused) {
+        ASSERT_NE(r.Get(), nullptr);
+        ASSERT_EQ(r.Get()->name(), "Again");
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndTheirComponents) {
     GameObject* parent = GameObject::Create("P");
     GameObject* child = GameObject::Create("C", parent);
