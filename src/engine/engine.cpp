@@ -131,6 +131,12 @@ void Engine::EndBuild() {
             ActivateComponent(*c);
         }
     }
+    // The list keeps its room for the next batch: a template copied thousands of times
+    // builds a batch each time.
+    if (pendingAwake.empty()) {
+        batch.clear();
+        pendingAwake.swap(batch);
+    }
 }
 
 void Engine::ActivateComponent(Component& c) {

@@ -50,8 +50,9 @@ int GameObject::SiblingIndex() const {
     if (!parentObject) {
         return 0;
     }
+    // From the back: an object just made, the usual one to move, is found at once.
     const auto& list = parentObject->childList;
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = list.size(); i-- > 0;) {
         if (list[i].get() == this) {
             return static_cast<int>(i);
         }

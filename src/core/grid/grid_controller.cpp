@@ -146,7 +146,11 @@ VirtualGrid* GridController::MakeCell(uint32_t index) {
     g->HideHint(true);
     const auto at = std::lower_bound(made.begin(), made.end(), index);
     if (at != made.end()) {
-        obj.SetSiblingIndex(cells[*at]->gameObject().SiblingIndex());
+        // While the controller's children are just its cells (the new one last), a cell's
+        // place among them is its rank among the made cells: no walk over the children.
+        const bool onlyCells = gameObject().children().size() == made.size() + 1;
+        obj.SetSiblingIndex(onlyCells ? static_cast<int>(at - made.begin())
+                                      : cells[*at]->gameObject().SiblingIndex());
     }
     made.insert(at, index);
     cells[index] = g;
