@@ -146,8 +146,10 @@ json ScriptDriver::Live(double seconds) {
         windowOpen = runner.Frame(dt) && windowOpen;
         dt = runner.Backend().NextFrameDelta(runner.Engine());
         // A backend without a pacer of its own (headless) returns at once: sleep out the
-        // frame here, so that a live second stays a second of a player's run.
-        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(dt));
+        // frame here, so that a live second stays a second of a player's run. A paced
+        // backend has already slept that long.
+        const int fps = runner.Engine().targetFrameRate > 0 ? runner.Engine().targetFrameRate : 60;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / fps));
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     return {{"ok", true},

@@ -16,6 +16,10 @@
 
 #include "app/binary_runner.h"
 #include "app/command_line.h"
+#include "app/runner.h"
+#include "app/script_driver.h"
+#include "engine/backend/null/null_backend.h"
+#include "engine/engine.h"
 #include "engine_io/temp_dir.h"
 
 namespace {
@@ -135,6 +139,27 @@ TEST(ScriptDriver, LiveRunsPacedFramesForTheRealTimeAsked) {
     EXPECT_LE(live["frames"].get<int>(), 0.25 * 60 + 2);
     EXPECT_EQ(live["frame"], 2 + live["frames"].get<int>());
     EXPECT_EQ(run.answers[2]["frame"], live["frame"]);
+}
+
+// A backend whose pacer reports long deltas (a slow frame, a stall) without sleeping: the
+// live loop must still run at its frame rate, not wait out each reported delta again.
+class SlowDeltaBackend : public engine::NullBackend {
+public:
+    double NextFrameDelta(engine::Engine&) override { return 0.1; }
+};
+
+TEST(ScriptDriver, LiveKeepsItsRateWhenTheBackendReportsLongFrames) {
+    engine::Engine engine;
+    SlowDeltaBackend backend;
+    engine.backend = &backend;
+    app::Runner runner(engine, backend, false);
+    app::ScriptDriver driver(runner, std::nullopt);
+    bool quit = false;
+    const auto answer = driver.Execute("live 0.5", quit);
+    ASSERT_EQ(answer["ok"], true);
+    EXPECT_GT(answer["frames"].get<int>(), 10) << "about 30 frames at 60 Hz, 5 at 10 Hz";
+    engine.DestroyAll();
+    engine.backend = nullptr;
 }
 
 TEST(CommandLine, ParsesOptionsAndRefusesBadOnes) {
