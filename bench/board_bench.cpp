@@ -1,7 +1,8 @@
 // Board timings: CreateTiles of a 40-tile level on the full 20 000-cell grid and on a trimmed
-// one, one drag frame
-// of a carried five-tile group, and one drop of that group on the trimmed grid. Goals: build
-// under 2 ms, a drag frame under 0.1 ms, a drop under 0.5 ms.
+// one, one drag frame of a carried five-tile group, and one drop of that group on the trimmed
+// grid. Goals: the full-grid build at most a quarter of an older build's figure measured on
+// the same machine in the same run (bench/compare --landed-board-bench), a drag frame under
+// 0.1 ms, a drop under 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
