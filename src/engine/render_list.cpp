@@ -32,13 +32,31 @@ public:
         Add(text.size());
         Bytes(text.data(), text.size());
     }
+    // Floats by value, so that -0 and 0 (which draw alike) sign alike: a rotation passing
+    // a quadrant flips the signs of a collapsed matrix's zeros.
+    void Add(float f) {
+        f += 0.0f;
+        Bytes(&f, sizeof f);
+    }
+    void Add(Vec3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(const Rect& r) {
+        for (const float f : {r.x, r.y, r.width, r.height}) {
+            Add(f);
+        }
+    }
     void Add(const Affine& m) {
-        const float f[7] = {m.a, m.b, m.c, m.d, m.tx, m.ty, m.tz};
-        Bytes(f, sizeof f);
+        for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty, m.tz}) {
+            Add(f);
+        }
     }
     void Add(const Rgba& c) {
-        const float f[4] = {c.r, c.g, c.b, c.a};
-        Bytes(f, sizeof f);
+        for (const float f : {c.r, c.g, c.b, c.a}) {
+            Add(f);
+        }
     }
     void Add(const Sprite* sprite) {
         Add(sprite ? sprite->id : 0);
@@ -86,6 +104,9 @@ void RenderList::Build(Engine& engine) {
     WalkUI(engine, [this](Canvas& canvas, const GameObject& obj, const UILayout& layout) {
         const float s = canvas.scaleFactor();
         const Affine toScreen = Affine{s, 0, 0, s, 0, 0, 0} * layout.toCanvas;
+        if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0) {
+            return;  // scaled to nothing (a closed window, say): draws nothing, however it turns
+        }
         for (const auto& c : obj.Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(c.get());
             if (!graphic || !graphic->enabled()) {

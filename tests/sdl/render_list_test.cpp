@@ -151,6 +151,40 @@ TEST_F(RenderListTest, SignatureChangesExactlyWhenThePictureDoes) {
     }
 }
 
+// What cannot show must not make a frame look changed: a window scaled shut whose spinner
+// keeps turning, or a coordinate going from 0 to -0, would redraw a still screen.
+TEST_F(RenderListTest, SignatureStaysWhenNothingVisibleChanges) {
+    GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    SpriteRenderer* cell = Add("cell", "Default", 0);
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* window = GameObject::CreateUI("Window", canvas);
+    window->transform().SetLocalScale({0, 0, 1});
+    GameObject* spinner = GameObject::CreateUI("Spinner", window);
+    spinner->AddComponent<engine::Image>()->sprite = engine::MakeCircle("arc", 1, {});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } table[] = {
+        {"the hidden spinner turns into its second quadrant",
+         [&] { spinner->transform().SetLocalRotation(100); }},
+        {"the hidden spinner turns into its third quadrant",
+         [&] { spinner->transform().SetLocalRotation(200); }},
+        {"a position goes from 0 to -0",
+         [&] {
+             cell->transform().SetPosition({-0.0f, 0, 0});
+         }},
+    };
+    list.Build(engine);
+    EXPECT_TRUE(list.UI().empty()) << "a window scaled to nothing is not gathered";
+    for (const auto& row : table) {
+        const uint64_t before = list.Signature();
+        row.apply();
+        list.Build(engine);
+        EXPECT_EQ(list.Signature(), before) << row.change;
+    }
+}
+
 TEST_F(RenderListTest, ComposesWorldMatricesDownTheTree) {
     GameObject* parent = GameObject::Create("parent");
     parent->transform().SetLocalPosition({10, 0, 0});
