@@ -7,6 +7,7 @@
 #include "app/game_registry.h"
 #include "engine/debug.h"
 #include "flow/flow_fixture.h"
+#include "flow/splash_controller.h"
 #include "ui/transition_manager.h"
 
 namespace {
@@ -59,6 +60,23 @@ TEST_F(SplashSequenceTest, FadeOutThenManagersThenTwoSecondsThenFadeInThenMainSc
     EXPECT_GE(mainFrame, 154);
     EXPECT_LE(mainFrame, 158);
     EXPECT_FLOAT_EQ(CoverAlpha(), 1) << "MainScene loads under the opaque cover";
+}
+
+// Background work (the sounds) starts with the wait, once the fade-out no longer draws.
+TEST_F(SplashSequenceTest, TheWaitIsAnnouncedOnceWithTheManagersStart) {
+    auto* splash = engine::FindObjectOfType<SplashController>();
+    ASSERT_NE(splash, nullptr);
+    int raised = 0;
+    bool managersStarted = false;
+    splash->OnWaitStarted.Add([&] {
+        ++raised;
+        managersStarted = engine::Debug::Contains("Initialize GameManager...");
+    });
+    Frames(16);
+    EXPECT_EQ(raised, 0) << "not while the cover fades out";
+    Seconds(1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(managersStarted);
 }
 
 TEST_F(SplashSequenceTest, LogsTheInitialisationsInTheirOrder) {
