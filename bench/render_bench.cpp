@@ -5,8 +5,9 @@
 //     with every part, the tiles, the text. The bare loop draws the visible cells' faces and
 //     outlines. Goal: the game's frame within 1.5 x of the bare one, and its triangles within
 //     1.3 x of the bare loop's.
-//   WholeGrid: every cell of the grid switched on at once, as while a level loads, with the
-//     camera drawn back to show them all; the bare loop draws every world triangle.
+//   WholeGrid: every one of the grid's 20,000 cells made and on at once, with the camera drawn
+//     back to show them all (the most a frame could ever hold); the bare loop draws every
+//     world triangle.
 // `render_bench --cells_out=FILE` writes the play frame's bare triangles (the file bare_sdl
 // draws) and exits without running the benchmarks.
 #include <SDL2/SDL.h>
@@ -51,6 +52,12 @@ void ShowWholeGrid(engine::Engine&) {
         }
     }
     grid->ResetGrids();
+    // Cells are made when first handed out: hand out every one.
+    for (int32_t x = -grid->GridSize.x; x < grid->GridSize.x; ++x) {
+        for (int32_t y = -grid->GridSize.y; y < grid->GridSize.y; ++y) {
+            grid->GetGrid(x, y);
+        }
+    }
     engine::Vec2 lo = grid->Grids.front()->Center, hi = lo;
     for (const VirtualGrid* g : grid->Grids) {
         lo = {std::min(lo.x, g->Center.x), std::min(lo.y, g->Center.y)};
