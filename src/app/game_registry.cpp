@@ -39,6 +39,11 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     AddUiAutomationState(engine.AutomationHooks());
     AddBoardAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("audio", &AudioManager::AutomationState);
+    engine.AutomationHooks().AddSettle([] {
+        if (AudioManager* audio = AudioManager::Instance()) {
+            audio->SettlePendingClips();
+        }
+    });
     engine.AutomationHooks().AddState("haptics", &HapticManager::AutomationState);
     engine.AutomationHooks().AddState("tutorial", &TutorialController::AutomationState);
     engine.AutomationHooks().AddState("promo", &BannerController::AutomationState);

@@ -373,6 +373,10 @@ json ScriptDriver::Execute(const std::string& line, bool& quit) {
     if (handler == nullptr) {
         return Automation::Error("unknown command: " + cmd);
     }
+    // Quitting reads nothing, and must not wait for work it is about to drop.
+    if (cmd != "quit") {
+        runner.Engine().AutomationHooks().Settle();
+    }
     quitRequested = false;
     json answer = (*handler)(std::vector<std::string>(w.begin() + 1, w.end()));
     if (!answer.contains("ok")) {

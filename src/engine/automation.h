@@ -27,6 +27,14 @@ public:
     void AddCommand(std::string name, CommandHandler handler) {
         commands.emplace_back(std::move(name), std::move(handler));
     }
+    // Work the game does off the main thread, which a script lets finish (between frames)
+    // before each command, so that what it reads does not depend on the machine's speed.
+    void AddSettle(std::function<void()> settle) { settles.push_back(std::move(settle)); }
+    void Settle() const {
+        for (const auto& settle : settles) {
+            settle();
+        }
+    }
     const std::vector<std::pair<std::string, StateProvider>>& States() const { return states; }
     const CommandHandler* FindCommand(const std::string& name) const {
         for (const auto& [n, h] : commands) {
@@ -41,6 +49,7 @@ public:
 private:
     std::vector<std::pair<std::string, StateProvider>> states;
     std::vector<std::pair<std::string, CommandHandler>> commands;
+    std::vector<std::function<void()>> settles;
 };
 
 }  // namespace engine

@@ -43,16 +43,12 @@ void BuildSplashScene(const GameSettings& settings) {
     theme->ApplyPalette(kQuilloryPalette);
     FollowThemeInAds(*theme);
     // The clips are made on a worker that starts with the splash's wait, when nothing draws
-    // (during the cover's fade-out it slowed every frame); the music, their first use, starts
-    // after the wait. A play before the wait makes them on the spot.
+    // (during the cover's fade-out it slowed every frame); the audio manager takes them on the
+    // first frame after they are done, so the music asked for after the wait may start a few
+    // frames late but no frame waits for it.
     auto clips = std::make_shared<std::shared_future<sounds::SoundSet>>();
     AudioManager* audio = CreateAudioManager(managersObj, sounds::SoundSet{});
-    audio->SetPendingClips([clips](AudioManager& manager) {
-        if (!clips->valid()) {
-            *clips = std::async(std::launch::deferred, sounds::SynthesizeSoundSet).share();
-        }
-        AssignClips(manager, clips->get());
-    });
+    audio->SetPendingClips(clips);
 
     AddMainCamera()->gameObject().AddComponent<CameraColor>();
 

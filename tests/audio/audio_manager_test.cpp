@@ -2,9 +2,14 @@
 // fades and duck as sequences of frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <future>
+#include <latch>
+#include <memory>
 #include <nlohmann/json.hpp>
-
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/audio_fixture.h"
@@ -107,6 +112,102 @@ TEST_F(AudioManagerTest, PendingClipsAreTakenOnTheFirstPlay) {
         EXPECT_EQ(made, 1);
         EXPECT_EQ(Music()->clip->name, "Music") << "the music output has its clip either way";
     }
+}
+
+// Clips made on a worker: no frame waits for them. Music asked for meanwhile starts once, from
+// its start, on the first frame after they are done; an effect asked for meanwhile is dropped.
+class PendingClipsTest : public AudioManagerTest {
+protected:
+    void SetUp() override {
+        AudioManagerTest::SetUp();
+        Rebuild();
+    }
+    // A fresh manager whose clips come from a fresh `made`.
+    void Rebuild() {
+        engine::Destroy(&audio->gameObject());
+        Frames(1);
+        made = {};
+        audio = CreateAudioManager(nullptr, made.get_future().share());
+        audio->Initialize();
+    }
+    long MusicStarts() {
+        const auto& started = engine.Audio().RecentStarted();
+        return std::count(started.begin(), started.end(), "Music");
+    }
+    std::promise<sounds::SoundSet> made;
+};
+
+TEST_F(PendingClipsTest, NoFrameWaitsAndEachRequestIsKeptOrDroppedOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(AudioManager&)> meanwhile;
+        const char* music;  // the automation's word once the clips are in
+    };
+    const Case cases[] = {
+        {"music", [](AudioManager& a) { a.PlayMusic(); }, "playing"},
+        {"music twice",
+         [](AudioManager& a) {
+             a.PlayMusic();
+             a.PlayMusic();
+         },
+         "playing"},
+        {"music, then stopped",
+         [](AudioManager& a) {
+             a.PlayMusic();
+             a.StopMusic();
+         },
+         "stopped"},
+        {"music, then paused (an ad)",
+         [](AudioManager& a) {
+             a.PlayMusic();
+             a.PauseMusic();
+         },
+         "paused"},
+        {"an effect", [](AudioManager& a) { a.PlayAudio(AudioSourceType::Button, 0); }, "stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild();
+        const long startsBefore = MusicStarts();
+        std::latch release(1);
+        std::thread worker([&] {
+            release.wait();
+            made.set_value(StandInSounds());
+        });
+        c.meanwhile(*audio);
+        Frames(5);  // would hang here if a frame waited for the worker
+        EXPECT_EQ(Music()->clip, nullptr);
+        EXPECT_FALSE(audio->IsPlayingMusic()) << "not before the clips are in";
+        release.count_down();
+        worker.join();
+        Frames(1);
+        EXPECT_FALSE(audio->HasPendingClips());
+        EXPECT_EQ(AudioManager::AutomationState()["music"], c.music);
+        if (audio->IsPlayingMusic()) {
+            EXPECT_LE(Music()->time(), 1.0f / 60) << "from its start";
+        }
+        Frames(30);
+        EXPECT_EQ(MusicStarts() - startsBefore, std::string(c.music) == "stopped" ? 0 : 1);
+        EXPECT_EQ(BusyOutputs(), 0) << "a dropped effect never sounds late";
+        EXPECT_TRUE(AudioManager::AutomationState()["effects"].empty());
+    }
+}
+
+// A script waits for the worker between frames; before the worker starts there is nothing to
+// wait for.
+TEST_F(PendingClipsTest, SettlingWaitsForStartedWorkOnly) {
+    auto slot = std::make_shared<std::shared_future<sounds::SoundSet>>();
+    audio->SetPendingClips(slot);
+    audio->PlayMusic();
+    audio->SettlePendingClips();
+    EXPECT_TRUE(audio->HasPendingClips()) << "the worker has not started";
+    std::promise<sounds::SoundSet> later;
+    *slot = later.get_future().share();
+    std::thread worker([&] { later.set_value(StandInSounds()); });
+    audio->SettlePendingClips();
+    worker.join();
+    EXPECT_FALSE(audio->HasPendingClips());
+    EXPECT_TRUE(audio->IsPlayingMusic()) << "the music asked for starts without a frame";
 }
 
 TEST_F(AudioManagerTest, NothingPlaysForNoneOrAnUnknownTypeOrWithEffectsOff) {

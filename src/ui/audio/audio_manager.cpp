@@ -1,14 +1,17 @@
 // AudioManager: the effect pool's drop rule, the music's fades and the duck.
 #include "ui/audio/audio_manager.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <utility>
 
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "ui/audio/audio_output_source.h"
+#include "ui/audio/audio_rig.h"
 #include "ui/option_manager.h"
 
 namespace {
@@ -37,18 +40,52 @@ void AudioManager::Initialize() {
     }
 }
 
-void AudioManager::SetPendingClips(std::function<void(AudioManager&)> fill) {
-    pendingClips = std::move(fill);
+void AudioManager::SetPendingClips(PendingSounds sounds) {
+    pendingSounds = std::move(sounds);
+}
+
+void AudioManager::Update() {
+    if (pendingSounds) {
+        TakePendingClipsIfDone(false);
+    }
+}
+
+bool AudioManager::TakePendingClipsIfDone(bool onUse) {
+    if (!pendingSounds) {
+        return true;
+    }
+    const std::shared_future<sounds::SoundSet>& sounds = *pendingSounds;
+    if (!sounds.valid()) {
+        return false;
+    }
+    // A deferred future is made on the spot; only a play may pay for that.
+    const std::future_status status = sounds.wait_for(std::chrono::seconds(0));
+    if (status == std::future_status::timeout ||
+        (status == std::future_status::deferred && !onUse)) {
+        return false;
+    }
+    TakePendingClips();
+    return true;
+}
+
+void AudioManager::SettlePendingClips() {
+    if (pendingSounds && pendingSounds->valid()) {
+        pendingSounds->wait();
+        TakePendingClips();
+    }
 }
 
 void AudioManager::TakePendingClips() {
-    if (!pendingClips) {
-        return;
-    }
-    const std::function<void(AudioManager&)> fill = std::move(pendingClips);
-    pendingClips = nullptr;
-    fill(*this);
+    const PendingSounds sounds = std::move(pendingSounds);
+    pendingSounds = nullptr;
+    AssignClips(*this, sounds->get());
     GiveMusicClip();
+    if (std::exchange(musicWanted, false)) {
+        PlayMusic();
+        if (std::exchange(musicHeld, false)) {
+            PauseMusic();
+        }
+    }
 }
 
 void AudioManager::GiveMusicClip() {
@@ -66,7 +103,11 @@ bool AudioManager::MusicOptionOn() const {
 }
 
 void AudioManager::PlayMusic() {
-    TakePendingClips();
+    if (!TakePendingClipsIfDone(true)) {
+        musicWanted = MusicOptionOn();
+        musicHeld = false;
+        return;
+    }
     engine::AudioSource* source = musicSource.Get();
     if (!source || !MusicOptionOn()) {
         return;
@@ -81,6 +122,7 @@ void AudioManager::PlayMusic() {
 }
 
 void AudioManager::StopMusic() {
+    musicWanted = false;
     engine::AudioSource* source = musicSource.Get();
     if (!source || !source->isPlaying()) {
         return;
@@ -95,12 +137,14 @@ void AudioManager::StopMusic() {
 }
 
 void AudioManager::PauseMusic() {
+    musicHeld = musicWanted;
     if (engine::AudioSource* source = musicSource.Get()) {
         source->Pause();
     }
 }
 
 void AudioManager::ResumeMusic() {
+    musicHeld = false;
     engine::AudioSource* source = musicSource.Get();
     if (source && MusicOptionOn()) {
         source->UnPause();
@@ -136,7 +180,11 @@ void AudioManager::RestoreMusicVolume() {
 }
 
 void AudioManager::PlayAudio(AudioSourceType type, float delay) {
-    TakePendingClips();
+    // Before the clips are done there is nothing to play (a tap during the splash): skipped,
+    // not queued, so no effect sounds late.
+    if (!TakePendingClipsIfDone(true)) {
+        return;
+    }
     const OptionManager* options = OptionManager::Instance();
     if (!options || !options->EnableAudio()) {
         return;

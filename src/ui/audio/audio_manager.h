@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "assets/sounds/sound_set.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -20,7 +22,7 @@
 
 class AudioManager : public engine::Component, public engine::SingleInstance<AudioManager> {
 public:
-    AudioManager() : engine::Component(false) {}
+    AudioManager() = default;
 
     // Clips assigned by the scene.
     engine::AudioClip music;
@@ -33,9 +35,17 @@ public:
     engine::AudioClip clear;
     engine::AudioClip fireworks;
 
-    // Clips still being made elsewhere: `fill` sets the clip fields, run once on the first
-    // play (waiting for them then, if they are not ready yet).
-    void SetPendingClips(std::function<void(AudioManager&)> fill);
+    // Clips still being made elsewhere; the slot may stay empty until the maker starts. They
+    // are taken on the first frame (or play) that finds them done, never waited for: music
+    // asked for meanwhile starts then, from its start; effects asked for meanwhile are
+    // skipped. A future that runs on first use (no thread could start) is made by the first
+    // play, as it always was there.
+    using PendingSounds = std::shared_ptr<const std::shared_future<sounds::SoundSet>>;
+    void SetPendingClips(PendingSounds sounds);
+    bool HasPendingClips() const { return pendingSounds != nullptr; }
+    // Waits for clips already being made and takes them. Only between frames of a scripted
+    // run, so that a script reads the same on a fast and a slow machine.
+    void SettlePendingClips();
 
     // Takes the outputs of the active AudioOutputSource children, in child order.
     void Initialize();
@@ -62,14 +72,23 @@ public:
     // The automation "audio" fragment: music state and volume, effects started recently.
     static nlohmann::ordered_json AutomationState();
 
+protected:
+    void Update() override;
+
 private:
     engine::AudioSource* GetEmptySource() const;
     engine::AudioClip GetAudioClip(AudioSourceType type) const;
     bool MusicOptionOn() const;
+    // True when no clips are pending any more; `onUse`: a play asks, and may make deferred
+    // clips on the spot.
+    bool TakePendingClipsIfDone(bool onUse);
     void TakePendingClips();
     void GiveMusicClip();
 
     engine::Ref<engine::AudioSource> musicSource;
     std::vector<engine::Ref<engine::AudioSource>> audioSources;
-    std::function<void(AudioManager&)> pendingClips;
+    PendingSounds pendingSounds;
+    // Asked for while the clips were pending; `musicHeld`: paused meanwhile.
+    bool musicWanted = false;
+    bool musicHeld = false;
 };

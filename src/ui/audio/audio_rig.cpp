@@ -1,7 +1,9 @@
 // The audio manager's object and outputs.
 #include "ui/audio/audio_rig.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio.h"
 #include "ui/audio/audio_output_source.h"
@@ -37,6 +39,7 @@ AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::Sound
 AudioManager* CreateAudioManager(engine::GameObject* parent,
                                  std::shared_future<sounds::SoundSet> sounds) {
     AudioManager* manager = CreateAudioManager(parent, sounds::SoundSet{});
-    manager->SetPendingClips([sounds](AudioManager& m) { AssignClips(m, sounds.get()); });
+    manager->SetPendingClips(
+        std::make_shared<const std::shared_future<sounds::SoundSet>>(std::move(sounds)));
     return manager;
 }

@@ -16,6 +16,6 @@ void AssignClips(AudioManager& manager, const sounds::SoundSet& sounds);
 
 // Creates "AudioManager" under `parent` (a root when null) with its outputs.
 AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::SoundSet& sounds);
-// The same with clips still being made: the manager takes them on its first play.
+// The same with clips still being made: the manager takes them once they are done.
 AudioManager* CreateAudioManager(engine::GameObject* parent,
                                  std::shared_future<sounds::SoundSet> sounds);
