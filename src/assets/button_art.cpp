@@ -13,6 +13,12 @@ namespace {
 constexpr engine::Rgba kWhite{1, 1, 1, 1};
 constexpr engine::Vec2 kUnit{1, 1};
 constexpr float kPi = std::numbers::pi_v<float>;
+// The unit box is drawn at most this many canvas units on a side, and a canvas unit is a pixel
+// on the 1080 x 1920 reference screen: curves are tessellated for that size.
+constexpr float kFaceSide = 200;         // round faces (the clear button), switch parts
+constexpr float kIconSide = 0.7f * 200;  // icons on those faces
+constexpr float kPillHeight = 175;       // the start button
+constexpr float kPanelHeight = 1920;     // a window may reach the screen's height
 
 engine::Vec2 Polar(engine::Vec2 c, float r, float a) {
     return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
@@ -20,7 +26,8 @@ engine::Vec2 Polar(engine::Vec2 c, float r, float a) {
 
 // A band along a circular arc from `a0` to `a1` (radians, counter-clockwise), as one polygon.
 std::vector<engine::Vec2> ArcBand(engine::Vec2 c, float r, float thickness, float a0, float a1,
-                                  int segments) {
+                                  float pixelsPerUnit) {
+    const int segments = engine::ArcSegments((r + thickness / 2) * pixelsPerUnit, a1 - a0);
     std::vector<engine::Vec2> pts;
     const float ro = r + thickness / 2;
     const float ri = r - thickness / 2;
@@ -36,41 +43,43 @@ std::vector<engine::Vec2> ArcBand(engine::Vec2 c, float r, float thickness, floa
 // A stroke with round caps.
 void RoundLine(engine::SpriteBuilder& b, engine::Vec2 a, engine::Vec2 z, float thickness) {
     b.AddLine(a, z, thickness, kWhite);
-    b.AddCircle(a, thickness / 2, kWhite, 20);
-    b.AddCircle(z, thickness / 2, kWhite, 20);
+    b.AddCircle(a, thickness / 2, kWhite);
+    b.AddCircle(z, thickness / 2, kWhite);
 }
 
 }  // namespace
 
 engine::SpritePtr Disc() {
-    return engine::SpriteBuilder().AddCircle({0, 0}, 0.5f, kWhite, 64).Build("ButtonDisc", kUnit);
+    return engine::SpriteBuilder(kFaceSide)
+        .AddCircle({0, 0}, 0.5f, kWhite)
+        .Build("ButtonDisc", kUnit);
 }
 
 engine::SpritePtr Pill(float aspect) {
     const float a = aspect > 0.1f ? aspect : 1;
     // Drawn in a 1 x 1 box squeezed to `aspect`: the image's rectangle restores the width.
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kPillHeight);
     b.AddRoundedRect({0, 0}, {a, 1}, 0.5f, kWhite);
     return b.Build("ButtonPill", {a, 1});
 }
 
 engine::SpritePtr Panel(float aspect) {
     const float a = aspect > 0.1f ? aspect : 1;
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kPanelHeight);
     b.AddRoundedRect({0, 0}, {a, 1}, 0.08f, kWhite);
     return b.Build("WindowPanel", {a, 1});
 }
 
 engine::SpritePtr SwitchTrack() {
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kFaceSide / 2);
     b.AddRoundedRect({0, 0}, {2, 1}, 0.5f, kWhite);
     return b.Build("SwitchTrack", {2, 1});
 }
 
 engine::SpritePtr SwitchKnob() {
-    engine::SpriteBuilder b;
-    b.AddCircle({0, 0}, 0.5f, engine::Rgba{0.82f, 0.83f, 0.86f, 1}, 64);
-    b.AddCircle({0, 0}, 0.44f, kWhite, 64);
+    engine::SpriteBuilder b(kFaceSide);
+    b.AddCircle({0, 0}, 0.5f, engine::Rgba{0.82f, 0.83f, 0.86f, 1});
+    b.AddCircle({0, 0}, 0.44f, kWhite);
     return b.Build("SwitchKnob", kUnit);
 }
 
@@ -92,7 +101,7 @@ engine::SpritePtr Gear() {
             inner.push_back(Polar({0, 0}, 0.15f, angles[i]));
         }
     }
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     b.AddRing(outer, inner, kWhite);
     return b.Build("GearIcon", kUnit);
 }
@@ -101,7 +110,7 @@ engine::SpritePtr Share() {
     const engine::Vec2 top{0.22f, 0.27f};
     const engine::Vec2 left{-0.24f, 0};
     const engine::Vec2 bottom{0.22f, -0.27f};
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     b.AddLine(left, top, 0.07f, kWhite);
     b.AddLine(left, bottom, 0.07f, kWhite);
     b.AddCircle(top, 0.13f, kWhite);
@@ -111,8 +120,8 @@ engine::SpritePtr Share() {
 }
 
 engine::SpritePtr Bulb() {
-    engine::SpriteBuilder b;
-    b.AddCircle({0, 0.08f}, 0.25f, kWhite, 48);
+    engine::SpriteBuilder b(kIconSide);
+    b.AddCircle({0, 0.08f}, 0.25f, kWhite);
     // The neck narrows into the screw base.
     const engine::Vec2 neck[] = {
         {-0.16f, -0.06f}, {0.16f, -0.06f}, {0.11f, -0.2f}, {-0.11f, -0.2f}};
@@ -127,7 +136,7 @@ engine::SpritePtr Bulb() {
 }
 
 engine::SpritePtr ArrowRight() {
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     RoundLine(b, {-0.3f, 0}, {0.22f, 0}, 0.1f);
     RoundLine(b, {0.28f, 0}, {0.05f, 0.23f}, 0.1f);
     RoundLine(b, {0.28f, 0}, {0.05f, -0.23f}, 0.1f);
@@ -136,7 +145,7 @@ engine::SpritePtr ArrowRight() {
 
 engine::SpritePtr Chevron(bool right) {
     const float s = right ? 1.0f : -1.0f;
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     RoundLine(b, {s * 0.12f, 0}, {s * -0.1f, 0.24f}, 0.11f);
     RoundLine(b, {s * 0.12f, 0}, {s * -0.1f, -0.24f}, 0.11f);
     return b.Build(right ? "ChevronRight" : "ChevronLeft", kUnit);
@@ -144,20 +153,20 @@ engine::SpritePtr Chevron(bool right) {
 
 engine::SpritePtr Play() {
     const engine::Vec2 tri[] = {{-0.2f, -0.28f}, {0.3f, 0}, {-0.2f, 0.28f}};
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     b.AddPolygon(tri, kWhite);
     return b.Build("PlayIcon", kUnit);
 }
 
 engine::SpritePtr Check() {
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     RoundLine(b, {-0.26f, 0.02f}, {-0.08f, -0.18f}, 0.1f);
     RoundLine(b, {-0.08f, -0.18f}, {0.28f, 0.2f}, 0.1f);
     return b.Build("CheckIcon", kUnit);
 }
 
 engine::SpritePtr Cross() {
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(kIconSide);
     RoundLine(b, {-0.2f, -0.2f}, {0.2f, 0.2f}, 0.1f);
     RoundLine(b, {-0.2f, 0.2f}, {0.2f, -0.2f}, 0.1f);
     return b.Build("CrossIcon", kUnit);
@@ -168,11 +177,11 @@ engine::SpritePtr SpinnerArc() {
     constexpr float kThickness = 0.12f;
     const float a0 = 0.5f * kPi;
     const float a1 = a0 + 1.5f * kPi;
-    const std::vector<engine::Vec2> band = ArcBand({0, 0}, kRadius, kThickness, a0, a1, 48);
-    engine::SpriteBuilder b;
+    const std::vector<engine::Vec2> band = ArcBand({0, 0}, kRadius, kThickness, a0, a1, kFaceSide);
+    engine::SpriteBuilder b(kFaceSide);
     b.AddPolygon(band, kWhite);
-    b.AddCircle(Polar({0, 0}, kRadius, a0), kThickness / 2, kWhite, 20);
-    b.AddCircle(Polar({0, 0}, kRadius, a1), kThickness / 2, kWhite, 20);
+    b.AddCircle(Polar({0, 0}, kRadius, a0), kThickness / 2, kWhite);
+    b.AddCircle(Polar({0, 0}, kRadius, a1), kThickness / 2, kWhite);
     return b.Build("SpinnerArc", kUnit);
 }
 

@@ -22,11 +22,11 @@ constexpr Part kParts[] = {
 
 }  // namespace
 
-engine::SpritePtr MakeFingerSprite() {
+engine::SpritePtr MakeFingerSprite(float pixelsPerUnit) {
     constexpr engine::Rgba kInk = engine::Rgba::Hex(0x2B2D42);
     constexpr engine::Rgba kSkin = engine::Rgba::Hex(0xFFFFFF);
     constexpr float kEdge = 0.035f;
-    engine::SpriteBuilder b;
+    engine::SpriteBuilder b(pixelsPerUnit);
     for (const Part& p : kParts) {
         b.AddRoundedRect(p.centre, {p.size.x + 2 * kEdge, p.size.y + 2 * kEdge}, p.radius + kEdge,
                          kInk);

@@ -4,4 +4,5 @@
 
 #include "engine/sprite.h"
 
-engine::SpritePtr MakeFingerSprite();
+// `pixelsPerUnit`: the most screen pixels a world unit covers where the finger shows.
+engine::SpritePtr MakeFingerSprite(float pixelsPerUnit);

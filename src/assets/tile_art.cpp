@@ -15,6 +15,8 @@ using engine::Vec2;
 
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Vec2 kIconBox{0.5f, 0.5f};
+// Tile rings are part of the cells the board draws; their mesh stays as it was drawn.
+constexpr int kIconSegments = 48;
 
 void AddFlag(SpriteBuilder& b, Vec2 at, float scale) {
     const float pole = 0.05f * scale;
@@ -28,7 +30,8 @@ void AddFlag(SpriteBuilder& b, Vec2 at, float scale) {
 
 engine::SpritePtr MakeBegin() {
     SpriteBuilder b;
-    b.AddCircleRing({0, 0}, 0.21f, 0.06f, kWhite).AddCircle({0, 0}, 0.09f, kWhite);
+    b.AddCircleRing({0, 0}, 0.21f, 0.06f, kWhite, kIconSegments)
+        .AddCircle({0, 0}, 0.09f, kWhite, kIconSegments);
     return b.Build("TileIcon_Begin", kIconBox);
 }
 
@@ -40,7 +43,7 @@ engine::SpritePtr MakeEnd() {
 
 engine::SpritePtr MakeDuet() {
     SpriteBuilder b;
-    b.AddCircleRing({0, 0}, 0.23f, 0.05f, kWhite);
+    b.AddCircleRing({0, 0}, 0.23f, 0.05f, kWhite, kIconSegments);
     AddFlag(b, {0.02f, 0}, 0.62f);
     return b.Build("TileIcon_Duet", kIconBox);
 }

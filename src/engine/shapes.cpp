@@ -14,7 +14,6 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kEpsilon = 1e-6f;
 // Corners flatter than this share one fringe vertex; sharper ones get one per edge and a wedge.
 constexpr float kSmoothCornerCos = 0.94f;
-constexpr int kCornerSteps = 8;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -150,7 +149,34 @@ SpritePtr Finish(std::string name, const SpriteBuilder& builder, Vec2 size) {
     return builder.Build(std::move(name), size);
 }
 
+int CornerSteps(float radiusPixels) {
+    return radiusPixels > 0 ? ArcSegments(radiusPixels, kPi / 2) : 0;
+}
+
 }  // namespace
+
+int ArcSegments(float radiusPixels, float sweep) {
+    const float turn = std::clamp(std::fabs(sweep) / (2 * kPi), 0.0f, 1.0f);
+    // A chord over angle a strays r (1 - cos(a / 2)) from the arc at its middle.
+    float whole = kMaxCircleSegments;
+    if (radiusPixels > kCurveTolerancePixels) {
+        const float widest = 2 * std::acos(1 - kCurveTolerancePixels / radiusPixels);
+        whole = 2 * kPi / widest;
+    } else {
+        whole = kMinCircleSegments;
+    }
+    whole = std::clamp(whole, static_cast<float>(kMinCircleSegments),
+                       static_cast<float>(kMaxCircleSegments));
+    return std::max(1, static_cast<int>(std::ceil(whole * turn - 1e-3f)));
+}
+
+int CircleSegments(float radiusPixels) {
+    return ArcSegments(radiusPixels, 2 * kPi);
+}
+
+int SpriteBuilder::SegmentsFor(float radius) const {
+    return CircleSegments(radius * pixelsPerUnit);
+}
 
 uint32_t SpriteBuilder::AddVertex(Vec2 pos, Rgba colour, Vec2 feather) {
     vertices.push_back({pos, colour, feather, {}});
@@ -245,7 +271,8 @@ SpriteBuilder& SpriteBuilder::AddRing(std::span<const Vec2> outer, std::span<con
 }
 
 SpriteBuilder& SpriteBuilder::AddCircle(Vec2 centre, float radius, Rgba colour, int segments) {
-    const std::vector<Vec2> pts = CircleContour(centre, radius, segments);
+    const int n = segments == kBySize ? SegmentsFor(radius) : segments;
+    const std::vector<Vec2> pts = CircleContour(centre, radius, n);
     return AddPolygon(pts, colour);
 }
 
@@ -254,13 +281,16 @@ SpriteBuilder& SpriteBuilder::AddCircleRing(Vec2 centre, float radius, float thi
     if (thickness >= radius) {
         return AddCircle(centre, radius, colour, segments);
     }
-    const std::vector<Vec2> o = CircleContour(centre, radius, segments);
-    const std::vector<Vec2> i = CircleContour(centre, radius - thickness, segments);
+    const int n = segments == kBySize ? SegmentsFor(radius) : segments;
+    const std::vector<Vec2> o = CircleContour(centre, radius, n);
+    const std::vector<Vec2> i = CircleContour(centre, radius - thickness, n);
     return AddRing(o, i, colour);
 }
 
 SpriteBuilder& SpriteBuilder::AddRoundedRect(Vec2 centre, Vec2 size, float radius, Rgba colour) {
-    const std::vector<Vec2> pts = RoundedRectContour(centre, size, radius);
+    const float drawn = std::min({radius, size.x / 2, size.y / 2});
+    const std::vector<Vec2> pts =
+        RoundedRectContour(centre, size, radius, CornerSteps(drawn * pixelsPerUnit));
     return AddPolygon(pts, colour);
 }
 
@@ -309,8 +339,8 @@ std::vector<Vec2> CircleContour(Vec2 centre, float radius, int segments) {
     return out;
 }
 
-std::vector<Vec2> RoundedRectContour(Vec2 centre, Vec2 size, float radius) {
-    return RoundedRectPoints(centre, size, radius, radius > 0 ? kCornerSteps : 0);
+std::vector<Vec2> RoundedRectContour(Vec2 centre, Vec2 size, float radius, int cornerSteps) {
+    return RoundedRectPoints(centre, size, radius, radius > 0 ? std::max(cornerSteps, 1) : 0);
 }
 
 SpritePtr MakePolygonSprite(std::string name, std::span<const Vec2> contour, Rgba colour,
@@ -366,7 +396,7 @@ SpritePtr MakeRoundedRectOutline(std::string name, float width, float height, fl
     }
     // Both contours get the same number of points so that point i faces point i; an inner
     // corner of radius zero repeats its point.
-    const int steps = radius > 0 ? kCornerSteps : 0;
+    const int steps = CornerSteps(radius);
     const std::vector<Vec2> outer = RoundedRectPoints({}, {width, height}, radius, steps);
     const std::vector<Vec2> inner =
         RoundedRectPoints({}, {width - 2 * thickness, height - 2 * thickness},

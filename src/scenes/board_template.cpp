@@ -3,6 +3,7 @@
 
 #include "assets/finger_art.h"
 #include "core/board/board_base.h"
+#include "core/level/play_screen.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "flow/puzzle_links.h"
@@ -14,7 +15,9 @@ namespace scenes {
 std::shared_ptr<const BoardArt> MakeBoardArt() {
     auto art = std::make_shared<BoardArt>();
     art->tile = MakeTileArt();
-    art->finger = MakeFingerSprite();
+    // The camera's closest view on the 1920-pixel-high reference screen.
+    constexpr float kFingerPixelsPerUnit = 1920 / (2 * play_screen::kCameraMinSize);
+    art->finger = MakeFingerSprite(kFingerPixelsPerUnit);
     return art;
 }
 

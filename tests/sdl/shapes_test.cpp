@@ -50,13 +50,13 @@ std::vector<AreaCase> AreaCases() {
         {"diamond", engine::MakeDiamond("d", 2, 1, {}), 1.0f},
         {"concave L", engine::MakePolygonSprite("l", l, {}, {2, 2}), 3.0f},
         {"clockwise L", engine::MakePolygonSprite("l", clockwise, {}, {2, 2}), 3.0f},
-        {"circle", engine::MakeCircle("c", 2, {}), circle},
-        {"ring", engine::MakeRing("r", 2, 0.5f, {}), circle * (1 - 0.25f)},
+        {"circle", engine::MakeCircle("c", 2, {}, 48), circle},
+        {"ring", engine::MakeRing("r", 2, 0.5f, {}, 48), circle * (1 - 0.25f)},
         {"diamond outline", engine::MakeDiamondOutline("o", 2, 2, 0.1f, {}),
          2.0f * (1 - std::pow(1 - 0.1f * std::sqrt(2.0f), 2.0f))},
         {"square rounded rect", engine::MakeRoundedRect("q", 2, 1, 0, {}), 2.0f},
-        {"rounded rect", engine::MakeRoundedRect("q", 2, 2, 0.5f, {}),
-         4 - (1 - pi / 4) * 0.25f * 4},
+        {"rounded rect", engine::MakeRoundedRect("q", 200, 200, 50, {}),
+         40000 - (1 - pi / 4) * 2500 * 4},
         {"rect outline", engine::MakeRoundedRectOutline("q", 2, 2, 0, 0.25f, {}), 4 - 1.5f * 1.5f},
     };
 }
@@ -65,6 +65,52 @@ TEST(Shapes, FilledAreaMatchesTheShape) {
     for (const AreaCase& c : AreaCases()) {
         ASSERT_NE(c.sprite, nullptr) << c.label;
         EXPECT_NEAR(FilledArea(*c.sprite), c.area, c.area * 0.01f) << c.label;
+    }
+}
+
+// Sagitta of one chord of an n-gon inscribed in a circle of radius r.
+float Sagitta(float r, int n) {
+    return r * (1 - std::cos(3.14159265f / static_cast<float>(n)));
+}
+
+TEST(Shapes, CircleSegmentsAreTheFewestWithinTheToleranceAndBounded) {
+    int previous = 0;
+    for (float r : {0.0f, 0.2f, 1.0f, 4.0f, 10.0f, 25.0f, 60.0f, 100.0f, 150.0f, 300.0f, 5000.0f}) {
+        const int n = engine::CircleSegments(r);
+        EXPECT_GE(n, previous) << r;
+        EXPECT_GE(n, engine::kMinCircleSegments) << r;
+        EXPECT_LE(n, engine::kMaxCircleSegments) << r;
+        if (n < engine::kMaxCircleSegments) {
+            EXPECT_LE(Sagitta(r, n), engine::kCurveTolerancePixels + 1e-4f) << r;
+        }
+        if (n > engine::kMinCircleSegments) {
+            EXPECT_GT(Sagitta(r, n - 1), engine::kCurveTolerancePixels) << r;
+        }
+        previous = n;
+    }
+    EXPECT_EQ(engine::CircleSegments(5000), engine::kMaxCircleSegments);
+    EXPECT_EQ(engine::CircleSegments(0.2f), engine::kMinCircleSegments);
+    // An arc takes its share of the circle's segments, never none.
+    EXPECT_EQ(engine::ArcSegments(100, 3.14159265f / 2), (engine::CircleSegments(100) + 3) / 4);
+    EXPECT_EQ(engine::ArcSegments(100, 0), 1);
+}
+
+TEST(Shapes, DiscOutlineStaysWithinTheToleranceOfTheCircle) {
+    for (float r : {3.0f, 20.0f, 75.0f, 200.0f}) {
+        const SpritePtr s = engine::MakeCircle("disc", 2 * r, {1, 1, 1, 1});
+        std::vector<Vec2> rim;
+        for (const auto& v : s->vertices) {
+            if (v.color.a > 0) {
+                rim.push_back(v.pos);
+            }
+        }
+        ASSERT_GE(rim.size(), 3u) << r;
+        for (size_t i = 0; i < rim.size(); ++i) {
+            const Vec2 a = rim[i], b = rim[(i + 1) % rim.size()];
+            EXPECT_NEAR(a.Length(), r, 1e-3f * r) << r;
+            const Vec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            EXPECT_LE(r - mid.Length(), engine::kCurveTolerancePixels + 1e-3f) << r;
+        }
     }
 }
 
