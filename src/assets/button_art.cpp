@@ -40,11 +40,8 @@ std::vector<engine::Vec2> ArcBand(engine::Vec2 c, float r, float thickness, floa
     return pts;
 }
 
-// A stroke with round caps.
 void RoundLine(engine::SpriteBuilder& b, engine::Vec2 a, engine::Vec2 z, float thickness) {
-    b.AddLine(a, z, thickness, kWhite);
-    b.AddCircle(a, thickness / 2, kWhite);
-    b.AddCircle(z, thickness / 2, kWhite);
+    b.AddRoundLine(a, z, thickness, kWhite);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/debug.h"
 
@@ -298,6 +299,24 @@ SpriteBuilder& SpriteBuilder::AddLine(Vec2 a, Vec2 b, float thickness, Rgba colo
     const Vec2 dir = Normalized(b - a);
     const Vec2 side = Vec2{-dir.y, dir.x} * (thickness / 2);
     const Vec2 pts[4] = {a - side, b - side, b + side, a + side};
+    return AddPolygon(pts, colour);
+}
+
+SpriteBuilder& SpriteBuilder::AddRoundLine(Vec2 a, Vec2 b, float thickness, Rgba colour) {
+    const float r = thickness / 2;
+    const Vec2 d = b - a;
+    const float heading = d.Length() > kEpsilon ? std::atan2(d.y, d.x) : 0;
+    const int steps = ArcSegments(r * pixelsPerUnit, kPi);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(2 * (steps + 1)));
+    // Half a circle around b, then half a circle around a, counter-clockwise.
+    for (const auto& [end, from] :
+         {std::pair{b, heading - kPi / 2}, std::pair{a, heading + kPi / 2}}) {
+        for (int s = 0; s <= steps; ++s) {
+            const float t = from + kPi * static_cast<float>(s) / static_cast<float>(steps);
+            pts.push_back(end + Vec2{std::cos(t), std::sin(t)} * r);
+        }
+    }
     return AddPolygon(pts, colour);
 }
 

@@ -46,6 +46,8 @@ public:
     SpriteBuilder& AddRoundedRect(Vec2 centre, Vec2 size, float radius, Rgba colour);
     // A straight stroke from a to b with square ends.
     SpriteBuilder& AddLine(Vec2 a, Vec2 b, float thickness, Rgba colour);
+    // A straight stroke from a to b with round ends, as one outline.
+    SpriteBuilder& AddRoundLine(Vec2 a, Vec2 b, float thickness, Rgba colour);
 
     bool Empty() const { return vertices.empty(); }
     // The sprite with the given bounds size (centred on the pivot).

@@ -57,6 +57,9 @@ std::vector<AreaCase> AreaCases() {
         {"square rounded rect", engine::MakeRoundedRect("q", 2, 1, 0, {}), 2.0f},
         {"rounded rect", engine::MakeRoundedRect("q", 200, 200, 50, {}),
          40000 - (1 - pi / 4) * 2500 * 4},
+        {"round-ended stroke",
+         engine::SpriteBuilder(100).AddRoundLine({-1, 0.5f}, {1, -0.5f}, 1, {}).Build("s"),
+         std::sqrt(5.0f) + pi / 4},
         {"rect outline", engine::MakeRoundedRectOutline("q", 2, 2, 0, 0.25f, {}), 4 - 1.5f * 1.5f},
     };
 }
