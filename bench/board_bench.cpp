@@ -1,8 +1,9 @@
 // Board timings: CreateTiles of a 40-tile level on the full 20 000-cell grid and on a trimmed
 // one, one drag frame of a carried five-tile group, and one drop of that group on the trimmed
-// grid. Goals: the full-grid build at most a quarter of an older build's figure measured on
-// the same machine in the same run (bench/compare --landed-board-bench), a drag frame under
-// 0.1 ms, a drop under 0.5 ms.
+// grid, and the splash's making of cells ahead. Goals: the full-grid build at most a quarter
+// of an older build's figure measured on the same machine in the same run (bench/compare
+// --landed-board-bench), a drag frame under 0.1 ms, a drop under 0.5 ms, the cells made ahead
+// within a few milliseconds (one splash frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -30,7 +31,7 @@ namespace {
 
 class Scene {
 public:
-    Scene() {
+    explicit Scene(bool prepare = true) {
         engine::Debug::SetEcho(false);
         engine::PlayerPrefs::Open(dir.Path() / "data");
         engine.backend = &backend;
@@ -41,7 +42,9 @@ public:
         };
         const HeadlessPlayScreen screen = BuildHeadlessPlayScreen(engine, setup);
         grid = screen.grid;
-        grid->PrepareUsualView();  // as the splash does while it waits
+        if (prepare) {
+            grid->PrepareUsualView();  // as the splash does while it waits
+        }
         play = screen.play;
         art = screen.art;
     }
@@ -101,7 +104,10 @@ LevelData FiveTileGroup() {
 }
 
 // The first level of a run meets the full grid: the cell look-ups walk all 20 000 cells and
-// the framing trims them. One build per fresh scene.
+// the framing trims them. One build per fresh scene. The scene's set-up makes ahead what the
+// splash makes while it waits (the cells of the widest level's framing around the default
+// centre), outside the timing as on the splash; the build switches on and places the cells it
+// keeps and makes any beyond them.
 void BM_CreateTiles40_FullGrid(benchmark::State& state) {
     const LevelData level = FortyTiles();
     for (auto _ : state) {
@@ -116,6 +122,20 @@ void BM_CreateTiles40_FullGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateTiles40_FullGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the splash's first waiting frame spends making the cells ahead.
+void BM_PrepareUsualView(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>(/*prepare=*/false);
+        state.ResumeTiming();
+        scene->grid->PrepareUsualView();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrepareUsualView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Later builds on the grid as the previous level left it trimmed: the board's own work.
 void BM_CreateTiles40_TrimmedGrid(benchmark::State& state) {

@@ -25,6 +25,9 @@ namespace {
 // Cells further than this outside the view are trimmed, in world units on every side.
 constexpr float kTrimMargin = 5.0f;
 
+// The camera size of the widest levels (a board of ten columns).
+constexpr float kUsualLargestCameraSize = 13.0f;
+
 std::string CellName(int32_t x, int32_t y) {
     std::string name = "Grid_";
     name += std::to_string(x);
@@ -158,7 +161,13 @@ VirtualGrid* GridController::MakeCell(uint32_t index) {
 }
 
 void GridController::PrepareUsualView() {
-    const ScreenView view = ViewOf(LevelFrame{}, kScreenShapes[0].aspect);
+    // Around the default centre, as wide as the largest framing a level gets at the reference
+    // shape: the first level's framing then meets made cells, whatever its size.
+    const LevelFrame usual;
+    ScreenView view = ViewOf(usual, kScreenShapes[0].aspect);
+    const float widen = kUsualLargestCameraSize / usual.CameraSize();
+    view.halfWidth *= widen;
+    view.halfHeight *= widen;
     const float minX = view.center.x - view.halfWidth - kTrimMargin;
     const float maxX = view.center.x + view.halfWidth + kTrimMargin;
     const float minY = view.center.y - view.halfHeight - kTrimMargin;

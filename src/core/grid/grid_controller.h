@@ -66,9 +66,9 @@ public:
     // Lays out the grid's coordinates with no cell made yet (dropping any made before), and
     // switches the grid's object off.
     void InitVirtualGrids();
-    // Makes ahead, switched off, the cells a framing of the default level frame at the
-    // reference shape would keep: most levels are framed near it, so the splash makes them
-    // while it waits and the first level's build finds them made.
+    // Makes ahead, switched off, the cells a framing as wide as the widest level's, around the
+    // default level frame's centre at the reference shape, would keep: levels are framed near
+    // it, so the splash makes them while it waits and the first level's build finds them made.
     void PrepareUsualView();
     // Brings every cell back, in coordinate order: the cells on show are reset now, the others
     // when they are first handed out.
