@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((command == "frames" || command == "wait") && count.size() > 2) {
         return 0;
     }
+    // `live` sleeps out real seconds (up to 10,000); its number is read as `wait` reads its own.
+    if (command == "live") {
+        return 0;
+    }
     bool quit = false;
     const auto answer = driven.driver.Execute(line, quit);
     answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
