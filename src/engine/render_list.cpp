@@ -74,6 +74,37 @@ private:
     uint64_t hash = 0xcbf29ce484222325ULL;
 };
 
+// Whether a flat face or sprite lands wholly off the screen (a panel parked below it until it
+// slides in, say). Text is left alone: its lines may spill past its rect.
+bool OffScreen(const UIDrawItem& item, float screenWidth, float screenHeight) {
+    const Rect& r = item.local;
+    Vec2 half{r.width * 0.5f, r.height * 0.5f};
+    if (item.kind == UIDrawKind::Sprite) {
+        const Sprite& sprite = *item.sprite;
+        if (sprite.size.x <= 0 || sprite.size.y <= 0) {
+            return true;  // draws nothing
+        }
+        // The mesh may reach past its bounds; scaled into the rect as the drawer scales it.
+        const Vec2 reach =
+            sprite.reach.x > 0 || sprite.reach.y > 0 ? sprite.reach : sprite.size * 0.5f;
+        float kx = r.width / sprite.size.x, ky = r.height / sprite.size.y;
+        if (item.preserveAspect) {
+            kx = ky = std::min(kx, ky);
+        }
+        half = {reach.x * kx, reach.y * ky};
+    } else if (item.kind != UIDrawKind::Rect) {
+        return false;
+    }
+    const Affine& m = item.toScreen;
+    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+    const Vec3 c = m.Apply({cx, cy, 0});
+    const float ex = std::fabs(m.a) * half.x + std::fabs(m.c) * half.y;
+    const float ey = std::fabs(m.b) * half.x + std::fabs(m.d) * half.y;
+    constexpr float kFringe = 4;  // anti-aliased edges reach a pixel or so out
+    return c.x + ex < -kFringe || c.x - ex > screenWidth + kFringe || c.y + ey < -kFringe ||
+           c.y - ey > screenHeight + kFringe;
+}
+
 }  // namespace
 
 void RenderList::Clear() {
@@ -101,7 +132,10 @@ void RenderList::Build(Engine& engine) {
     }
     SortWorld();
 
-    WalkUI(engine, [this](Canvas& canvas, const GameObject& obj, const UILayout& layout) {
+    const auto screenW = static_cast<float>(engine.screenWidth);
+    const auto screenH = static_cast<float>(engine.screenHeight);
+    WalkUI(engine, [this, screenW, screenH](Canvas& canvas, const GameObject& obj,
+                                            const UILayout& layout) {
         const float s = canvas.scaleFactor();
         const Affine toScreen = Affine{s, 0, 0, s, 0, 0, 0} * layout.toCanvas;
         if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0) {
@@ -131,6 +165,9 @@ void RenderList::Build(Engine& engine) {
                 item.kind = UIDrawKind::Text;
                 item.text = text;
             } else {
+                continue;
+            }
+            if (OffScreen(item, screenW, screenH)) {
                 continue;
             }
             ui.push_back(item);

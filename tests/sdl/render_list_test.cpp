@@ -185,6 +185,38 @@ TEST_F(RenderListTest, SignatureStaysWhenNothingVisibleChanges) {
     }
 }
 
+// A panel parked off the screen until it slides in costs its triangles every frame unless
+// it is left out; one that still overlaps the edge must stay.
+TEST_F(RenderListTest, LeavesOutUIWhollyOffTheScreen) {
+    GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
+    canvas->AddComponent<engine::Canvas>();
+    // 540 x 960 pixels show 1080 x 1920 canvas units; a 200-unit panel is 100 pixels wide.
+    const struct {
+        const char* where;
+        engine::Vec2 at;
+        bool drawn;
+    } table[] = {
+        {"in the middle", {0, 0}, true},          {"across the right edge", {590, 0}, true},
+        {"past the right edge", {660, 0}, false}, {"past the left edge", {-660, 0}, false},
+        {"below the screen", {0, -1080}, false},  {"above the screen", {0, 1080}, false},
+    };
+    for (const bool sprite : {false, true}) {
+        for (const auto& row : table) {
+            GameObject* panel = GameObject::CreateUI("Panel", canvas);
+            panel->rectTransform()->sizeDelta = {200, 200};
+            panel->rectTransform()->SetAnchoredPosition(row.at);
+            auto* image = panel->AddComponent<engine::Image>();
+            if (sprite) {
+                image->sprite = engine::MakeCircle("disc", 1, {});
+            }
+            list.Build(engine);
+            EXPECT_EQ(list.UI().size(), row.drawn ? 1u : 0u)
+                << (sprite ? "sprite " : "face ") << row.where;
+            panel->SetActive(false);
+        }
+    }
+}
+
 TEST_F(RenderListTest, ComposesWorldMatricesDownTheTree) {
     GameObject* parent = GameObject::Create("parent");
     parent->transform().SetLocalPosition({10, 0, 0});
