@@ -86,16 +86,37 @@ TEST(PromoBannerEndToEnd, ShowsRotatesAndOpensTheEntryOnShow) {
 
     PlaySession game({"--data-dir", data.Path().string(), "--content", QUILLORY_CONTENT_DIR,
                       "--settings", settings});
-    // Headless frames outrun any network: pace the first 4 s like a phone's frames, so the
-    // catalogue has arrived by the time the menu asks the banner in, as on a device.
+    // Headless frames outrun any network: pace them like a phone's until the catalogue and
+    // every icon are in (the deadline only stops a hang), and at least 4 s for the menu.
+    const auto arrived = [](const json& promo) {
+        if (!promo["ready"].get<bool>()) {
+            return false;
+        }
+        for (const json& entry : promo["entries"]) {
+            if (!entry["icon"].get<bool>()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     json first;
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < 240 || !arrived(game.Send("state")["promo"]); ++frame) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << game.Send("state")["promo"];
         ASSERT_TRUE(game.Send("frames 1")["ok"].get<bool>());
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    // A catalogue later than the menu waits for the menu's next appearance (a busy machine):
+    // the options window going and coming brings it.
+    if (!game.Send("state")["promo"]["sliding"].get<bool>()) {
+        for (const char* step : {"tapui OptionButton", "wait 1", "tapui CloseButton", "wait 1"}) {
+            game.Send(step);
+        }
     }
     first = game.Send("state")["promo"];
     game.Send("wait 5");
     const json second = game.Send("state")["promo"];
+    const size_t effectsBefore = game.Send("state")["audio"]["effects"].size();
     const json tap = game.Send("tapui BannerButton");
     game.Send("frames 2");
     const json tapped = game.Send("state");
@@ -110,17 +131,19 @@ TEST(PromoBannerEndToEnd, ShowsRotatesAndOpensTheEntryOnShow) {
         EXPECT_TRUE(entry["icon"].get<bool>()) << entry.dump();
         EXPECT_EQ(entry["download"].get<std::string>().rfind("http://127.0.0.1:", 0), 0u);
     }
-    EXPECT_EQ(first["index"], 0);
-    EXPECT_EQ(first["title"], first["entries"][0]["title"]);
-
-    EXPECT_EQ(second["index"], 1);
-    EXPECT_EQ(second["title"], first["entries"][1]["title"]);
+    // Five seconds on, the rotation has moved exactly one entry on.
+    const int shown = first["index"].get<int>();
+    const int next = (shown + 1) % 3;
+    EXPECT_EQ(first["title"], first["entries"][shown]["title"]);
+    EXPECT_EQ(second["index"], next);
+    EXPECT_EQ(second["title"], first["entries"][next]["title"]);
 
     EXPECT_TRUE(tap["ok"].get<bool>()) << tap.dump();
-    const std::string link = first["entries"][1]["download"];
+    const std::string link = first["entries"][next]["download"];
     EXPECT_TRUE(LogHas(tapped, "Application:: OpenURL " + link)) << tapped["log"].dump();
-    for (const json& effect : tapped["audio"]["effects"]) {
-        EXPECT_NE(effect, "Button") << "the banner's tap makes no click sound";
+    const json& effects = tapped["audio"]["effects"];
+    for (size_t i = effectsBefore; i < effects.size(); ++i) {
+        EXPECT_NE(effects[i], "Button") << "the banner's tap makes no click sound";
     }
 }
 

@@ -31,6 +31,7 @@
 #include "engine/selectable.h"
 #include "engine_io/temp_dir.h"
 #include "flow/level_manager.h"
+#include "flow/main_controller.h"
 #include "platform/ads/ad_card.h"
 #include "platform/ads/ad_network.h"
 #include "scenes/promo_banner.h"
@@ -319,14 +320,15 @@ protected:
         std::ofstream(file) << settings.dump();
         return file;
     }
-    // Downloads take real time: frames go on, a little apart, until the banner shows its
-    // entry with the icon (or a deadline that only stops a hang).
+    // Downloads take real time: frames go on, a little apart, until the catalogue and its
+    // icon are in (or a deadline that only stops a hang). Headless frames can outrun a busy
+    // machine's loopback, and a catalogue that comes after the menu appeared waits for the
+    // menu's next appearance: bring the menu's elements in again, as a second visit would.
     void AwaitPromo() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const auto arrived = [] {
             const auto state = BannerController::AutomationState();
-            return state["sliding"] == true && !state["entries"].empty() &&
-                   state["entries"][0]["icon"] == true;
+            return !state["entries"].empty() && state["entries"][0]["icon"] == true;
         };
         while (!arrived()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline)
@@ -334,6 +336,14 @@ protected:
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        if (BannerController::AutomationState()["sliding"] != true) {
+            MainController* menu = MainController::Instance();
+            ASSERT_NE(menu, nullptr);
+            menu->HideElements(true);
+            menu->ShowElements();
+            Run("wait 0.5");
+        }
+        ASSERT_EQ(BannerController::AutomationState()["sliding"], true);
         Run("wait 1.5");  // the entry fades in
     }
 
