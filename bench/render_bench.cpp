@@ -5,6 +5,8 @@
 //     with every part, the tiles, the text. The bare loop draws the visible cells' faces and
 //     outlines. Goal: the game's frame within 1.5 x of the bare one, and its triangles within
 //     1.3 x of the bare loop's.
+//   IdleCheck: the change check of a frame at rest (the draw list and its signature, nothing
+//     drawn), to set beside the bare frame.
 //   WholeGrid: every one of the grid's 20,000 cells made and on at once, with the camera drawn
 //     back to show them all (the most a frame could ever hold); the bare loop draws every
 //     world triangle.
@@ -132,6 +134,23 @@ void BM_EngineWholeGrid(benchmark::State& s) {
 void BM_BareWholeGrid(benchmark::State& s) {
     BareFrame(s, kWholeGrid);
 }
+
+// What a window does each frame while nothing moves: gather the draw list and its signature,
+// find it the same as the picture on screen, and draw nothing. Beside the bare frame above,
+// which is what drawing it would cost.
+void BM_EngineIdleCheck(benchmark::State& state) {
+    PlayScreen screen(1, bench::kToPlay);
+    engine::RenderList list;
+    list.Build(screen.engine);  // the buffers reach their size once
+    const uint64_t shown = list.Signature();
+    for (auto _ : state) {
+        list.Build(screen.engine);
+        benchmark::DoNotOptimize(list.Signature() == shown);
+    }
+    state.counters["world_items"] = static_cast<double>(list.World().size());
+    state.counters["ui_items"] = static_cast<double>(list.UI().size());
+}
+BENCHMARK(BM_EngineIdleCheck)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_EnginePlayFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePlayFrame)->Unit(benchmark::kMillisecond);

@@ -46,10 +46,17 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
 
+    // What the component draws, if anything: the render list walks every object each frame and
+    // picks its drawables by this tag instead of a cast per component.
+    enum class DrawRole : uint8_t { None, WorldSprite, UIImage, UIText };
+    DrawRole drawRole() const { return role; }
+
 protected:
     // Built-in components that never need Update (renderers, colliders) pass false, so that a
     // scene with thousands of them costs nothing per frame.
     explicit Component(bool receivesUpdate = true) : wantsUpdate(receivesUpdate) {}
+    Component(bool receivesUpdate, DrawRole drawRole)
+        : wantsUpdate(receivesUpdate), role(drawRole) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -68,6 +75,7 @@ private:
     bool started = false;
     bool enableNotified = false;  // OnEnable ran without a matching OnDisable
     bool wantsUpdate;
+    DrawRole role = DrawRole::None;
     int32_t updateSlot = -1;  // position in the engine's update list, -1 when not listed
     const std::type_info* dynamicType = nullptr;  // set when attached, for look-ups by type
 };

@@ -20,7 +20,12 @@ Graphic* EventSystem::RaycastUI(Vec2 screen) {
         if (!layout.blocksRaycasts) {
             return;
         }
-        auto* g = obj.GetComponent<Graphic>();
+        Graphic* g = nullptr;
+        for (const auto& c : obj.Components()) {
+            if ((g = AsGraphic(*c)) != nullptr) {
+                break;
+            }
+        }
         if (!g || !g->enabled() || !g->raycastTarget) {
             return;
         }
@@ -42,6 +47,10 @@ bool EventSystem::IsPointerOverUI() {
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
+    if (!overUIKnown) {
+        overUI = RaycastUI(pointer) != nullptr;
+        overUIKnown = true;
+    }
     return overUI;
 }
 
@@ -71,8 +80,14 @@ void EventSystem::Process(Engine& engine) {
         down = in.GetMouseButtonDown(0);
         up = in.GetMouseButtonUp(0);
     }
+    pointer = pos;
+    overUIKnown = false;
+    if (!down && !up) {
+        return;
+    }
     Graphic* hit = RaycastUI(pos);
     overUI = hit != nullptr;
+    overUIKnown = true;
     if (down) {
         pressed = hit ? Ref<GameObject>(&hit->gameObject()) : Ref<GameObject>();
     }

@@ -22,7 +22,11 @@ public:
 
 private:
     Ref<GameObject> pressed;
-    bool overUI = false;
+    // Raycast on demand: most frames nobody presses or asks, and a raycast walks every
+    // canvas, so it is done only for a press, a release or the first question of a frame.
+    Vec2 pointer{};
+    mutable bool overUI = false;
+    mutable bool overUIKnown = false;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, bool isRect)
-    : objectName(std::move(name)), plainTransform(*this) {
+    : plainTransform(*this), objectName(std::move(name)) {
     if (isRect) {
         uiTransform = std::make_unique<RectTransform>(*this);
     }
@@ -100,6 +100,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner = this;
+    hasWorldSprite = hasWorldSprite || c->drawRole() == Component::DrawRole::WorldSprite;
     Component& ref = *c;
     components.push_back(std::move(c));
     if (Engine* e = Engine::Current()) {

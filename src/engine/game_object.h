@@ -89,6 +89,7 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    bool HasWorldSprite() const { return hasWorldSprite; }
 
     bool IsDestroyRequested() const { return destroyRequested; }
     // This object or one of its parents waits for destruction at the end of the frame.
@@ -129,7 +130,13 @@ private:
     void NotifyDeactivated();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
-    std::string objectName;
+    // The flags the render list reads for every object each frame come first, beside the
+    // transform, so the walk touches as few cache lines an object as it can.
+    bool activeFlag = true;
+    bool parentInHierarchy = true;  // every ancestor is active
+    bool destroyRequested = false;
+    bool dontDestroy = false;
+    bool hasWorldSprite = false;  // a SpriteRenderer is among the components
     // A world object's transform lives inside it (one allocation less for each of the
     // grid's tens of thousands of objects); a UI object's RectTransform is its own.
     mutable Transform plainTransform;
@@ -137,11 +144,8 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> childList;
     GameObject* parentObject = nullptr;
-    bool activeFlag = true;
-    bool parentInHierarchy = true;  // every ancestor is active
-    bool destroyRequested = false;
-    bool dontDestroy = false;
     int layerIndex = 0;
+    std::string objectName;
 };
 
 template <class T>

@@ -11,13 +11,24 @@ namespace engine {
 
 class Graphic : public Component {
 public:
-    Graphic() : Component(false) {}
     Rgba color{1, 1, 1, 1};
     bool raycastTarget = true;
+
+protected:
+    explicit Graphic(DrawRole role) : Component(false, role) {}
 };
+
+// The component as a UI graphic (an image or a text), or none: by its draw role, no cast.
+inline Graphic* AsGraphic(Component& c) {
+    const Component::DrawRole role = c.drawRole();
+    return role == Component::DrawRole::UIImage || role == Component::DrawRole::UIText
+               ? static_cast<Graphic*>(&c)
+               : nullptr;
+}
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(DrawRole::UIImage) {}
     SpritePtr sprite;  // none: a solid rectangle
     bool preserveAspect = false;
 };
@@ -36,7 +47,7 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() : Graphic(DrawRole::UIText) { raycastTarget = false; }
     std::string text;
     float fontSize = 48;  // canvas units
     bool bold = false;

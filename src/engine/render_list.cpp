@@ -142,7 +142,7 @@ void RenderList::Build(Engine& engine) {
             return;  // scaled to nothing (a closed window, say): draws nothing, however it turns
         }
         for (const auto& c : obj.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            const Graphic* graphic = AsGraphic(*c);
             if (!graphic || !graphic->enabled()) {
                 continue;
             }
@@ -154,18 +154,18 @@ void RenderList::Build(Engine& engine) {
             if (item.color.a <= 0) {
                 continue;
             }
-            if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            if (c->drawRole() == Component::DrawRole::UIImage) {
+                const auto* image = static_cast<const Image*>(graphic);
                 item.kind = image->sprite ? UIDrawKind::Sprite : UIDrawKind::Rect;
                 item.sprite = image->sprite.get();
                 item.preserveAspect = image->preserveAspect;
-            } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            } else {
+                const auto* text = static_cast<const Text*>(graphic);
                 if (text->text.empty()) {
                     continue;
                 }
                 item.kind = UIDrawKind::Text;
                 item.text = text;
-            } else {
-                continue;
             }
             if (OffScreen(item, screenW, screenH)) {
                 continue;
@@ -181,15 +181,27 @@ void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
         return;
     }
     const Affine m = parent * obj.transform().LocalMatrix();
-    for (const auto& c : obj.Components()) {
-        const auto* r = dynamic_cast<const SpriteRenderer*>(c.get());
-        if (r && r->enabled() && r->sprite && r->color.a > 0 && Visible(*r->sprite, m)) {
-            gathered.push_back(
-                {r->sprite.get(), m, r->color, r->SortingLayerIndex(), r->sortingOrder});
+    if (obj.HasWorldSprite()) {
+        for (const auto& c : obj.Components()) {
+            if (c->drawRole() != Component::DrawRole::WorldSprite) {
+                continue;
+            }
+            const auto* r = static_cast<const SpriteRenderer*>(c.get());
+            if (r->enabled() && r->sprite && r->color.a > 0 && Visible(*r->sprite, m)) {
+                gathered.push_back(
+                    {r->sprite.get(), m, r->color, r->SortingLayerIndex(), r->sortingOrder});
+            }
         }
     }
-    for (const auto& child : obj.children()) {
-        CollectWorld(*child, m);
+    // A big parent's children lie scattered in memory: ask for the next ones ahead, so the walk
+    // waits on memory once rather than once a child.
+    const auto& children = obj.children();
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + kAhead < children.size()) {
+            __builtin_prefetch(children[i + kAhead].get());
+        }
+        CollectWorld(*children[i], m);
     }
 }
 

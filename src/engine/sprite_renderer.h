@@ -11,7 +11,7 @@ namespace engine {
 
 class SpriteRenderer : public Component {
 public:
-    SpriteRenderer() : Component(false) {}
+    SpriteRenderer() : Component(false, DrawRole::WorldSprite) {}
 
     SpritePtr sprite;
     Rgba color{1, 1, 1, 1};

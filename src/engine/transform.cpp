@@ -9,6 +9,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::SetLocalRotation(float degrees) {
+    rotationDeg = degrees;
+    const Affine turn = Affine::FromTRS({0, 0, 0}, degrees, {1, 1, 1});
+    cosR = turn.a;
+    sinR = turn.b;
+}
+
 Affine Transform::WorldMatrix() const {
     Affine m = LocalMatrix();
     for (const GameObject* p = owner->parent(); p; p = p->parent()) {

@@ -24,13 +24,18 @@ public:
     Vec3 localScale() const { return scale; }
     void SetLocalScale(Vec3 s) { scale = s; }
     float localRotation() const { return rotationDeg; }  // degrees about z
-    void SetLocalRotation(float degrees) { rotationDeg = degrees; }
+    void SetLocalRotation(float degrees);
 
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
 
-    Affine LocalMatrix() const { return Affine::FromTRS(localPos, rotationDeg, scale); }
+    // The turn's cosine and sine are kept from the last SetLocalRotation: the render list asks
+    // every object for its matrix each frame, and almost none of them turn.
+    Affine LocalMatrix() const {
+        return {cosR * scale.x, sinR * scale.x, -sinR * scale.y, cosR * scale.y,
+                localPos.x,     localPos.y,     localPos.z};
+    }
     Affine WorldMatrix() const;
 
     virtual bool IsRect() const { return false; }
@@ -40,6 +45,8 @@ private:
     Vec3 localPos;
     Vec3 scale{1, 1, 1};
     float rotationDeg = 0;
+    float cosR = 1;
+    float sinR = 0;
 };
 
 }  // namespace engine
