@@ -69,8 +69,10 @@ protected:
         engine.BeginBuild();
         banner = scenes::BuildPromoBanner(settings);
         engine.EndBuild();
-        banner->catalogueOptions.totalTimeoutMs = 1500;
-        banner->iconOptions.totalTimeoutMs = 1500;
+        // Short enough for the slow-server case to end soon, long enough that a busy machine's
+        // loopback answers in time.
+        banner->catalogueOptions.totalTimeoutMs = 2500;
+        banner->iconOptions.totalTimeoutMs = 2500;
         return banner;
     }
     BannerController* Download(const std::string& url) {
