@@ -1,26 +1,70 @@
 // The drawer's caches: a string is rendered once however often it is drawn or recoloured and
 // is released once unused; a texture shared by many sprites is uploaded once; a steady scene
-// of one texture needs one draw call.
+// of one texture needs one draw call; layered art at rest draws as one quad that looks like
+// its mesh, and art that keeps scaling stays a mesh.
 #include "engine/backend/sdl/scene_drawer.h"
+
+#include "engine/backend/sdl/art_cache.h"
+#include "engine/backend/sdl/geometry_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/rect_transform.h"
 #include "engine/shapes.h"
 #include "engine/sprite_renderer.h"
 
 namespace {
 
 using engine::GameObject;
+using engine::Rgba;
+using engine::Vec2;
+
+// A button face: a soft shadow, a body, a see-through highlight and a badge on top.
+engine::SpritePtr LayeredButton() {
+    engine::SpriteBuilder b;
+    b.AddRoundedRect({3, -4}, {100, 60}, 14, {0, 0, 0, 0.35f});
+    b.AddRoundedRect({0, 0}, {100, 60}, 14, {0.95f, 0.55f, 0.2f, 1});
+    b.AddRoundedRect({0, 12}, {84, 22}, 10, {1, 1, 1, 0.45f});
+    b.AddCircle({34, -14}, 11, {0.2f, 0.4f, 0.9f, 0.8f});
+    return b.Build("button");
+}
+
+// A disc icon: a ring round a half-transparent core.
+engine::SpritePtr RingedDisc() {
+    engine::SpriteBuilder b;
+    b.AddCircle({0, 0}, 40, {0.1f, 0.7f, 0.5f, 0.6f});
+    b.AddCircleRing({0, 0}, 46, 6, {1, 1, 1, 1});
+    b.AddRoundedRect({0, 0}, {30, 30}, 6, {0.9f, 0.2f, 0.3f, 1});
+    return b.Build("disc");
+}
+
+std::vector<uint8_t> Pixels(SDL_Surface* s) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels);
+    return {p, p + static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h)};
+}
+
+int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (i % 4 != 3) {  // the unused byte of XRGB
+            worst = std::max(worst, std::abs(int{a[i]} - int{b[i]}));
+        }
+    }
+    return worst;
+}
 
 class SceneDrawerTest : public testing::Test {
 protected:
@@ -45,6 +89,21 @@ protected:
         t->text = text;
         return t;
     }
+    engine::Image* Place(engine::SpritePtr sprite, Vec2 at, Vec2 size, Rgba tint) {
+        if (!canvas) {
+            engine::Camera::main()->backgroundColor = {0.25f, 0.3f, 0.55f, 1};
+            canvas = GameObject::Create("Canvas", nullptr, true);
+            canvas->AddComponent<engine::Canvas>();
+        }
+        GameObject* obj = GameObject::CreateUI("Art", canvas);
+        auto& rt = static_cast<engine::RectTransform&>(obj->transform());
+        rt.SetAnchoredPosition(at);
+        rt.sizeDelta = size;
+        auto* image = obj->AddComponent<engine::Image>();
+        image->sprite = std::move(sprite);
+        image->color = tint;
+        return image;
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             drawer->Draw(engine);
@@ -55,6 +114,7 @@ protected:
     engine::sdl::SurfacePtr surface;
     engine::sdl::RendererPtr renderer;
     std::unique_ptr<engine::sdl::SceneDrawer> drawer;
+    GameObject* canvas = nullptr;
 };
 
 TEST_F(SceneDrawerTest, TextIsRenderedOnceAndReleasedWhenUnused) {
@@ -87,6 +147,91 @@ TEST_F(SceneDrawerTest, SharedTextureUploadsOnceAndBatchesIntoOneCall) {
     Frames(2);
     EXPECT_EQ(drawer->Textures().Size(), 1u);
     EXPECT_EQ(drawer->DrawCalls(), 1);
+}
+
+struct BakeCase {
+    const char* label;
+    engine::SpritePtr (*art)();
+    Vec2 at;  // canvas units; the canvas draws at half scale, so these land between pixels
+    Vec2 size;
+    Rgba tint;
+};
+
+TEST_F(SceneDrawerTest, ArtAtRestDrawsAsOneQuadThatLooksLikeItsMesh) {
+    const BakeCase cases[] = {
+        {"button at a fractional place",
+         LayeredButton,
+         {-101.37f, 240.81f},
+         {273.3f, 163.9f},
+         {1, 1, 1, 1}},
+        {"tinted disc, odd scale",
+         RingedDisc,
+         {57.9f, -311.23f},
+         {151.7f, 151.7f},
+         {0.6f, 0.9f, 1, 1}},
+        {"small button, squashed",
+         LayeredButton,
+         {3.06f, 0.5f},
+         {97.1f, 40.3f},
+         {1, 0.8f, 0.7f, 1}},
+    };
+    for (const BakeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Image* image = Place(c.art(), c.at, c.size, c.tint);
+        const int meshTriangles = static_cast<int>(image->sprite->indices.size() / 3);
+        ASSERT_GE(meshTriangles, static_cast<int>(engine::sdl::ArtCache::kMinTriangles));
+
+        drawer->Draw(engine);  // first sight: the mesh
+        EXPECT_EQ(drawer->Triangles(), meshTriangles);
+        const std::vector<uint8_t> mesh = Pixels(surface.get());
+        drawer->Draw(engine);  // seen twice at rest: baked
+        drawer->Draw(engine);
+        EXPECT_EQ(drawer->Triangles(), 2);
+        EXPECT_EQ(drawer->Art().Size(), 1u);
+        EXPECT_LE(LargestDifference(mesh, Pixels(surface.get())), 3);
+
+        image->gameObject().SetActive(false);
+        for (int i = 0; i < 400 && drawer->Art().Size() > 0; ++i) {
+            drawer->Draw(engine);
+        }
+        EXPECT_EQ(drawer->Art().Size(), 0u) << "unused art is released";
+    }
+}
+
+TEST_F(SceneDrawerTest, ArtThatKeepsScalingStaysAMesh) {
+    engine::Image* image = Place(LayeredButton(), {10.3f, 20.7f}, {200, 120}, {1, 1, 1, 1});
+    const int meshTriangles = static_cast<int>(image->sprite->indices.size() / 3);
+    for (int i = 0; i < 5; ++i) {
+        const float s = 0.6f + 0.1f * static_cast<float>(i);
+        image->transform().SetLocalScale({s, s, 1});
+        drawer->Draw(engine);
+        EXPECT_EQ(drawer->Triangles(), meshTriangles);
+    }
+    EXPECT_EQ(drawer->Art().Size(), 0u);
+}
+
+TEST_F(SceneDrawerTest, BakedArtStaysWithinItsByteCapByDroppingTheLeastRecentlyDrawn) {
+    // At half scale the disc bakes into 53 x 53 pixels: room for four. A bake does not
+    // depend on the whole pixel it lands on, so each place has a phase of its own.
+    constexpr size_t kOne = 53 * 53 * 4;
+    engine::sdl::ArtCache art(renderer.get(), 4 * kOne + kOne / 2);
+    engine::sdl::GeometryBatch batch;
+    const engine::SpritePtr disc = RingedDisc();
+    int64_t frame = 0;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const float x = 40.0f + 70.25f * static_cast<float>(i);
+        const engine::Affine m{0.5f, 0, 0, -0.5f, x, 300.5f, 0};
+        for (int f = 0; f < 3; ++f) {
+            art.BeginFrame(frame++);
+            batch.Begin(renderer.get());
+            art.Draw(*disc, m, {1, 1, 1, 1}, batch);
+            batch.Flush();
+        }
+        EXPECT_EQ(batch.Triangles(), 2);
+        EXPECT_LE(art.Bytes(), 4 * kOne);
+        EXPECT_EQ(art.Size(), static_cast<size_t>(std::min(i + 1, 4)));
+    }
 }
 
 }  // namespace

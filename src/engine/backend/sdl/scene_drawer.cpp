@@ -41,7 +41,7 @@ TextAlign Horizontal(TextAnchor a) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* r, const std::string& fontPath)
-    : renderer(r), textures(r), texts(r, fontPath) {
+    : renderer(r), textures(r), texts(r, fontPath), art(r) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -76,6 +76,7 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     }
 
     batch.Begin(renderer);
+    art.BeginFrame(frame);
     const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
     const float sh = static_cast<float>(std::max(engine.screenHeight, 1));
     const float dpiX = static_cast<float>(width) / sw, dpiY = static_cast<float>(height) / sh;
@@ -87,6 +88,7 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     if (++frame % kSweepEvery == 0) {
         textures.Sweep(frame, kMaxIdleFrames);
         texts.Sweep(frame, kMaxIdleFrames);
+        art.Sweep(frame, kMaxIdleFrames);
     }
     return true;
 }
@@ -137,10 +139,14 @@ void SceneDrawer::DrawUI(const Affine& toPixels, float dpiX, float dpiY) {
                     kx = ky = std::min(kx, ky);
                 }
                 const Vec2 centre = r.Center();
-                SDL_Texture* tex =
-                    item.sprite->texture ? textures.Get(item.sprite->texture, frame) : nullptr;
-                batch.AddMesh(*item.sprite, m * Affine{kx, 0, 0, ky, centre.x, centre.y, 0},
-                              item.color, tex);
+                const Affine spriteToPixels = m * Affine{kx, 0, 0, ky, centre.x, centre.y, 0};
+                if (item.sprite->texture) {
+                    batch.AddMesh(*item.sprite, spriteToPixels, item.color,
+                                  textures.Get(item.sprite->texture, frame));
+                } else {
+                    // Static vector art draws from a texture once it rests.
+                    art.Draw(*item.sprite, spriteToPixels, item.color, batch);
+                }
                 break;
             }
             case UIDrawKind::Text:

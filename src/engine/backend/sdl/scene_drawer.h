@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/affine.h"
+#include "engine/backend/sdl/art_cache.h"
 #include "engine/backend/sdl/geometry_batch.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
@@ -33,6 +34,7 @@ public:
     int Triangles() const { return batch.Triangles(); }
     const TextCache& Texts() const { return texts; }
     const TextureCache& Textures() const { return textures; }
+    const ArtCache& Art() const { return art; }
 
 private:
     void DrawWorld(Engine& engine, int height, float dpiX, float dpiY);
@@ -44,6 +46,7 @@ private:
     GeometryBatch batch;
     TextureCache textures;
     TextCache texts;
+    ArtCache art;
     int64_t frame = 0;
     uint64_t drawnSignature = 0;
     bool drawnOnce = false;

@@ -1,0 +1,92 @@
+// ArtCache: layered vector art at rest drawn from a texture. An untextured sprite of many
+// triangles drawn without rotation or shear is rendered once at its exact pixel scale and
+// sub-pixel phase, read back and kept as a static texture; later frames draw it as one quad
+// landing texel-on-pixel, so the picture is the mesh's while a frame sends two triangles.
+// Art whose scale or phase changes (a pop-in, a slide) has a new key every frame and keeps
+// drawing as a mesh: a key is baked only once it was also seen in the frame before.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/affine.h"
+#include "engine/backend/sdl/geometry_batch.h"
+#include "engine/backend/sdl/sdl_handles.h"
+#include "engine/math.h"
+#include "engine/sprite.h"
+
+namespace engine::sdl {
+
+class ArtCache {
+public:
+    // Fewer triangles than this cost less as a mesh than as a texture switch.
+    static constexpr size_t kMinTriangles = 48;
+    static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
+
+    explicit ArtCache(SDL_Renderer* renderer, size_t maxBytes = kDefaultMaxBytes);
+
+    // Starts a frame: the keys seen in the last one become the ones that may be baked.
+    void BeginFrame(int64_t frame);
+    // Draws an untextured sprite (sprite units to renderer pixels, y down) through `batch`:
+    // from its baked texture when the art is at rest, else as its mesh. A bake flushes the
+    // batch and renders into a texture of its own; the target and its state are restored.
+    void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint, GeometryBatch& batch);
+    // Releases textures unused for `maxIdleFrames`.
+    void Sweep(int64_t frame, int64_t maxIdleFrames);
+
+    size_t Size() const { return entries.size(); }
+    size_t Bytes() const { return bytes; }
+
+private:
+    // Sprite ids are never reused and a sprite's mesh never changes after it is built, so the
+    // id stands for the mesh. The scale and the origin's sub-pixel phase are kept exactly (as
+    // float bits): rasterisers snap vertices to a coarse sub-pixel grid, so a bake a fraction
+    // of a pixel off would move edge pixels. Art at rest repeats its matrix bit for bit.
+    struct Key {
+        uint64_t sprite = 0;
+        uint32_t scaleX = 0, scaleY = 0;
+        uint32_t phaseX = 0, phaseY = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        int originX = 0, originY = 0;  // whole pixels from the texture's corner to the origin
+        int64_t lastUsed = 0;
+        size_t Bytes() const {
+            return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        }
+    };
+    struct Placement {
+        Key key;
+        int pixelX = 0, pixelY = 0;    // the origin's whole pixel on the target
+        float phaseX = 0, phaseY = 0;  // and where in it the origin lies
+    };
+
+    bool Place(const Sprite& sprite, const Affine& m, Placement& out) const;
+    const Entry* Bake(const Sprite& sprite, const Affine& m, const Placement& place,
+                      GeometryBatch& batch);
+    bool Render(const Sprite& sprite, const Affine& m, const Placement& place, Entry& entry,
+                GeometryBatch& batch);
+    bool MakeRoom(size_t needed);
+    bool SeenBefore(const Key& key) const;
+
+    SDL_Renderer* renderer;
+    size_t maxBytes;
+    size_t bytes = 0;
+    bool canBake = true;
+    int maxSide = 0;
+    int64_t frame = 0;
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::vector<Key> seenNow, seenLast;  // unbaked keys drawn this frame and the one before
+    std::vector<uint8_t> pixels;         // read-back buffer, reused by every bake
+};
+
+}  // namespace engine::sdl
