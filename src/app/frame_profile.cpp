@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/worker_cpu.h"
+
 namespace app {
 namespace {
 
@@ -33,7 +35,8 @@ bool FrameProfile::Open(const std::string& path, std::string& error) {
 double FrameProfile::CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    const double process = static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return process - engine::WorkerCpu::Seconds();
 }
 
 void FrameProfile::Record(double updateSeconds, double drawSeconds,

@@ -6,6 +6,7 @@
 
 #include "assets/sounds/effect_sounds.h"
 #include "assets/sounds/music_loop.h"
+#include "engine/worker_cpu.h"
 
 namespace sounds {
 
@@ -24,7 +25,11 @@ SoundSet SynthesizeSoundSet() {
 }
 
 std::shared_future<SoundSet> SynthesizeSoundSetInBackground() {
-    std::packaged_task<SoundSet()> task(SynthesizeSoundSet);
+    // The worker's CPU is booked apart, so frames it runs beside are not charged for it.
+    std::packaged_task<SoundSet()> task([ledger = engine::WorkerCpu::CurrentLedger()] {
+        const engine::WorkerCpu::Counting counting(ledger);
+        return SynthesizeSoundSet();
+    });
     std::shared_future<SoundSet> result = task.get_future().share();
     try {
         std::thread(std::move(task)).detach();
