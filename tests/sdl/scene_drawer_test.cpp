@@ -104,6 +104,14 @@ protected:
         image->color = tint;
         return image;
     }
+    GameObject* PlaceInWorld(engine::SpritePtr sprite, Vec2 at, Vec2 size, Rgba tint) {
+        auto* r = GameObject::Create("Art")->AddComponent<engine::SpriteRenderer>();
+        r->transform().SetPosition({at.x, at.y, 0});
+        r->transform().SetLocalScale({size.x / sprite->size.x, size.y / sprite->size.y, 1});
+        r->sprite = std::move(sprite);
+        r->color = tint;
+        return &r->gameObject();
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             drawer->Draw(engine);
@@ -152,7 +160,10 @@ TEST_F(SceneDrawerTest, SharedTextureUploadsOnceAndBatchesIntoOneCall) {
 struct BakeCase {
     const char* label;
     engine::SpritePtr (*art)();
-    Vec2 at;  // canvas units; the canvas draws at half scale, so these land between pixels
+    bool world;  // a sprite renderer in world units, else a UI image in canvas units
+    // The canvas draws at half scale and the camera at 96 px a unit, so these land between
+    // pixels and scale by odd amounts.
+    Vec2 at;
     Vec2 size;
     Rgba tint;
 };
@@ -161,24 +172,30 @@ TEST_F(SceneDrawerTest, ArtAtRestDrawsAsOneQuadThatLooksLikeItsMesh) {
     const BakeCase cases[] = {
         {"button at a fractional place",
          LayeredButton,
+         false,
          {-101.37f, 240.81f},
          {273.3f, 163.9f},
          {1, 1, 1, 1}},
         {"tinted disc, odd scale",
          RingedDisc,
+         false,
          {57.9f, -311.23f},
          {151.7f, 151.7f},
          {0.6f, 0.9f, 1, 1}},
         {"small button, squashed",
          LayeredButton,
+         false,
          {3.06f, 0.5f},
          {97.1f, 40.3f},
          {1, 0.8f, 0.7f, 1}},
+        {"disc in the world", RingedDisc, true, {-1.013f, 2.377f}, {1.23f, 1.23f}, {1, 1, 0.8f, 1}},
     };
     for (const BakeCase& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::Image* image = Place(c.art(), c.at, c.size, c.tint);
-        const int meshTriangles = static_cast<int>(image->sprite->indices.size() / 3);
+        const engine::SpritePtr art = c.art();
+        GameObject* shown = c.world ? PlaceInWorld(art, c.at, c.size, c.tint)
+                                    : &Place(art, c.at, c.size, c.tint)->gameObject();
+        const int meshTriangles = static_cast<int>(art->indices.size() / 3);
         ASSERT_GE(meshTriangles, static_cast<int>(engine::sdl::ArtCache::kMinTriangles));
 
         drawer->Draw(engine);  // first sight: the mesh
@@ -190,7 +207,7 @@ TEST_F(SceneDrawerTest, ArtAtRestDrawsAsOneQuadThatLooksLikeItsMesh) {
         EXPECT_EQ(drawer->Art().Size(), 1u);
         EXPECT_LE(LargestDifference(mesh, Pixels(surface.get())), 3);
 
-        image->gameObject().SetActive(false);
+        shown->SetActive(false);
         for (int i = 0; i < 400 && drawer->Art().Size() > 0; ++i) {
             drawer->Draw(engine);
         }

@@ -1,6 +1,6 @@
 // ArtCache: layered vector art at rest drawn from a texture. An untextured sprite of many
-// triangles drawn without rotation or shear is rendered once at its exact pixel scale and
-// sub-pixel phase, read back and kept as a static texture; later frames draw it as one quad
+// triangles (UI or world) drawn without rotation or shear is rendered once at its exact pixel scale
+// and sub-pixel phase, read back and kept as a static texture; later frames draw it as one quad
 // landing texel-on-pixel, so the picture is the mesh's while a frame sends two triangles.
 // Art whose scale or phase changes (a pop-in, a slide) has a new key every frame and keeps
 // drawing as a mesh: a key is baked only once it was also seen in the frame before.

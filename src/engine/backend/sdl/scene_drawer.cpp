@@ -110,9 +110,7 @@ void SceneDrawer::DrawWorld(Engine& engine, int height, float dpiX, float dpiY) 
     // World y runs up, pixel rows run down.
     const Affine view{kx, 0, 0, -ky, mx - c.x * kx, my + c.y * ky, 0};
     for (const WorldDrawItem& item : list.World()) {
-        SDL_Texture* tex =
-            item.sprite->texture ? textures.Get(item.sprite->texture, frame) : nullptr;
-        batch.AddMesh(*item.sprite, view * item.world, item.color, tex);
+        Draw(*item.sprite, view * item.world, item.color);
     }
 }
 
@@ -139,20 +137,21 @@ void SceneDrawer::DrawUI(const Affine& toPixels, float dpiX, float dpiY) {
                     kx = ky = std::min(kx, ky);
                 }
                 const Vec2 centre = r.Center();
-                const Affine spriteToPixels = m * Affine{kx, 0, 0, ky, centre.x, centre.y, 0};
-                if (item.sprite->texture) {
-                    batch.AddMesh(*item.sprite, spriteToPixels, item.color,
-                                  textures.Get(item.sprite->texture, frame));
-                } else {
-                    // Static vector art draws from a texture once it rests.
-                    art.Draw(*item.sprite, spriteToPixels, item.color, batch);
-                }
+                Draw(*item.sprite, m * Affine{kx, 0, 0, ky, centre.x, centre.y, 0}, item.color);
                 break;
             }
             case UIDrawKind::Text:
                 DrawText(item, m, dpiX, dpiY);
                 break;
         }
+    }
+}
+
+void SceneDrawer::Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint) {
+    if (sprite.texture) {
+        batch.AddMesh(sprite, toPixels, tint, textures.Get(sprite.texture, frame));
+    } else {
+        art.Draw(sprite, toPixels, tint, batch);  // from a texture once the art rests
     }
 }
 

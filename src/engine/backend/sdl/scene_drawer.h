@@ -39,6 +39,8 @@ public:
 private:
     void DrawWorld(Engine& engine, int height, float dpiX, float dpiY);
     void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
+    // A sprite's mesh, or its image, or its baked art (`toPixels`: sprite units to pixels).
+    void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint);
     void DrawText(const UIDrawItem& item, const Affine& toPixels, float dpiX, float dpiY);
 
     SDL_Renderer* renderer;
