@@ -244,6 +244,7 @@ TEST_F(SceneDrawerTest, BakedArtStaysWithinItsByteCapByDroppingTheLeastRecentlyD
             batch.Begin(renderer.get());
             art.Draw(*disc, m, {1, 1, 1, 1}, batch);
             batch.Flush();
+            art.BakePending(batch);
         }
         EXPECT_EQ(batch.Triangles(), 2);
         EXPECT_LE(art.Bytes(), 4 * kOne);

@@ -1,8 +1,9 @@
-// Baking. The art is drawn onto a transparent target and read back once; the premultiplied
-// colour that blending leaves there is un-premultiplied into an ordinary blended texture,
-// which every renderer draws alike (the software one has no custom blend modes). Baked
-// white, the tint goes on the quad: an rgb tint commutes with the blending, and an alpha
-// fade fades the composite as one picture.
+// Baking. The art is drawn onto a transparent target, where blending leaves premultiplied
+// colour. Renderers with custom blend modes (OpenGL, GLES2) draw that target as it is with a
+// premultiplied blend; the software one has none, so there the target is read back once and
+// un-premultiplied into an ordinary blended texture. Baked white, the tint goes on the quad:
+// an rgb tint commutes with the blending, and an alpha fade fades the composite as one
+// picture.
 #include "engine/backend/sdl/art_cache.h"
 
 #include <algorithm>
@@ -44,7 +45,12 @@ size_t ArtCache::KeyHash::operator()(const Key& k) const {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-ArtCache::ArtCache(SDL_Renderer* r, size_t maxBytes) : renderer(r), maxBytes(maxBytes) {
+ArtCache::ArtCache(SDL_Renderer* r, size_t maxBytes)
+    : renderer(r),
+      maxBytes(maxBytes),
+      premultipliedBlend(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
     SDL_RendererInfo info{};
     canBake = r && SDL_RenderTargetSupported(r) && SDL_GetRendererInfo(r, &info) == 0;
     maxSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, 4096) : 4096;
@@ -55,6 +61,7 @@ ArtCache::ArtCache(SDL_Renderer* r, size_t maxBytes) : renderer(r), maxBytes(max
 
 void ArtCache::BeginFrame(int64_t f) {
     frame = f;
+    pending.clear();
     seenLast.swap(seenNow);
     seenNow.clear();
 }
@@ -89,29 +96,41 @@ void ArtCache::Draw(const Sprite& sprite, const Affine& m, Rgba tint, GeometryBa
         batch.AddMesh(sprite, m, tint, nullptr);
         return;
     }
-    const Entry* entry = nullptr;
-    if (auto it = entries.find(place.key); it != entries.end()) {
-        it->second.lastUsed = frame;
-        entry = &it->second;
-    } else if (SeenBefore(place.key)) {
-        entry = Bake(sprite, m, place, batch);
-    }
-    if (!entry) {
-        seenNow.push_back(place.key);
+    const auto it = entries.find(place.key);
+    if (it == entries.end()) {
+        if (pending.size() < kMaxBakesPerFrame && SeenBefore(place.key)) {
+            pending.push_back({&sprite, m, place});
+        }
+        seenNow.push_back(place.key);  // a bake put off or refused is tried again
         batch.AddMesh(sprite, m, tint, nullptr);
         return;
     }
+    Entry* const entry = &it->second;
+    entry->lastUsed = frame;
     const float x0 = static_cast<float>(place.pixelX - entry->originX);
     const float y0 = static_cast<float>(place.pixelY - entry->originY);
     const float x1 = x0 + static_cast<float>(entry->width);
     const float y1 = y0 + static_cast<float>(entry->height);
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    batch.AddQuad(corners, kUv, tint, entry->texture.get());
+    // Premultiplied texels take a premultiplied tint, so a fade fades their colour too.
+    const Rgba colour = entry->premultiplied
+                            ? Rgba{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a}
+                            : tint;
+    batch.AddQuad(corners, kUv, colour, entry->texture.get());
 }
 
-const ArtCache::Entry* ArtCache::Bake(const Sprite& sprite, const Affine& m, const Placement& place,
-                                      GeometryBatch& batch) {
+void ArtCache::BakePending(GeometryBatch& batch) {
+    for (const PendingBake& p : pending) {
+        if (!entries.contains(p.place.key)) {  // the same art twice in a frame bakes once
+            Bake(*p.sprite, p.toPixels, p.place, batch);
+        }
+    }
+    pending.clear();
+}
+
+void ArtCache::Bake(const Sprite& sprite, const Affine& m, const Placement& place,
+                    GeometryBatch& batch) {
     const Vec2 reach = MeshReach(sprite);
     Entry entry;
     entry.originX = static_cast<int>(std::ceil(reach.x * std::fabs(m.a))) + kBakeMargin;
@@ -121,17 +140,17 @@ const ArtCache::Entry* ArtCache::Bake(const Sprite& sprite, const Affine& m, con
     const size_t size = entry.Bytes();
     // Art too large for a texture, or for the budget with room for others, stays a mesh.
     if (entry.width > maxSide || entry.height > maxSide || size > maxBytes / 4 || !MakeRoom(size)) {
-        return nullptr;
+        return;
     }
     if (!Render(sprite, m, place, entry, batch)) {
         canBake = false;
         Debug::LogWarning(std::string("SdlBackend:: vector art cannot be baked: ") +
                           SDL_GetError());
-        return nullptr;
+        return;
     }
     entry.lastUsed = frame;
     bytes += size;
-    return &entries.insert_or_assign(place.key, std::move(entry)).first->second;
+    entries.insert_or_assign(place.key, std::move(entry));
 }
 
 bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& place, Entry& entry,
@@ -155,6 +174,11 @@ bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& pl
                     0};
     TexturePtr canvas(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
+    // A renderer that blends premultiplied colour draws the target itself: no read-back, which
+    // would wait for the frame's drawing so far.
+    entry.premultiplied = canvas &&
+                          SDL_SetTextureBlendMode(canvas.get(), premultipliedBlend) == 0 &&
+                          SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest) == 0;
     bool ok = canvas && SDL_SetRenderTarget(renderer, canvas.get()) == 0;
     if (ok) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -163,9 +187,11 @@ bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& pl
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // untextured meshes use it
         batch.AddMesh(sprite, at, {1, 1, 1, 1}, nullptr);
         batch.Flush();
-        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                  w * 4) == 0;
+        if (!entry.premultiplied) {
+            pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+            ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                      w * 4) == 0;
+        }
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, &viewport);
@@ -173,6 +199,10 @@ bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& pl
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
     if (!ok) {
         return false;
+    }
+    if (entry.premultiplied) {
+        entry.texture = std::move(canvas);
+        return true;
     }
     Unpremultiply(pixels);
     entry.texture.reset(

@@ -1,6 +1,6 @@
 // ArtCache: layered vector art at rest drawn from a texture. An untextured sprite of many
-// triangles (UI or world) drawn without rotation or shear is rendered once at its exact pixel scale
-// and sub-pixel phase, read back and kept as a static texture; later frames draw it as one quad
+// triangles (UI or world) drawn without rotation or shear is rendered once, at its exact pixel
+// scale and sub-pixel phase, into a texture of its own; later frames draw it as one quad
 // landing texel-on-pixel, so the picture is the mesh's while a frame sends two triangles.
 // Art whose scale or phase changes (a pop-in, a slide) has a new key every frame and keeps
 // drawing as a mesh: a key is baked only once it was also seen in the frame before.
@@ -26,15 +26,21 @@ public:
     // Fewer triangles than this cost less as a mesh than as a texture switch.
     static constexpr size_t kMinTriangles = 48;
     static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
+    // Bakes in one frame; more wait for the next, so a screen coming to rest stays smooth.
+    static constexpr size_t kMaxBakesPerFrame = 4;
 
     explicit ArtCache(SDL_Renderer* renderer, size_t maxBytes = kDefaultMaxBytes);
 
     // Starts a frame: the keys seen in the last one become the ones that may be baked.
     void BeginFrame(int64_t frame);
     // Draws an untextured sprite (sprite units to renderer pixels, y down) through `batch`:
-    // from its baked texture when the art is at rest, else as its mesh. A bake flushes the
-    // batch and renders into a texture of its own; the target and its state are restored.
+    // from its baked texture when one exists, else as its mesh; art drawn the same way in the
+    // last frame too is put down for baking.
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint, GeometryBatch& batch);
+    // Bakes what this frame put down, once its drawing is flushed: switching targets in the
+    // middle of a frame would split the frame's work on tiled and software GL. Each bake
+    // renders into a texture of its own; the target and its state are restored.
+    void BakePending(GeometryBatch& batch);
     // Releases textures unused for `maxIdleFrames`.
     void Sweep(int64_t frame, int64_t maxIdleFrames);
 
@@ -60,6 +66,7 @@ private:
         int width = 0, height = 0;
         int originX = 0, originY = 0;  // whole pixels from the texture's corner to the origin
         int64_t lastUsed = 0;
+        bool premultiplied = false;  // the render target itself, drawn with premultipliedBlend
         size_t Bytes() const {
             return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
         }
@@ -71,8 +78,13 @@ private:
     };
 
     bool Place(const Sprite& sprite, const Affine& m, Placement& out) const;
-    const Entry* Bake(const Sprite& sprite, const Affine& m, const Placement& place,
-                      GeometryBatch& batch);
+    struct PendingBake {
+        const Sprite* sprite;  // drawn this frame, so alive until its end
+        Affine toPixels;
+        Placement place;
+    };
+
+    void Bake(const Sprite& sprite, const Affine& m, const Placement& place, GeometryBatch& batch);
     bool Render(const Sprite& sprite, const Affine& m, const Placement& place, Entry& entry,
                 GeometryBatch& batch);
     bool MakeRoom(size_t needed);
@@ -80,12 +92,14 @@ private:
 
     SDL_Renderer* renderer;
     size_t maxBytes;
+    SDL_BlendMode premultipliedBlend;
     size_t bytes = 0;
     bool canBake = true;
     int maxSide = 0;
     int64_t frame = 0;
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<Key> seenNow, seenLast;  // unbaked keys drawn this frame and the one before
+    std::vector<PendingBake> pending;    // emptied by the end of every frame
     std::vector<uint8_t> pixels;         // read-back buffer, reused by every bake
 };
 

@@ -83,6 +83,7 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     DrawWorld(engine, height, dpiX, dpiY);
     DrawUI({dpiX, 0, 0, -dpiY, 0, static_cast<float>(height), 0}, dpiX, dpiY);
     batch.Flush();
+    art.BakePending(batch);
     SDL_RenderSetViewport(renderer, nullptr);
 
     if (++frame % kSweepEvery == 0) {
