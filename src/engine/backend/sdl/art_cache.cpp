@@ -1,9 +1,9 @@
 // Baking. The art is drawn onto a transparent target, where blending leaves premultiplied
-// colour. Renderers with custom blend modes (OpenGL, GLES2) draw that target as it is with a
-// premultiplied blend; the software one has none, so there the target is read back once and
-// un-premultiplied into an ordinary blended texture. Baked white, the tint goes on the quad:
-// an rgb tint commutes with the blending, and an alpha fade fades the composite as one
-// picture.
+// colour, read back once and un-premultiplied into an ordinary blended static texture. Every
+// renderer draws that alike, and static textures draw cheaper than render targets on
+// software GL; the software renderer has no premultiplied blend mode at all. Baked white,
+// the tint goes on the quad: an rgb tint commutes with the blending, and an alpha fade fades
+// the composite as one picture.
 #include "engine/backend/sdl/art_cache.h"
 
 #include <algorithm>
@@ -45,12 +45,7 @@ size_t ArtCache::KeyHash::operator()(const Key& k) const {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-ArtCache::ArtCache(SDL_Renderer* r, size_t maxBytes)
-    : renderer(r),
-      maxBytes(maxBytes),
-      premultipliedBlend(SDL_ComposeCustomBlendMode(
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+ArtCache::ArtCache(SDL_Renderer* r, size_t maxBytes) : renderer(r), maxBytes(maxBytes) {
     SDL_RendererInfo info{};
     canBake = r && SDL_RenderTargetSupported(r) && SDL_GetRendererInfo(r, &info) == 0;
     maxSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, 4096) : 4096;
@@ -83,7 +78,7 @@ bool ArtCache::Place(const Sprite& s, const Affine& m, Placement& out) const {
     const float wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
     out.pixelX = static_cast<int>(wholeX);
     out.pixelY = static_cast<int>(wholeY);
-    out.phaseX = m.tx - wholeX;  // exact: both are floats of the same binade or smaller
+    out.phaseX = m.tx - wholeX;  // exact on screen; left of it within an ulp
     out.phaseY = m.ty - wholeY;
     out.key = {s.id, std::bit_cast<uint32_t>(m.a), std::bit_cast<uint32_t>(m.d),
                std::bit_cast<uint32_t>(out.phaseX), std::bit_cast<uint32_t>(out.phaseY)};
@@ -113,11 +108,7 @@ void ArtCache::Draw(const Sprite& sprite, const Affine& m, Rgba tint, GeometryBa
     const float y1 = y0 + static_cast<float>(entry->height);
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    // Premultiplied texels take a premultiplied tint, so a fade fades their colour too.
-    const Rgba colour = entry->premultiplied
-                            ? Rgba{tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a}
-                            : tint;
-    batch.AddQuad(corners, kUv, colour, entry->texture.get());
+    batch.AddQuad(corners, kUv, tint, entry->texture.get());
 }
 
 void ArtCache::BakePending(GeometryBatch& batch) {
@@ -174,11 +165,6 @@ bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& pl
                     0};
     TexturePtr canvas(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h));
-    // A renderer that blends premultiplied colour draws the target itself: no read-back, which
-    // would wait for the frame's drawing so far.
-    entry.premultiplied = canvas &&
-                          SDL_SetTextureBlendMode(canvas.get(), premultipliedBlend) == 0 &&
-                          SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest) == 0;
     bool ok = canvas && SDL_SetRenderTarget(renderer, canvas.get()) == 0;
     if (ok) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -187,11 +173,9 @@ bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& pl
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // untextured meshes use it
         batch.AddMesh(sprite, at, {1, 1, 1, 1}, nullptr);
         batch.Flush();
-        if (!entry.premultiplied) {
-            pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-            ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                      w * 4) == 0;
-        }
+        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                  w * 4) == 0;
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, &viewport);
@@ -199,10 +183,6 @@ bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& pl
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
     if (!ok) {
         return false;
-    }
-    if (entry.premultiplied) {
-        entry.texture = std::move(canvas);
-        return true;
     }
     Unpremultiply(pixels);
     entry.texture.reset(
@@ -239,6 +219,14 @@ void ArtCache::Sweep(int64_t f, int64_t maxIdleFrames) {
         bytes -= kv.second.Bytes();
         return true;
     });
+}
+
+void ArtCache::Clear() {
+    entries.clear();
+    bytes = 0;
+    seenNow.clear();
+    seenLast.clear();
+    pending.clear();
 }
 
 }  // namespace engine::sdl

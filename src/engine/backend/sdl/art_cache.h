@@ -38,11 +38,13 @@ public:
     // last frame too is put down for baking.
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint, GeometryBatch& batch);
     // Bakes what this frame put down, once its drawing is flushed: switching targets in the
-    // middle of a frame would split the frame's work on tiled and software GL. Each bake
-    // renders into a texture of its own; the target and its state are restored.
+    // middle of a frame splits the frame's work on tiled and software GL, and the read-back
+    // waits for what is drawn so far. The target and its state are restored.
     void BakePending(GeometryBatch& batch);
     // Releases textures unused for `maxIdleFrames`.
     void Sweep(int64_t frame, int64_t maxIdleFrames);
+    // Drops every bake (the renderer lost its textures).
+    void Clear();
 
     size_t Size() const { return entries.size(); }
     size_t Bytes() const { return bytes; }
@@ -66,7 +68,6 @@ private:
         int width = 0, height = 0;
         int originX = 0, originY = 0;  // whole pixels from the texture's corner to the origin
         int64_t lastUsed = 0;
-        bool premultiplied = false;  // the render target itself, drawn with premultipliedBlend
         size_t Bytes() const {
             return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
         }
@@ -92,7 +93,6 @@ private:
 
     SDL_Renderer* renderer;
     size_t maxBytes;
-    SDL_BlendMode premultipliedBlend;
     size_t bytes = 0;
     bool canBake = true;
     int maxSide = 0;

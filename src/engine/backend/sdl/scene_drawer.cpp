@@ -45,6 +45,12 @@ SceneDrawer::SceneDrawer(SDL_Renderer* r, const std::string& fontPath)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+void SceneDrawer::TexturesLost() {
+    textures.Clear();
+    texts.Clear();
+    art.Clear();
+}
+
 bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     list.Build(engine);
     if (!force && drawnOnce && list.Signature() == drawnSignature) {

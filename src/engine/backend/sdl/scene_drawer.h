@@ -30,6 +30,10 @@ public:
     // `area` (target pixels; none: the whole target) and the rest is filled as dark bands.
     bool Draw(Engine& engine, bool force = true, const SDL_Rect* area = nullptr);
 
+    // The renderer lost its textures (a reset device): images, strings and baked art are made
+    // again as they are drawn.
+    void TexturesLost();
+
     int DrawCalls() const { return batch.DrawCalls(); }
     int Triangles() const { return batch.Triangles(); }
     const TextCache& Texts() const { return texts; }

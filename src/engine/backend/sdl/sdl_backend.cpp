@@ -233,6 +233,12 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     repaint = true;
                 }
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                if (res->drawer) {
+                    res->drawer->TexturesLost();
+                }
+                repaint = true;
+                break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 res->controller.reset();  // the next rumble looks for another one
                 break;

@@ -46,6 +46,8 @@ public:
     const TextTexture* Get(std::string_view text, int pixelSize, int wrapWidth, bool bold,
                            TextAlign align, int64_t frame);
     void Sweep(int64_t frame, int64_t maxIdleFrames);
+    // Drops every texture (the renderer lost them); strings render again when next drawn.
+    void Clear() { entries.clear(); }
     size_t Size() const { return entries.size(); }
 
 private:

@@ -21,6 +21,8 @@ public:
     SDL_Texture* Get(const std::shared_ptr<const TextureData>& data, int64_t frame);
     // Releases textures unused for `maxIdleFrames` or whose image no longer exists.
     void Sweep(int64_t frame, int64_t maxIdleFrames);
+    // Drops every texture (the renderer lost them); images upload again when next drawn.
+    void Clear() { entries.clear(); }
     size_t Size() const { return entries.size(); }
 
 private:
