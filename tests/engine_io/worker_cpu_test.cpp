@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "app/frame_profile.h"
@@ -33,25 +34,23 @@ TEST(WorkerCpuTest, AWorkersCpuIsBookedWhileItRunsAndAfterItEnds) {
     engine::Context context;
     const double before = engine::WorkerCpu::Seconds();
     const double profiledBefore = app::FrameProfile::CpuSeconds();
-    std::atomic<bool> spun{false}, release{false};
-    std::thread worker([ledger = engine::WorkerCpu::CurrentLedger(), &spun, &release] {
-        const engine::WorkerCpu::Counting counting(ledger);
-        Spin(0.05);
-        spun = true;
-        while (!release) {
-            std::this_thread::yield();
-        }
-    });
-    while (!spun) {
-        std::this_thread::yield();
-    }
+    // This thread blocks (no CPU of its own) while the worker spins.
+    std::promise<void> spun, release;
+    std::thread worker(
+        [ledger = engine::WorkerCpu::CurrentLedger(), &spun, done = release.get_future()] {
+            const engine::WorkerCpu::Counting counting(ledger);
+            Spin(0.05);
+            spun.set_value();
+            done.wait();
+        });
+    spun.get_future().wait();
     EXPECT_GE(engine::WorkerCpu::Seconds() - before, 0.05) << "counted while it runs";
-    release = true;
+    release.set_value();
     worker.join();
     const double booked = engine::WorkerCpu::Seconds() - before;
     EXPECT_GE(booked, 0.05) << "kept once it ended";
-    // The profile's clock leaves the worker out: it grew by this thread's own waiting only.
-    EXPECT_LT(app::FrameProfile::CpuSeconds() - profiledBefore, booked);
+    // The profile's clock leaves the worker out: it grew by far less than the worker spun.
+    EXPECT_LT(app::FrameProfile::CpuSeconds() - profiledBefore, booked / 2);
 
     // A thread that does not book itself stays in the profile's clock.
     const double unbookedBefore = app::FrameProfile::CpuSeconds();
