@@ -7,8 +7,8 @@
 #include "engine/backend/sdl/art_cache.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/debug.h"
@@ -19,6 +19,14 @@ namespace {
 constexpr float kFarPixels = 1 << 20;
 // Room around the mesh for its fringe (pushed out a pixel, further at sharp corners).
 constexpr int kBakeMargin = 3;
+
+// A float's bits, to key on exact values (the web build's library has no std::bit_cast).
+uint32_t Bits(float v) {
+    uint32_t out = 0;
+    static_assert(sizeof out == sizeof v);
+    std::memcpy(&out, &v, sizeof out);
+    return out;
+}
 
 Vec2 MeshReach(const Sprite& s) {
     return {s.reach.x > 0 ? s.reach.x : s.size.x / 2, s.reach.y > 0 ? s.reach.y : s.size.y / 2};
@@ -80,8 +88,7 @@ bool ArtCache::Place(const Sprite& s, const Affine& m, Placement& out) const {
     out.pixelY = static_cast<int>(wholeY);
     out.phaseX = m.tx - wholeX;  // exact on screen; left of it within an ulp
     out.phaseY = m.ty - wholeY;
-    out.key = {s.id, std::bit_cast<uint32_t>(m.a), std::bit_cast<uint32_t>(m.d),
-               std::bit_cast<uint32_t>(out.phaseX), std::bit_cast<uint32_t>(out.phaseY)};
+    out.key = {s.id, Bits(m.a), Bits(m.d), Bits(out.phaseX), Bits(out.phaseY)};
     return true;
 }
 
