@@ -252,4 +252,27 @@ TEST_F(SceneDrawerTest, BakedArtStaysWithinItsByteCapByDroppingTheLeastRecentlyD
     }
 }
 
+TEST_F(SceneDrawerTest, ManyArtsComingToRestAtOnceBakeOverSeveralFrames) {
+    engine::sdl::ArtCache art(renderer.get());
+    engine::sdl::GeometryBatch batch;
+    const engine::SpritePtr disc = RingedDisc();
+    constexpr size_t kArts = engine::sdl::ArtCache::kMaxBakesPerFrame + 2;
+    const auto frame = [&](int64_t n) {
+        art.BeginFrame(n);
+        batch.Begin(renderer.get());
+        for (size_t i = 0; i < kArts; ++i) {
+            const float x = 40.0f + 50.125f * static_cast<float>(i);  // a phase each
+            art.Draw(*disc, {0.5f, 0, 0, -0.5f, x, 300.5f, 0}, {1, 1, 1, 1}, batch);
+        }
+        batch.Flush();
+        art.BakePending(batch);
+    };
+    frame(0);
+    EXPECT_EQ(art.Size(), 0u);
+    frame(1);
+    EXPECT_EQ(art.Size(), engine::sdl::ArtCache::kMaxBakesPerFrame);
+    frame(2);
+    EXPECT_EQ(art.Size(), kArts);
+}
+
 }  // namespace
