@@ -26,6 +26,9 @@ class WorkerCpu::Ledger {
 public:
     // The slot of the calling thread's clock, or -1 where threads have no clock of their own.
     int Enter() {
+#ifdef __EMSCRIPTEN__
+        return -1;  // the web build runs no workers, and its threads have no CPU clocks
+#else
         clockid_t clock{};
         if (pthread_getcpuclockid(pthread_self(), &clock) != 0) {
             return -1;
@@ -39,6 +42,7 @@ public:
         }
         live.push_back({clock, true});
         return static_cast<int>(live.size() - 1);
+#endif
     }
     // Called on the same thread as Enter, before it ends, so a listed clock always belongs to
     // a thread that still runs.
