@@ -193,15 +193,8 @@ void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
             }
         }
     }
-    // A big parent's children lie scattered in memory: ask for the next ones ahead, so the walk
-    // waits on memory once rather than once a child.
-    const auto& children = obj.children();
-    constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (i + kAhead < children.size()) {
-            __builtin_prefetch(children[i + kAhead].get());
-        }
-        CollectWorld(*children[i], m);
+    for (const auto& child : obj.children()) {
+        CollectWorld(*child, m);
     }
 }
 
