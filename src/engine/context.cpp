@@ -26,7 +26,23 @@ Context::~Context() {
         // Outside the lock: a part's end may still reach the parts made before it.
         last.reset();
     }
-    current.store(previous);
+    Unlink();
+}
+
+// Contexts may end in any order: the one that ends leaves the chain wherever it sits, and the
+// newest of the rest stays (or becomes) current. Contexts are made and ended on one thread.
+void Context::Unlink() {
+    Context* head = current.load();
+    if (head == this) {
+        current.store(previous);
+        return;
+    }
+    for (Context* newer = head; newer; newer = newer->previous) {
+        if (newer->previous == this) {
+            newer->previous = previous;
+            return;
+        }
+    }
 }
 
 Context* Context::Current() {

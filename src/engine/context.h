@@ -3,7 +3,7 @@
 // values the game keeps. Every Engine owns one, so two engines never share any of it; a test
 // or tool without an engine makes a Context of its own. The newest live context is the
 // current one, and the static accessors (PlayerPrefs, Resources, Debug, MainThread, Random,
-// HttpRequest) work on it.
+// HttpRequest) work on it. Contexts may end in any order; one that ends leaves the chain.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@ class Context {
 public:
     Context();
     // Ends the parts newest first (HTTP workers are joined before the queue they post to
-    // goes), then makes the previous context current again.
+    // goes), then leaves the chain of live contexts.
     ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -44,6 +44,8 @@ public:
     }
 
 private:
+    void Unlink();
+
     using Owned = std::unique_ptr<void, void (*)(void*)>;
     struct Slot {
         std::type_index type;

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/audio.h"
 #include "engine/automation.h"
@@ -14,15 +15,34 @@
 
 namespace engine {
 namespace {
+// The newest live engine; each one links to the one made before it.
 Engine* currentEngine = nullptr;
+// Tags for object tables: every engine of a run gets a new one, so a handle kept from an
+// ended engine never matches a later engine's table.
+std::atomic<uint32_t> lastRegistryTag{0};
+
+uint32_t NextRegistryTag() {
+    uint32_t tag = lastRegistryTag.fetch_add(1) + 1;
+    return tag != 0 ? tag : lastRegistryTag.fetch_add(1) + 1;
 }
+}  // namespace
 
 Engine* Engine::Current() {
     return currentEngine;
 }
 
+Engine* Engine::Owning(ObjectId id) {
+    for (Engine* e = currentEngine; e; e = e->previous) {
+        if (e->registry.Tag() == id.engine) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
 Engine::Engine()
-    : input(std::make_unique<InputState>()),
+    : registry(NextRegistryTag()),
+      input(std::make_unique<InputState>()),
       audio(std::make_unique<AudioSystem>()),
       eventSystem(std::make_unique<EventSystem>()),
       physics(std::make_unique<Physics2DWorld>()),
@@ -38,7 +58,14 @@ Engine::~Engine() {
     routines.Clear();
     tweens->Clear();
     MainThread::Clear();
-    currentEngine = previous;
+    // Unlink wherever this engine sits in the chain, so an engine that ends out of order never
+    // leaves a dangling current one.
+    for (Engine** link = &currentEngine; *link; link = &(*link)->previous) {
+        if (*link == this) {
+            *link = previous;
+            break;
+        }
+    }
 }
 
 void Engine::AddCanvas(Canvas* c) {

@@ -1,7 +1,8 @@
 // Engine: owns the scene tree, every per-frame service (time, routines, delayed calls, tweens,
 // input, audio, scenes) and the run's Context (prefs, content, log, queue, random sources).
 // The newest live engine is the current one; the static accessors of Time, Input,
-// SceneManager and the rest read it through Engine::Current().
+// SceneManager and the rest read it through Engine::Current(). Engines may end in any order:
+// one that ends unlinks itself, and the newest of the rest stays (or becomes) current.
 //
 // A frame, in order: main-thread queue, pending starts, UI pointer events, Back, Update, routines
 // and delayed calls, tweens, deferred destruction, then a pending scene load.
@@ -47,6 +48,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // The live engine whose objects carry `id`'s tag, or none.
+    static Engine* Owning(ObjectId id);
 
     // This engine's run state (prefs, content root, log, main-thread queue, random sources);
     // made before everything else the engine owns and ended after it.
@@ -217,7 +220,7 @@ private:
     void RunUpdates();
 
     Context context;
-    ObjectRegistry registry;
+    ObjectRegistry registry;  // tagged in the constructor, before any object can register
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> updateList;
     bool updateListDirty = false;

@@ -20,11 +20,11 @@ ObjectId ObjectRegistry::Register(Object* object) {
     if (++s.generation == 0) {
         s.generation = 1;
     }
-    return {index, s.generation};
+    return {index, s.generation, tag};
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
-    if (id.index >= count || At(id.index).generation != id.generation) {
+    if (id.engine != tag || id.index >= count || At(id.index).generation != id.generation) {
         return;
     }
     Slot& s = At(id.index);
@@ -42,8 +42,9 @@ Object::Object() {
     }
 }
 
+// An object ends in the engine that made it, even while another one is current.
 Object::~Object() {
-    if (Engine* e = Engine::Current()) {
+    if (Engine* e = Engine::Owning(id)) {
         e->Registry().Unregister(id);
     }
 }
