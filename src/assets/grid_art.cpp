@@ -3,6 +3,7 @@
 #include "assets/grid_art.h"
 
 #include <array>
+#include <string>
 
 #include "assets/theme_palette.h"
 #include "engine/shapes.h"
@@ -18,13 +19,41 @@ constexpr float kSnapInset = 0.94f;
 constexpr float kWaterInset = 0.86f;
 constexpr float kOutlineThickness = 0.02f;
 
-engine::SpritePtr MakeHint(float w, float h) {
-    const Rgba colour = kQuilloryPalette.orange;
+// The marker's parts as fractions of the cell. The plate leaves a rim of the tile under it
+// showing; the ring and its dots sit on the plate with room to spare.
+constexpr float kHintPlate = 0.68f;
+constexpr float kHintRingOuter = 0.6f;
+constexpr float kHintRingInner = 0.46f;
+constexpr float kHintDot = 0.12f;
+
+// The dots of each mark inside the ring, as fractions of the cell: one in the middle, two one
+// above the other, three in a triangle.
+struct HintDots {
+    int count;
+    std::array<Vec2, 3> at;
+};
+constexpr std::array<HintDots, 3> kHintMarks{{
+    {1, {{{0, 0}}}},
+    {2, {{{0, 0.085f}, {0, -0.085f}}}},
+    {3, {{{0, 0.085f}, {-0.065f, -0.06f}, {0.065f, -0.06f}}}},
+}};
+
+engine::SpritePtr MakeHintPlate(float w, float h) {
     SpriteBuilder b;
-    b.AddRing(engine::DiamondContour({0, 0}, w * 0.74f, h * 0.74f),
-              engine::DiamondContour({0, 0}, w * 0.58f, h * 0.58f), colour);
-    b.AddPolygon(engine::DiamondContour({0, 0}, w * 0.2f, h * 0.2f), colour);
-    return b.Build("GridHint", {w, h});
+    b.AddPolygon(engine::DiamondContour({0, 0}, w * kHintPlate, h * kHintPlate), kWhite);
+    return b.Build("GridHintPlate", {w, h});
+}
+
+engine::SpritePtr MakeHintMark(float w, float h, const HintDots& dots) {
+    SpriteBuilder b;
+    b.AddRing(engine::DiamondContour({0, 0}, w * kHintRingOuter, h * kHintRingOuter),
+              engine::DiamondContour({0, 0}, w * kHintRingInner, h * kHintRingInner), kWhite);
+    for (int i = 0; i < dots.count; ++i) {
+        const Vec2 at = dots.at[static_cast<size_t>(i)];
+        b.AddPolygon(engine::DiamondContour({w * at.x, h * at.y}, w * kHintDot, h * kHintDot),
+                     kWhite);
+    }
+    return b.Build("GridHint" + std::to_string(dots.count), {w, h});
 }
 
 // A wave of short strokes across the diamond at height `y` (sprite units).
@@ -61,7 +90,12 @@ GridArt MakeGridArt(float cellWidth, float cellHeight) {
                                        cellHeight * kSnapInset, kWhite);
     art.outline =
         engine::MakeDiamondOutline("GridOutline", cellWidth, cellHeight, kOutlineThickness, kWhite);
-    art.hint = MakeHint(cellWidth, cellHeight);
+    art.hintPlate = MakeHintPlate(cellWidth, cellHeight);
+    auto marks = std::make_shared<std::vector<engine::SpritePtr>>();
+    for (const HintDots& dots : kHintMarks) {
+        marks->push_back(MakeHintMark(cellWidth, cellHeight, dots));
+    }
+    art.hintMarks = std::move(marks);
     art.water = MakeWater(cellWidth, cellHeight);
     return art;
 }

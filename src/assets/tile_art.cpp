@@ -1,6 +1,7 @@
 // Tile icons drawn as vector shapes: a start is a ring with a dot, an end a flag, a duet a
 // ring around a flag, a waypoint a small diamond, a spike three teeth and a bridge two rails
-// with planks. Icons stay inside a 0.5 box so they read at phone size on a 0.9 tile.
+// with planks, a tree a trunk under three stacked crowns. Icons stay inside a 0.5 box so they read
+// at phone size on a 0.9 tile.
 #include "assets/tile_art.h"
 
 #include <array>
@@ -80,6 +81,19 @@ engine::SpritePtr MakeBridge() {
     return b.Build("TileIcon_Bridge", kIconBox);
 }
 
+engine::SpritePtr MakeTree() {
+    SpriteBuilder b;
+    b.AddRoundedRect({0, -0.15f}, {0.07f, 0.12f}, 0.015f, kWhite);
+    // Crowns from the bottom up, each a little narrower, overlapping into one fir.
+    for (int i = 0; i < 3; ++i) {
+        const float base = -0.11f + 0.1f * static_cast<float>(i);
+        const float half = 0.17f - 0.035f * static_cast<float>(i);
+        const std::array<Vec2, 3> crown{{{-half, base}, {half, base}, {0, base + 0.17f}}};
+        b.AddPolygon(crown, kWhite);
+    }
+    return b.Build("TileIcon_Tree", kIconBox);
+}
+
 }  // namespace
 
 TileArt MakeTileArt() {
@@ -93,5 +107,6 @@ TileArt MakeTileArt() {
     art.point = MakePoint();
     art.spike = MakeSpike();
     art.bridge = MakeBridge();
+    art.tree = MakeTree();
     return art;
 }

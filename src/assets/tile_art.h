@@ -15,6 +15,7 @@ struct TileArt {
     engine::SpritePtr point;
     engine::SpritePtr spike;
     engine::SpritePtr bridge;
+    engine::SpritePtr tree;
 };
 
 // A tile is a little smaller than its cell (1 x 1.125 with the default grid) so that the

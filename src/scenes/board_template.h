@@ -20,9 +20,9 @@ std::shared_ptr<const BoardArt> MakeBoardArt();
 // None without an engine or without art.
 BoardBase* MakeBoard(std::shared_ptr<const BoardArt> art);
 
-// The sorting layers of the game, drawn first to last: a carried group above every tile, the
-// fingers above all.
-inline constexpr const char* kGameSortingLayers[] = {"Default", "Grid",   "UnSnap",
-                                                     "Snap",    "Moving", "Finger"};
+// The sorting layers of the game, drawn first to last: the hint markers above the resting
+// tiles, a carried group above every tile and marker, the fingers above all.
+inline constexpr const char* kGameSortingLayers[] = {"Default", "Grid",   "UnSnap", "Snap",
+                                                     "Hint",    "Moving", "Finger"};
 
 }  // namespace scenes

@@ -40,11 +40,20 @@ GridController::CellTemplate MakeCellTemplate(engine::Vec2 tileSize) {
         engine::SpriteRenderer* face = AddPart(*cell, "Face", art->face, {1, 1, 1, 1});
         engine::SpriteRenderer* outline =
             AddPart(*cell, "Outline", art->outline, {1, 1, 1, kGridOutlineAlpha});
-        engine::SpriteRenderer* hint = AddPart(*cell, "Hint", art->hint, {1, 1, 1, 1});
+        engine::SpriteRenderer* hint =
+            AddPart(*cell, "Hint", art->hintMarks->front(), {1, 1, 1, 1});
+        hint->SetSortingLayerName(std::string(kHintSortingLayer));
+        // The plate is the marker's child, so it grows and shrinks with it; its order in the
+        // cell puts it under the mark.
+        engine::SpriteRenderer* plate =
+            AddPart(hint->gameObject(), "HintPlate", art->hintPlate, {1, 1, 1, 1});
+        plate->SetSortingLayerName(std::string(kHintSortingLayer));
         auto* grid = cell->AddComponent<VirtualGrid>();
         grid->Base = face;
         grid->Outline = outline;
         grid->Hint = hint;
+        grid->HintPlate = plate;
+        grid->SetHintMarks(art->hintMarks);
         grid->Water = water;
         grid->SetBaseSprite(art->face);
         grid->SetSnapSprite(art->snapFace);

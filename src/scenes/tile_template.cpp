@@ -51,6 +51,7 @@ TileBase* MakeTile(const TileArt& art) {
     icon->point = art.point;
     icon->spike = art.spike;
     icon->bridge = art.bridge;
+    icon->tree = art.tree;
 
     engine::GameObject* bodyObj = engine::GameObject::Create("Body", root);
     auto* body = AddRenderer(*bodyObj, art.body, {1, 1, 1, 1});

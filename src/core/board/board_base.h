@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/grid/camera_frame.h"
+#include "core/grid/virtual_grid.h"
 #include "core/input/touchable_object.h"
 #include "core/level/grid_coord.h"
 #include "core/level/level_data.h"
@@ -74,6 +75,8 @@ public:
     bool IsAvailableHint(int32_t index) const;
     bool ShowHint(int32_t index);
     void ShowAllHint();
+    // The look of a hint for `group`: its colour, and its mark among the groups of that colour.
+    HintLook HintLookOf(const TileGroup& group) const;
 
     // Tutorial fingers over the start, end and duet tiles.
     void CreateFingers();

@@ -70,7 +70,7 @@ bool BoardBase::ShowHint(int32_t index) {
         return false;
     }
     if (TileGroup* group = GetTileGroup(index)) {
-        group->ShowHint();
+        group->ShowHint(HintLookOf(*group));
     }
     return true;
 }
@@ -78,9 +78,23 @@ bool BoardBase::ShowHint(int32_t index) {
 void BoardBase::ShowAllHint() {
     for (size_t i = 0; i < TileGroups.size(); ++i) {
         if (TileGroup* group = TileGroups[i].Get()) {
-            group->ShowHint();
+            group->ShowHint(HintLookOf(*group));
         }
     }
+}
+
+HintLook BoardBase::HintLookOf(const TileGroup& group) const {
+    HintLook look{group.HintColor(), 0};
+    // Hints go by group number, so a group's mark counts the lower-numbered groups of its
+    // colour: the same group always gets the same mark, whatever was hinted before.
+    for (const auto& ref : TileGroups) {
+        const TileGroup* other = ref.Get();
+        if (other != nullptr && other->Group < group.Group && !other->Tiles.empty() &&
+            other->HintColor() == look.colour) {
+            ++look.mark;
+        }
+    }
+    return look;
 }
 
 void BoardBase::CreateFingers() {

@@ -1,6 +1,7 @@
 // TileBase: kind, coordinates, colours, layers, snapping and the tile's part of the clear.
 #include "core/board/tile_base.h"
 
+#include <optional>
 #include <string>
 
 #include "core/board/tile_icon.h"
@@ -128,9 +129,9 @@ void TileBase::HideShadow(bool init) {
     }
 }
 
-void TileBase::ShowHint() {
+void TileBase::ShowHint(const HintLook& look) {
     if (VirtualGrid* cell = OriginGrid.Get()) {
-        cell->ShowHint();
+        cell->ShowHint(look);
     }
 }
 
@@ -149,7 +150,9 @@ void TileBase::ClearEvent() {
     if (!IsBegin() && !IsEnd()) {
         ShrinkIcon();
         if (VirtualGrid* cell = OverlapGrid.Get()) {
-            if (IsObstacle()) {
+            // What the path goes round returns to the board's look and sinks with it, so it
+            // never joins the solved shape.
+            if (IsBackground()) {
                 cell->SetIsSnapped(false);
                 cell->UpdateTheme(false);
             } else {
@@ -176,23 +179,11 @@ void TileBase::UpdateColor(SlotType kind) {
         return;
     }
     const SlotKind& row = KindOf(kind);
-    auto resolve = [theme](KindColor c) {
-        switch (c.source) {
-            case KindColor::Source::Foreground:
-                return theme->GetDefaultColor(true);
-            case KindColor::Source::Background:
-                return theme->GetDefaultColor(false);
-            case KindColor::Source::Palette:
-                return theme->GetColor(c.palette);
-            case KindColor::Source::Unchanged:
-                break;
-        }
-        return engine::Rgba{};
-    };
-    base->color = resolve(row.body);
+    base->color = Resolve(*theme, row.body).value_or(engine::Rgba{});
     TileIcon* icon = Icon.Get();
-    if (icon != nullptr && row.icon.source != KindColor::Source::Unchanged) {
-        icon->UpdateColor(resolve(row.icon), theme->UpdateDuration);
+    if (const std::optional<engine::Rgba> iconColour = Resolve(*theme, row.icon);
+        icon != nullptr && iconColour) {
+        icon->UpdateColor(*iconColour, theme->UpdateDuration);
     }
     // The shadow keeps its own alpha: its visibility is the fade's business.
     engine::SpriteRenderer* shadow = Shadow.Get();
@@ -209,12 +200,18 @@ void TileBase::UpdateTheme() {
     if (theme == nullptr) {
         return;
     }
+    // The colours the kind's table names for the new theme; the body keeps its own alpha.
     const float d = theme->UpdateDuration;
+    const SlotKind& row = KindOf(type);
     if (engine::SpriteRenderer* base = Base.Get()) {
-        engine::tween::Color(*base, theme->GetDefaultColor(true).WithAlpha(base->color.a), d);
+        if (const std::optional<engine::Rgba> body = Resolve(*theme, row.body)) {
+            engine::tween::Color(*base, body->WithAlpha(base->color.a), d);
+        }
     }
     if (TileIcon* icon = Icon.Get()) {
-        icon->UpdateColor(theme->GetDefaultColor(false), d);
+        if (const std::optional<engine::Rgba> iconColour = Resolve(*theme, row.icon)) {
+            icon->UpdateColor(*iconColour, d);
+        }
     }
 }
 

@@ -62,6 +62,7 @@ public:
     bool IsBridge() const { return ::IsBridge(type); }
     bool IsRiver() const { return ::IsRiver(type); }
     bool IsObstacle() const { return ::IsObstacle(type); }
+    bool IsColor() const { return ::IsColor(type); }
 
     // Where the tile finds the theme it follows; handed over by whoever builds the tile,
     // before Initialize. Without one the tile keeps the colours of its template.
@@ -87,7 +88,8 @@ public:
     void SnapToGrid();
     void UnSnapToGrid();
     void ClearEvent();
-    void ShowHint();
+    // The hint marker on the solution cell, in the look of the tile's group.
+    void ShowHint(const HintLook& look);
     // The bounds of the sprite drawn by the renderer on the tile's own object.
     engine::Box GetBounds() const;
 

@@ -2,6 +2,7 @@
 #include "core/board/tile_group.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/board/tile_base.h"
 #include "engine/debug.h"
@@ -65,10 +66,25 @@ void TileGroup::UnSnapGroup() {
     }
 }
 
-void TileGroup::ShowHint() {
+KindColor TileGroup::HintColor() const {
+    std::optional<KindColor> first;
+    for (const auto& ref : Tiles) {
+        const TileBase* tile = ref.Get();
+        if (tile == nullptr) {
+            continue;
+        }
+        if (tile->IsColor()) {
+            return KindOf(tile->Type()).body;
+        }
+        first = first.value_or(KindOf(tile->Type()).body);
+    }
+    return first.value_or(HintLook{}.colour);
+}
+
+void TileGroup::ShowHint(const HintLook& look) {
     for (const auto& ref : Tiles) {
         if (TileBase* tile = ref.Get()) {
-            tile->ShowHint();
+            tile->ShowHint(look);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/grid/virtual_grid.h"
+#include "core/level/slot_type.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -32,5 +34,8 @@ public:
     void PickUpGroup(TileBase* selected);
     // Every tile unselected and off its cell, without carrying it.
     void UnSnapGroup();
-    void ShowHint();
+    // The colour a hint for the group is drawn in: that of its colour tiles (a group of
+    // colour tiles and bridges is the colour's), else that of its first tile.
+    KindColor HintColor() const;
+    void ShowHint(const HintLook& look);
 };

@@ -30,8 +30,8 @@ void TileIcon::UpdateTypeIcon(SlotType type) {
     }
     // The sprite of each icon the kinds' table names, in TileIconKind order.
     static constexpr std::array<engine::SpritePtr TileIcon::*, kTileIconKindCount> kSprites{
-        nullptr,          &TileIcon::begin, &TileIcon::end,   &TileIcon::duet,
-        &TileIcon::point, &TileIcon::spike, &TileIcon::bridge};
+        nullptr,          &TileIcon::begin, &TileIcon::end,    &TileIcon::duet,
+        &TileIcon::point, &TileIcon::spike, &TileIcon::bridge, &TileIcon::tree};
     engine::SpritePtr TileIcon::*sprite = kSprites[static_cast<size_t>(KindOf(type).iconKind)];
     r->sprite = sprite != nullptr ? this->*sprite : nullptr;
 }

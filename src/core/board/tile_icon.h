@@ -1,5 +1,5 @@
 // TileIcon: the icon drawn on a tile, picked by the tile's kind (start, end, duet, waypoint,
-// spike, bridge; nothing for the other kinds). It only ever changes its sprite and colour;
+// spike, bridge, tree; nothing for the other kinds). It only ever changes its sprite and colour;
 // the tile decides when.
 #pragma once
 
@@ -21,6 +21,7 @@ public:
     engine::SpritePtr point;
     engine::SpritePtr spike;
     engine::SpritePtr bridge;
+    engine::SpritePtr tree;
 
     // Finds the renderer on the icon's own object; `type` is not used.
     void Initialize(SlotType type);

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/level/color_type.h"
+#include "core/level/slot_type.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/math.h"
@@ -29,3 +31,19 @@ protected:
 
 // Finds the theme to follow at the moment of asking; none when there is none.
 using ThemeColorsSource = std::function<ThemeColors*()>;
+
+// The colour a kind's table names, through `theme`, with the table's alpha; none for a part the
+// kind leaves as it is.
+inline std::optional<engine::Rgba> Resolve(const ThemeColors& theme, KindColor c) {
+    switch (c.source) {
+        case KindColor::Source::Foreground:
+            return theme.GetDefaultColor(true).WithAlpha(c.alpha);
+        case KindColor::Source::Background:
+            return theme.GetDefaultColor(false).WithAlpha(c.alpha);
+        case KindColor::Source::Palette:
+            return theme.GetColor(c.palette).WithAlpha(c.alpha);
+        case KindColor::Source::Unchanged:
+            break;
+    }
+    return std::nullopt;
+}

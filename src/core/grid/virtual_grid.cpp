@@ -3,6 +3,7 @@
 // the colours it has (there is nothing to follow).
 #include "core/grid/virtual_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -85,6 +86,7 @@ bool VirtualGrid::IsContainsPoint(engine::Vec3 point) const {
 void VirtualGrid::SnapTile(SlotType type, engine::Rgba bodyColour) {
     isSnapped = true;
     isSnappedPoint = IsStatic(type);
+    snappedType = type;
     engine::SpriteRenderer* face = Base.Get();
     if (face && snapSprite) {
         face->sprite = snapSprite;
@@ -100,11 +102,23 @@ void VirtualGrid::SnapTile(SlotType type, engine::Rgba bodyColour) {
 void VirtualGrid::UnSnapTile() {
     isSnapped = false;
     isSnappedPoint = false;
+    snappedType = SlotType::NONE;
     if (engine::SpriteRenderer* face = Base.Get(); face && baseSprite) {
         face->sprite = baseSprite;
     }
     SetOutlineShown(true);
     UpdateTheme(true);
+}
+
+void VirtualGrid::ShowHint(const HintLook& look) {
+    hintLook = look;
+    if (engine::SpriteRenderer* hint = Hint.Get(); hint && hintMarks && !hintMarks->empty()) {
+        // More groups of one colour than marks: the marks come round again.
+        const size_t count = hintMarks->size();
+        hint->sprite = (*hintMarks)[static_cast<size_t>(std::max(look.mark, 0)) % count];
+    }
+    PaintHint(0);
+    ShowHint();
 }
 
 void VirtualGrid::ShowHint() {
@@ -138,20 +152,42 @@ void VirtualGrid::UpdateOutlineColor(engine::Rgba colour, float duration) {
     ColourTo(Outline.Get(), colour, duration);
 }
 
-void VirtualGrid::UpdateTheme(bool init) {
-    if (isSnapped && !isSnappedPoint) {
-        return;  // the face keeps the tile's colour
+void VirtualGrid::PaintHint(float duration) {
+    const ThemeColors* theme = owner ? owner->Theme() : nullptr;
+    if (!theme) {
+        return;
     }
+    // A new look or theme replaces a fade still running, which would end in the old colours.
+    if (engine::SpriteRenderer* hint = Hint.Get()) {
+        tw::Kill(*hint);
+        if (const std::optional<engine::Rgba> colour = Resolve(*theme, hintLook.colour)) {
+            ColourTo(hint, colour->WithAlpha(1), duration);
+        }
+    }
+    if (engine::SpriteRenderer* plate = HintPlate.Get()) {
+        tw::Kill(*plate);
+        ColourTo(plate, theme->GetDefaultColor(false), duration);
+    }
+}
+
+void VirtualGrid::UpdateTheme(bool init) {
     const std::optional<ThemeColours> theme = CurrentTheme(owner.Get());
     if (!theme) {
         return;
     }
     const float d = init ? 0.0f : theme->duration;
+    PaintHint(d);
+    if (isSnapped && !isSnappedPoint) {
+        return;  // the face keeps the tile's colour
+    }
     engine::SpriteRenderer* face = Base.Get();
     engine::SpriteRenderer* outline = Outline.Get();
     const float outlineAlpha = outline ? outline->color.a : 1.0f;
     if (isSnapped) {
-        UpdateColor(theme->foreground, d);
+        // A fixed tile's cell: ink under what a path links, the board's paper under what
+        // it goes round.
+        const ThemeColors* colours = owner->Theme();
+        UpdateColor(Resolve(*colours, KindOf(snappedType).cellFace).value_or(theme->foreground), d);
         UpdateOutlineColor(theme->background.WithAlpha(outlineAlpha), d);
         return;
     }
@@ -166,6 +202,7 @@ void VirtualGrid::UpdateTheme() {
 
 void VirtualGrid::Reset() {
     isSnappedPoint = false;
+    snappedType = SlotType::NONE;
     SetIsRiverGrid(false);
     isSnapped = false;
     HideHint(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/grid/snap_source.h"
@@ -17,6 +18,14 @@
 #include "engine/sprite_renderer.h"
 
 class GridController;
+
+// How a hint marker shows which group it is for: the group's colour, and which of the marks
+// it carries (0 for the first hinted group of its colour, 1 for the second, ...), so groups of
+// one colour are told apart too.
+struct HintLook {
+    KindColor colour{KindColor::Source::Palette, ColorType::Orange};
+    int mark = 0;
+};
 
 class VirtualGrid : public engine::Component {
 public:
@@ -34,12 +43,17 @@ public:
     engine::Ref<engine::SpriteRenderer> Base;
     engine::Ref<engine::SpriteRenderer> Outline;
     engine::Ref<engine::SpriteRenderer> Hint;
+    // The marker's plate in the theme's background: the mark reads on it over any tile or water.
+    engine::Ref<engine::SpriteRenderer> HintPlate;
     // Shown only while the cell is a river cell: most cells never show water.
     engine::Ref<engine::SpriteRenderer> Water;
     void SetBaseSprite(engine::SpritePtr sprite) { baseSprite = std::move(sprite); }
     void SetSnapSprite(engine::SpritePtr sprite) { snapSprite = std::move(sprite); }
     const engine::SpritePtr& BaseSprite() const { return baseSprite; }
     const engine::SpritePtr& SnapSprite() const { return snapSprite; }
+    // The hint marks, one per group of a colour; shared by every cell.
+    using HintMarks = std::shared_ptr<const std::vector<engine::SpritePtr>>;
+    void SetHintMarks(HintMarks marks) { hintMarks = std::move(marks); }
 
     GridCoord Coord() const { return {X, Y}; }
     bool IsRiverGrid() const { return isRiverGrid; }
@@ -64,8 +78,11 @@ public:
     void SnapTile(SlotType type, engine::Rgba bodyColour);
     void UnSnapTile();
 
+    // Grows the marker, in the look it has; with a look, in that look.
     void ShowHint();
+    void ShowHint(const HintLook& look);
     void HideHint(bool init);
+    const HintLook& CurrentHintLook() const { return hintLook; }
 
     void UpdateColor(engine::Rgba colour, float duration);
     void UpdateTheme(bool init);
@@ -85,6 +102,8 @@ private:
     // The theme listener; GridController relays the theme event to its enabled cells.
     void UpdateTheme();
     void SetOutlineShown(bool shown);
+    // The marker's mark and plate in the current theme.
+    void PaintHint(float duration);
     // Stops the cell's own animations (position and colours) without completing them.
     void KillAnimations();
 
@@ -93,7 +112,11 @@ private:
     bool isRiverGrid = false;
     bool isSnapped = false;
     bool isSnappedPoint = false;
+    // The kind of the tile snapped on: its row names the face of the cell.
+    SlotType snappedType = SlotType::NONE;
     engine::Vec3 originPos;
+    HintMarks hintMarks;
+    HintLook hintLook;
 
     // Set by the controller that made the cell; it keeps the cell in its lists.
     engine::Ref<GridController> owner;

@@ -59,14 +59,19 @@ struct KindColor {
     };
     Source source = Source::Unchanged;
     ColorType palette = ColorType::DefaultLight;
+    // The part's alpha over what lies under it; a theme change keeps it.
+    float alpha = 1.0f;
+
+    constexpr bool operator==(const KindColor&) const = default;
 };
 
 // The icon a kind's tile shows; the tile's icon holds one sprite per icon.
-enum class TileIconKind : uint8_t { None, Begin, End, Duet, Point, Spike, Bridge };
-inline constexpr size_t kTileIconKindCount = 7;
+enum class TileIconKind : uint8_t { None, Begin, End, Duet, Point, Spike, Bridge, Tree };
+inline constexpr size_t kTileIconKindCount = 8;
 
-// One row per named kind: what the board, the tile and its icon read instead of switching on
-// the number. A new kind is one row here (plus its art, if it brings a new icon).
+// One row per named kind: what the board, the tile, its icon and the cell under it read
+// instead of switching on the number. A new kind is one row here (plus its art, if it brings a
+// new icon).
 struct SlotKind {
     SlotType type;
     std::string_view name;
@@ -75,6 +80,8 @@ struct SlotKind {
     KindColor icon;     // the icon's colour
     bool paintsShadow;  // the shadow takes the theme's background (keeping its own alpha)
     TileIconKind iconKind = TileIconKind::None;
+    // The face of the cell the tile is snapped on: unchanged means it lends the tile's colour.
+    KindColor cellFace;
 };
 
 // Every named kind, in numeric order.
@@ -85,28 +92,33 @@ inline constexpr auto kSlotKinds = [] {
     constexpr KindColor back{KindColor::Source::Background};
     constexpr KindColor keep{KindColor::Source::Unchanged};
     constexpr auto palette = [](ColorType c) { return KindColor{KindColor::Source::Palette, c}; };
+    // The tiles a path links are solid ink with a paper icon. What it must go round is drawn
+    // as a faint tile on the paper-coloured cell with an ink icon: obstacles a grey stone,
+    // decorations a grass tint. Both stay far from the ink of the link tiles in either theme.
+    constexpr KindColor stone{KindColor::Source::Foreground, ColorType::DefaultLight, 0.16f};
+    constexpr KindColor grass{KindColor::Source::Palette, ColorType::Green, 0.22f};
     // clang-format off
     return std::to_array<SlotKind>({
-        // kind                       name                classes                     body                          icon colour                          shadow icon
-        {SlotType::NONE,             "NONE",             0,                          fore,                         back,                                true,  None},
-        {SlotType::BEGIN,            "BEGIN",            kPoint | kBegin,            fore,                         back,                                true,  Begin},
-        {SlotType::BEGIN_SUB,        "BEGIN_SUB",        kPoint | kBegin,            fore,                         back,                                true,  Begin},
-        {SlotType::SLOT_END,         "SLOT_END",         kPoint | kEnd,              fore,                         back,                                true,  End},
-        {SlotType::SLOT_POINT,       "SLOT_POINT",       kPoint,                     fore,                         back,                                true,  Point},
-        {SlotType::SLOT_END_SUB,     "SLOT_END_SUB",     kPoint | kEnd,              fore,                         back,                                true,  End},
-        {SlotType::SLOT_DUET,        "SLOT_DUET",        kPoint | kBegin | kEnd,     fore,                         back,                                true,  Duet},
-        {SlotType::SLOT_YELLOW,      "SLOT_YELLOW",      kColor,                     palette(ColorType::Yellow),   keep,                                false, None},
-        {SlotType::SLOT_GREEN,       "SLOT_GREEN",       kColor,                     palette(ColorType::Green),    keep,                                false, None},
-        {SlotType::SLOT_RED,         "SLOT_RED",         kColor,                     palette(ColorType::Red),      keep,                                false, None},
-        {SlotType::SLOT_BLUE,        "SLOT_BLUE",        kColor,                     palette(ColorType::Blue),     keep,                                false, None},
-        {SlotType::SLOT_BRIDGE_V,    "SLOT_BRIDGE_V",    kBridge,                    palette(ColorType::Purple),   palette(ColorType::DefaultLight),    true,  Bridge},
-        {SlotType::SLOT_BRIDGE_H,    "SLOT_BRIDGE_H",    kBridge,                    palette(ColorType::Purple),   palette(ColorType::DefaultLight),    true,  Bridge},
-        {SlotType::SLOT_RIVER,       "SLOT_RIVER",       kBackground | kRiver,       fore,                         back,                                true,  None},
-        {SlotType::SLOT_SPIKE_1,     "SLOT_SPIKE_1",     kBackground | kObstacle,    fore,                         back,                                true,  Spike},
-        {SlotType::SLOT_SPIKE_2,     "SLOT_SPIKE_2",     kBackground | kObstacle,    fore,                         back,                                true,  Spike},
-        {SlotType::SLOT_SPIKE_EMPTY, "SLOT_SPIKE_EMPTY", kBackground | kObstacle,    fore,                         back,                                true,  Spike},
-        {SlotType::SLOT_DECO_TREE_1, "SLOT_DECO_TREE_1", kBackground,                fore,                         back,                                true,  None},
-        {SlotType::SLOT_DECO_TREE_2, "SLOT_DECO_TREE_2", kBackground,                fore,                         back,                                true,  None},
+        // kind                       name                classes                     body                          icon colour                          shadow icon    cell face
+        {SlotType::NONE,             "NONE",             0,                          fore,                         back,                                true,  None,   keep},
+        {SlotType::BEGIN,            "BEGIN",            kPoint | kBegin,            fore,                         back,                                true,  Begin,  fore},
+        {SlotType::BEGIN_SUB,        "BEGIN_SUB",        kPoint | kBegin,            fore,                         back,                                true,  Begin,  fore},
+        {SlotType::SLOT_END,         "SLOT_END",         kPoint | kEnd,              fore,                         back,                                true,  End,    fore},
+        {SlotType::SLOT_POINT,       "SLOT_POINT",       kPoint,                     fore,                         back,                                true,  Point,  fore},
+        {SlotType::SLOT_END_SUB,     "SLOT_END_SUB",     kPoint | kEnd,              fore,                         back,                                true,  End,    fore},
+        {SlotType::SLOT_DUET,        "SLOT_DUET",        kPoint | kBegin | kEnd,     fore,                         back,                                true,  Duet,   fore},
+        {SlotType::SLOT_YELLOW,      "SLOT_YELLOW",      kColor,                     palette(ColorType::Yellow),   keep,                                false, None,   keep},
+        {SlotType::SLOT_GREEN,       "SLOT_GREEN",       kColor,                     palette(ColorType::Green),    keep,                                false, None,   keep},
+        {SlotType::SLOT_RED,         "SLOT_RED",         kColor,                     palette(ColorType::Red),      keep,                                false, None,   keep},
+        {SlotType::SLOT_BLUE,        "SLOT_BLUE",        kColor,                     palette(ColorType::Blue),     keep,                                false, None,   keep},
+        {SlotType::SLOT_BRIDGE_V,    "SLOT_BRIDGE_V",    kBridge,                    palette(ColorType::Purple),   palette(ColorType::DefaultLight),    true,  Bridge, keep},
+        {SlotType::SLOT_BRIDGE_H,    "SLOT_BRIDGE_H",    kBridge,                    palette(ColorType::Purple),   palette(ColorType::DefaultLight),    true,  Bridge, keep},
+        {SlotType::SLOT_RIVER,       "SLOT_RIVER",       kBackground | kRiver,       fore,                         back,                                true,  None,   back},
+        {SlotType::SLOT_SPIKE_1,     "SLOT_SPIKE_1",     kBackground | kObstacle,    stone,                        fore,                                true,  Spike,  back},
+        {SlotType::SLOT_SPIKE_2,     "SLOT_SPIKE_2",     kBackground | kObstacle,    stone,                        fore,                                true,  Spike,  back},
+        {SlotType::SLOT_SPIKE_EMPTY, "SLOT_SPIKE_EMPTY", kBackground | kObstacle,    stone,                        fore,                                true,  Spike,  back},
+        {SlotType::SLOT_DECO_TREE_1, "SLOT_DECO_TREE_1", kBackground,                grass,                        fore,                                true,  Tree,   back},
+        {SlotType::SLOT_DECO_TREE_2, "SLOT_DECO_TREE_2", kBackground,                grass,                        fore,                                true,  Tree,   back},
     });
     // clang-format on
 }();
