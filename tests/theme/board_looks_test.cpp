@@ -3,8 +3,6 @@
 // trees) drawn unlike the tiles it must link.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -15,6 +13,7 @@
 #include "engine/camera.h"
 #include "engine/render_list.h"
 #include "theme/color_science.h"
+#include "theme/paint_probe.h"
 #include "ui/theme/theme_manager.h"
 
 namespace {
@@ -22,71 +21,27 @@ namespace {
 using engine::Rgba;
 using engine::Vec2;
 
-engine::Rgba Over(Rgba top, Rgba under) {
-    const float a = top.a;
-    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
-            top.b * a + under.b * (1 - a), 1};
-}
-
-std::string Hex(Rgba c) {
-    char out[8];
-    std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<unsigned>(std::lround(c.r * 255)),
-                  static_cast<unsigned>(std::lround(c.g * 255)),
-                  static_cast<unsigned>(std::lround(c.b * 255)));
-    return out;
-}
-
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    const auto side = [](Vec2 o, Vec2 u, Vec2 v) {
-        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
-    };
-    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
-}
-
-bool IsFringe(const engine::Sprite& s, uint32_t i) {
-    return s.vertices[i].feather.x != 0 || s.vertices[i].feather.y != 0;
-}
+using paint_probe::Hex;
+using paint_probe::Over;
 
 // What a world item paints at the world point, tinted, if anything.
 std::optional<Rgba> PaintAt(const engine::WorldDrawItem& item, Vec2 point) {
     if (item.sprite == nullptr || item.color.a < 0.01f) {
         return std::nullopt;
     }
-    const engine::Sprite& s = *item.sprite;
     const engine::Vec3 q = item.world.Inverse().Apply({point.x, point.y, 0});
-    for (size_t t = s.indices.size(); t >= 3; t -= 3) {
-        const uint32_t i0 = s.indices[t - 3], i1 = s.indices[t - 2], i2 = s.indices[t - 1];
-        if (IsFringe(s, i0) || IsFringe(s, i1) || IsFringe(s, i2) ||
-            !InTriangle({q.x, q.y}, s.vertices[i0].pos, s.vertices[i1].pos, s.vertices[i2].pos)) {
-            continue;
-        }
-        const Rgba v = s.vertices[i0].color;
-        return Rgba{v.r * item.color.r, v.g * item.color.g, v.b * item.color.b, v.a * item.color.a};
+    const std::optional<Rgba> v = paint_probe::VertexColourAt(*item.sprite, {q.x, q.y});
+    if (!v) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return Rgba{v->r * item.color.r, v->g * item.color.g, v->b * item.color.b, v->a * item.color.a};
 }
 
-// The world point inside the largest solid triangle of a sprite drawn with `renderer`.
+// The world point at the centre of the largest solid triangle a renderer draws.
 Vec2 SolidPointOf(const engine::SpriteRenderer& renderer) {
-    const engine::Sprite& s = *renderer.sprite;
-    const engine::Affine m = renderer.transform().WorldMatrix();
-    float best = -1;
-    Vec2 at{};
-    for (size_t t = 0; t + 2 < s.indices.size(); t += 3) {
-        const uint32_t i0 = s.indices[t], i1 = s.indices[t + 1], i2 = s.indices[t + 2];
-        if (IsFringe(s, i0) || IsFringe(s, i1) || IsFringe(s, i2)) {
-            continue;
-        }
-        const Vec2 a = s.vertices[i0].pos, b = s.vertices[i1].pos, c = s.vertices[i2].pos;
-        const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-        if (area > best) {
-            best = area;
-            const engine::Vec3 p = m.Apply({(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, 0});
-            at = {p.x, p.y};
-        }
-    }
-    return at;
+    const Vec2 local = paint_probe::LargestSolidCentre(*renderer.sprite, 0.0f).value_or(Vec2{});
+    const engine::Vec3 p = renderer.transform().WorldMatrix().Apply({local.x, local.y, 0});
+    return {p.x, p.y};
 }
 
 class BoardLooksBase : public BoardFixture {

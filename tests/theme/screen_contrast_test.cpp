@@ -40,6 +40,7 @@
 #include "support/script_steps.h"
 #include "support/test_http_server.h"
 #include "theme/color_science.h"
+#include "theme/paint_probe.h"
 
 namespace {
 
@@ -104,19 +105,8 @@ void PrintTo(const Screen& s, std::ostream* os) {
 constexpr float kLargeText = 72;
 constexpr float kLargeBoldText = 56;
 
-std::string Hex(engine::Rgba c) {
-    char out[8];
-    std::snprintf(out, sizeof out, "#%02X%02X%02X", static_cast<unsigned>(std::lround(c.r * 255)),
-                  static_cast<unsigned>(std::lround(c.g * 255)),
-                  static_cast<unsigned>(std::lround(c.b * 255)));
-    return out;
-}
-
-engine::Rgba Over(engine::Rgba top, engine::Rgba under) {
-    const float a = top.a;
-    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
-            top.b * a + under.b * (1 - a), 1};
-}
+using paint_probe::Hex;
+using paint_probe::Over;
 
 engine::Rect ScreenRectOf(const engine::UIDrawItem& item) {
     const engine::Vec3 lo = item.toScreen.Apply({item.local.x, item.local.y, 0});
@@ -137,18 +127,6 @@ engine::Affine SpriteToScreen(const engine::UIDrawItem& item) {
     return item.toScreen * engine::Affine{kx, 0, 0, ky, centre.x, centre.y, 0};
 }
 
-bool InTriangle(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
-    const auto side = [](engine::Vec2 o, engine::Vec2 u, engine::Vec2 v) {
-        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
-    };
-    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-    return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
-}
-
-bool IsFringe(const engine::Sprite& s, uint32_t i) {
-    return s.vertices[i].feather.x != 0 || s.vertices[i].feather.y != 0;
-}
-
 // What `item` paints at the window pixel `point` (colour with its alpha), if anything: a
 // rectangle its colour, a shape the topmost of its triangles there, tinted. Decoded pictures
 // count as their tint.
@@ -166,18 +144,12 @@ std::optional<engine::Rgba> PaintAt(const engine::UIDrawItem& item, engine::Vec2
         return std::nullopt;
     }
     const engine::Vec3 q = SpriteToScreen(item).Inverse().Apply({point.x, point.y, 0});
-    const engine::Vec2 local{q.x, q.y};
-    for (size_t t = s.indices.size(); t >= 3; t -= 3) {
-        const uint32_t i0 = s.indices[t - 3], i1 = s.indices[t - 2], i2 = s.indices[t - 1];
-        if (IsFringe(s, i0) || IsFringe(s, i1) || IsFringe(s, i2) ||
-            !InTriangle(local, s.vertices[i0].pos, s.vertices[i1].pos, s.vertices[i2].pos)) {
-            continue;
-        }
-        const engine::Rgba v = s.vertices[i0].color;
-        return engine::Rgba{v.r * item.color.r, v.g * item.color.g, v.b * item.color.b,
-                            v.a * item.color.a};
+    const std::optional<engine::Rgba> v = paint_probe::VertexColourAt(s, {q.x, q.y});
+    if (!v) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return engine::Rgba{v->r * item.color.r, v->g * item.color.g, v->b * item.color.b,
+                        v->a * item.color.a};
 }
 
 // A point inside the largest solid triangle of a shape (its face), else the rectangle's centre.
@@ -186,25 +158,12 @@ engine::Vec2 FacePoint(const engine::UIDrawItem& item) {
         item.sprite->texture != nullptr || item.sprite->size.x <= 0 || item.sprite->size.y <= 0) {
         return ScreenRectOf(item).Center();
     }
-    const engine::Sprite& s = *item.sprite;
-    float best = -1;
-    engine::Vec2 at = ScreenRectOf(item).Center();
-    const engine::Affine m = SpriteToScreen(item);
-    for (size_t t = 0; t + 2 < s.indices.size(); t += 3) {
-        const uint32_t i0 = s.indices[t], i1 = s.indices[t + 1], i2 = s.indices[t + 2];
-        if (IsFringe(s, i0) || IsFringe(s, i1) || IsFringe(s, i2) ||
-            s.vertices[i0].color.a < 0.5f) {
-            continue;
-        }
-        const engine::Vec2 a = s.vertices[i0].pos, b = s.vertices[i1].pos, c = s.vertices[i2].pos;
-        const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-        if (area > best) {
-            best = area;
-            const engine::Vec3 p = m.Apply({(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, 0});
-            at = {p.x, p.y};
-        }
+    const std::optional<engine::Vec2> centre = paint_probe::LargestSolidCentre(*item.sprite, 0.5f);
+    if (!centre) {
+        return ScreenRectOf(item).Center();
     }
-    return at;
+    const engine::Vec3 p = SpriteToScreen(item).Apply({centre->x, centre->y, 0});
+    return {p.x, p.y};
 }
 
 // Closed windows stay in the tree scaled to nothing, put-away buttons slide off the screen.
