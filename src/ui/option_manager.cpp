@@ -5,24 +5,17 @@
 
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
+#include "ui/option_values.h"
 #include "ui/theme/theme_manager.h"
-#include "util/save_data.h"
 
-namespace {
-using Tamsel::Save::SaveData;
-
-constexpr const char* kMusicKey = "OPTION_MUSIC";
-constexpr const char* kAudioKey = "OPTION_AUDIO";
-constexpr const char* kHapticKey = "OPTION_HAPTIC";
-constexpr const char* kThemeKey = "OPTION_THEME";
-}  // namespace
+namespace ov = option_values;
 
 bool OptionManager::EnableMusic() const {
-    return SaveData::GetBool(kMusicKey, true);
+    return ov::MusicOn();
 }
 
 void OptionManager::SetEnableMusic(bool value) {
-    SaveData::SetBool(kMusicKey, value);
+    ov::Set(ov::kMusic, value);
     if (AudioManager* audio = AudioManager::Instance()) {
         if (value) {
             audio->PlayMusic();
@@ -33,38 +26,39 @@ void OptionManager::SetEnableMusic(bool value) {
 }
 
 bool OptionManager::EnableAudio() const {
-    return SaveData::GetBool(kAudioKey, true);
+    return ov::AudioOn();
 }
 
 void OptionManager::SetEnableAudio(bool value) {
-    SaveData::SetBool(kAudioKey, value);
+    ov::Set(ov::kAudio, value);
 }
 
 bool OptionManager::EnableHaptic() const {
-    return SaveData::GetBool(kHapticKey, true);
+    return ov::HapticOn();
 }
 
 void OptionManager::SetEnableHaptic(bool value) {
-    SaveData::SetBool(kHapticKey, value);
+    ov::Set(ov::kHaptic, value);
     if (HapticManager* haptics = HapticManager::Instance()) {
         haptics->ToggleHaptic(value);
     }
 }
 
 bool OptionManager::EnableDark() const {
-    return SaveData::GetBool(kThemeKey, false);
+    return ov::DarkOn();
 }
 
 void OptionManager::SetEnableDark(bool value) {
-    SaveData::SetBool(kThemeKey, value);
+    ov::Set(ov::kDark, value);
     if (ThemeManager* theme = ThemeManager::Instance()) {
         theme->SetSelectedTheme(value ? ThemeType::Dark : ThemeType::Light);
     }
 }
 
 nlohmann::ordered_json OptionManager::AutomationState() {
-    return {{"music", SaveData::GetBool(kMusicKey, true)},
-            {"audio", SaveData::GetBool(kAudioKey, true)},
-            {"haptic", SaveData::GetBool(kHapticKey, true)},
-            {"dark", SaveData::GetBool(kThemeKey, false)}};
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    for (const ov::OptionValue& option : ov::kAll) {
+        state[option.stateName] = ov::Get(option);
+    }
+    return state;
 }

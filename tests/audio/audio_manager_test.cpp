@@ -387,12 +387,23 @@ TEST_F(AudioManagerTest, AutomationStateReportsMusicAndRecentEffects) {
 
 class AudioWithoutOptionsTest : public AudioFixture {};
 
-TEST_F(AudioWithoutOptionsTest, OperationsNeedingTheOptionManagerDoNothing) {
+// The stored options decide whether the option manager is there or not: it only applies a
+// change, it is not where the audio reads them.
+TEST_F(AudioWithoutOptionsTest, TheStoredOptionsDecideWithoutTheOptionManager) {
+    Tamsel::Save::SaveData::SetBool("OPTION_MUSIC", false);
+    Tamsel::Save::SaveData::SetBool("OPTION_AUDIO", false);
     BuildManagers(false);
     audio->PlayAudio(AudioSourceType::Button, 0);
     audio->PlayMusic();
     EXPECT_FALSE(audio->IsPlayingMusic());
     EXPECT_FALSE(audio->PoolSource(0)->isPlaying());
+
+    Tamsel::Save::SaveData::SetBool("OPTION_MUSIC", true);
+    Tamsel::Save::SaveData::SetBool("OPTION_AUDIO", true);
+    audio->PlayAudio(AudioSourceType::Button, 0);
+    audio->PlayMusic();
+    EXPECT_TRUE(audio->IsPlayingMusic());
+    EXPECT_TRUE(audio->PoolSource(0)->isPlaying());
     audio->StopMusic();
     audio->PauseMusic();
     audio->StopAllAudio();

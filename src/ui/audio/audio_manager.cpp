@@ -11,8 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "ui/audio/audio_output_source.h"
-#include "ui/audio/audio_rig.h"
-#include "ui/option_manager.h"
+#include "ui/option_values.h"
 
 namespace {
 constexpr float kDuckVolume = 0.2f;
@@ -68,6 +67,18 @@ bool AudioManager::TakePendingClipsIfDone(bool onUse) {
     return true;
 }
 
+void AudioManager::AssignClips(const sounds::SoundSet& sounds) {
+    music = sounds.music;
+    button = sounds.button;
+    notification = sounds.notification;
+    refill = sounds.refill;
+    pick = sounds.pick;
+    drop = sounds.drop;
+    success = sounds.success;
+    clear = sounds.clear;
+    fireworks = sounds.fireworks;
+}
+
 void AudioManager::SettlePendingClips() {
     if (pendingSounds && pendingSounds->valid()) {
         pendingSounds->wait();
@@ -78,7 +89,7 @@ void AudioManager::SettlePendingClips() {
 void AudioManager::TakePendingClips() {
     const PendingSounds sounds = std::move(pendingSounds);
     pendingSounds = nullptr;
-    AssignClips(*this, sounds->get());
+    AssignClips(sounds->get());
     GiveMusicClip();
     if (std::exchange(musicWanted, false)) {
         PlayMusic();
@@ -98,8 +109,7 @@ void AudioManager::GiveMusicClip() {
 }
 
 bool AudioManager::MusicOptionOn() const {
-    const OptionManager* options = OptionManager::Instance();
-    return options && options->EnableMusic();
+    return option_values::MusicOn();
 }
 
 void AudioManager::PlayMusic() {
@@ -185,8 +195,7 @@ void AudioManager::PlayAudio(AudioSourceType type, float delay) {
     if (!TakePendingClipsIfDone(true)) {
         return;
     }
-    const OptionManager* options = OptionManager::Instance();
-    if (!options || !options->EnableAudio()) {
+    if (!option_values::AudioOn()) {
         return;
     }
     engine::AudioSource* source = GetEmptySource();

@@ -35,6 +35,8 @@ public:
     engine::AudioClip clear;
     engine::AudioClip fireworks;
 
+    // Copies the clips of `sounds` into the clip fields.
+    void AssignClips(const sounds::SoundSet& sounds);
     // Clips still being made elsewhere; the slot may stay empty until the maker starts. They
     // are taken on the first frame (or play) that finds them done, never waited for: music
     // asked for meanwhile starts then, from its start; effects asked for meanwhile are

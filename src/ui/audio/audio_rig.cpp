@@ -8,22 +8,10 @@
 #include "engine/audio.h"
 #include "ui/audio/audio_output_source.h"
 
-void AssignClips(AudioManager& manager, const sounds::SoundSet& sounds) {
-    manager.music = sounds.music;
-    manager.button = sounds.button;
-    manager.notification = sounds.notification;
-    manager.refill = sounds.refill;
-    manager.pick = sounds.pick;
-    manager.drop = sounds.drop;
-    manager.success = sounds.success;
-    manager.clear = sounds.clear;
-    manager.fireworks = sounds.fireworks;
-}
-
 AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::SoundSet& sounds) {
     engine::GameObject* root = engine::GameObject::Create("AudioManager", parent);
     auto* manager = root->AddComponent<AudioManager>();
-    AssignClips(*manager, sounds);
+    manager->AssignClips(sounds);
     engine::GameObject* musicObject = engine::GameObject::Create("Music", root);
     musicObject->AddComponent<engine::AudioSource>();
     musicObject->AddComponent<AudioOutputSource>(AudioType::Music);

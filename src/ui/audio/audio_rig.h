@@ -11,9 +11,6 @@
 
 inline constexpr int kEffectOutputs = 8;
 
-// Copies the clips of `sounds` into the manager's clip fields.
-void AssignClips(AudioManager& manager, const sounds::SoundSet& sounds);
-
 // Creates "AudioManager" under `parent` (a root when null) with its outputs.
 AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::SoundSet& sounds);
 // The same with clips still being made: the manager takes them once they are done.

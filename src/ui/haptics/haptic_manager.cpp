@@ -5,13 +5,11 @@
 #include <string>
 
 #include "engine/debug.h"
-#include "ui/option_manager.h"
+#include "ui/option_values.h"
 
 void HapticManager::Initialize() {
     engine::Debug::Log("Initialize HapticManager...");
-    if (const OptionManager* options = OptionManager::Instance()) {
-        ToggleHaptic(options->EnableHaptic());
-    }
+    ToggleHaptic(option_values::HapticOn());
 }
 
 void HapticManager::ToggleHaptic(bool value) {

@@ -2,10 +2,12 @@
 #include "ui/theme/theme_manager.h"
 
 #include "engine/debug.h"
+#include "ui/option_values.h"
 #include "util/save_data.h"
 
 namespace {
-constexpr const char* kThemeKey = "OPTION_THEME";
+// The dark option's key; the theme's number is stored there.
+constexpr const char* kThemeKey = option_values::kDark.key;
 }  // namespace
 
 void ThemeManager::Initialize() {
