@@ -1,5 +1,5 @@
 // The audio mix, checked sample by sample: volume, pause, delayed start, the loop seam, the
-// end of a clip and clamping.
+// end of a clip and the limiter at the end of the sum.
 #include "engine/backend/sdl/audio_mixer.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ AudioClip Ramp(int frames) {
 
 std::vector<float> Mix(std::vector<AudioVoice>& voices, int frames) {
     std::vector<float> out(static_cast<size_t>(frames) * 2, 99.0f);  // overwritten, not added
-    engine::MixVoices(voices, out.data(), frames);
+    engine::PeakLimiter limiter;
+    engine::MixVoices(voices, limiter, out.data(), frames);
     return out;
 }
 
@@ -95,16 +96,21 @@ TEST(Mixer, VoiceWithoutClipIsSilentAndEnded) {
     EXPECT_TRUE(engine::VoiceEnded(voices[0]));
 }
 
-TEST(Mixer, VoicesAddAndClampToUnitRange) {
+TEST(Mixer, VoicesAddAndLoudSumsStayUnderTheCeiling) {
+    auto quiet = std::make_shared<AudioClipData>();
+    quiet->samples = {0.25f, -0.25f, 0.125f, -0.125f};
+    std::vector<AudioVoice> soft{{1, quiet, 1, false, false, 0, 0},
+                                 {2, quiet, 1, false, false, 0, 0}};
+    EXPECT_EQ(Mix(soft, 2), (std::vector<float>{0.5f, -0.5f, 0.25f, -0.25f}));
+
     auto loud = std::make_shared<AudioClipData>();
-    loud->samples = {0.75f, -0.75f, 0.25f, -0.25f};
+    loud->samples = {0.75f, -0.75f};
     std::vector<AudioVoice> voices{{1, loud, 1, false, false, 0, 0},
                                    {2, loud, 1, false, false, 0, 0}};
-    const std::vector<float> out = Mix(voices, 2);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);
-    EXPECT_FLOAT_EQ(out[1], -1.0f);
-    EXPECT_FLOAT_EQ(out[2], 0.5f);
-    EXPECT_FLOAT_EQ(out[3], -0.5f);
+    const std::vector<float> out = Mix(voices, 1);
+    EXPECT_GT(out[0], engine::PeakLimiter::kKnee);
+    EXPECT_LT(out[0], engine::PeakLimiter::kCeiling);
+    EXPECT_FLOAT_EQ(out[1], -out[0]);
 }
 
 TEST(Mixer, ClipsAreSharedNotCopied) {

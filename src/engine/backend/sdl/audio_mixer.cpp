@@ -13,7 +13,7 @@ bool VoiceEnded(const AudioVoice& voice) {
     return !voice.loop && voice.position >= voice.clip->Frames();
 }
 
-void MixVoices(std::vector<AudioVoice>& voices, float* out, int frames) {
+void MixVoices(std::vector<AudioVoice>& voices, PeakLimiter& limiter, float* out, int frames) {
     const int64_t total = frames;
     std::fill(out, out + total * kAudioChannels, 0.0f);
     for (AudioVoice& v : voices) {
@@ -44,9 +44,7 @@ void MixVoices(std::vector<AudioVoice>& voices, float* out, int frames) {
             v.position %= length;
         }
     }
-    for (int64_t i = 0; i < total * kAudioChannels; ++i) {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    }
+    limiter.Process(out, total);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/backend/sdl/peak_limiter.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ bool VoiceEnded(const AudioVoice& voice);
 
 // Mixes `frames` stereo frames of every voice into `out` (interleaved, overwritten): waits out
 // each delay, applies volume, wraps looping clips, skips paused and ended voices, advances
-// positions and clamps the sum to [-1, 1].
-void MixVoices(std::vector<AudioVoice>& voices, float* out, int frames);
+// positions and runs the sum through `limiter`, which keeps it under full scale however many
+// voices pile up. The limiter carries its gain from one buffer to the next.
+void MixVoices(std::vector<AudioVoice>& voices, PeakLimiter& limiter, float* out, int frames);
 
 }  // namespace engine

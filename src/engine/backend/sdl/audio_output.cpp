@@ -62,7 +62,7 @@ void AudioOutput::Fill(float* out, int frames) {
             hasIncoming = false;
         }
     }
-    engine::MixVoices(playing, out, frames);
+    engine::MixVoices(playing, limiter, out, frames);
     std::lock_guard<std::mutex> lock(mutex);
     progress.clear();
     for (const AudioVoice& v : playing) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/backend/sdl/peak_limiter.h"
 
 namespace engine::sdl {
 
@@ -44,6 +45,7 @@ private:
     std::vector<Progress> progress;
     // Audio thread only.
     std::vector<AudioVoice> playing;
+    PeakLimiter limiter;
     // Game thread only.
     std::vector<Progress> progressCopy;
     uint64_t sentRevision = UINT64_MAX;
