@@ -26,36 +26,46 @@ float PeakLimiter::GainFor(float peak) {
         return 1;
     }
     // Above the knee the peak follows a tanh towards the ceiling: smooth where it joins the
-    // straight line (same slope) and always under the ceiling, however loud the input.
+    // straight line (same slope) and never above the ceiling, however loud the input.
     const float room = kCeiling - kKnee;
     const float shaped = kKnee + room * std::tanh((peak - kKnee) / room);
     return shaped / peak;
 }
 
 void PeakLimiter::Process(float* samples, int64_t frames) {
+    // Locals, not members, in the loop: the samples are floats too, and the compiler would
+    // otherwise reload the state after every write in case they overlap.
+    float cutNow = cut;
+    int64_t hold = holdLeft;
     for (int64_t i = 0; i < frames; ++i) {
         float* frame = samples + i * kAudioChannels;
-        const float peak = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
-        const float wantedCut = 1 - GainFor(peak);
-        if (wantedCut > 0 && wantedCut >= cut) {
-            // Every peak that needs this cut holds it again, so a steady loud tone keeps one
-            // gain instead of rippling between its crests.
-            cut = wantedCut;
-            holdLeft = kHoldFrames;
-        } else if (holdLeft > 0) {
-            --holdLeft;
-        } else if (cut > 0) {
-            cut = std::max(wantedCut, cut * kReleaseKeep);
-            if (cut < kUnitySnap) {
-                cut = 0;
+        // The cut this frame gets unless its own peak asks for more: held, or on its way back.
+        if (hold > 0) {
+            --hold;
+        } else if (cutNow > 0) {
+            cutNow *= kReleaseKeep;
+            if (cutNow < kUnitySnap) {
+                cutNow = 0;
             }
         }
-        if (cut > 0) {
-            const float gain = 1 - cut;
+        const float peak = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
+        // Only a frame that would pass the knee at that gain can need a deeper cut; every peak
+        // that does holds it again, so a steady loud tone keeps one gain between its crests.
+        if (peak * (1 - cutNow) > kKnee) {
+            const float wanted = 1 - GainFor(peak);
+            if (wanted >= cutNow) {
+                cutNow = wanted;
+                hold = kHoldFrames;
+            }
+        }
+        if (cutNow > 0) {
+            const float gain = 1 - cutNow;
             frame[0] *= gain;
             frame[1] *= gain;
         }
     }
+    cut = cutNow;
+    holdLeft = hold;
 }
 
 }  // namespace engine
