@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -96,7 +97,8 @@ protected:
 TEST_F(MixHeadroom, MusicAndEveryEffectAtOnceStayUnderFullScale) {
     const double ceilingDbfs = -0.3;
     const int64_t peakFrame = MusicPeakFrame();
-    // The music from its start, and with the effects' first frames on its loudest moment.
+    // The music from its start, and with its loudest moment under the effects' first frame
+    // and 10 ms into them.
     const int64_t starts[] = {0, peakFrame, std::max<int64_t>(0, peakFrame - 480)};
     for (int64_t start : starts) {
         SCOPED_TRACE(testing::Message() << "music from frame " << start);
