@@ -10,6 +10,7 @@
 #include "flow/play_controller.h"
 #include "platform/localization/localization.h"
 #include "ui/option_controller.h"
+#include "ui/windows/action_panel.h"
 #include "ui/windows/message_controller.h"
 
 void GameManager::Configure(const GameSettings& settings) {
@@ -48,6 +49,9 @@ bool GameManager::IsAllowTouch() const {
     }
     if (const MessageController* messages = MessageController::Instance();
         messages && messages->IsOpened()) {
+        return false;
+    }
+    if (const ActionPanel* panel = ActionPanel::Instance(); panel && panel->IsOpened()) {
         return false;
     }
     return true;

@@ -44,3 +44,12 @@ void LevelNavigator::Hide(bool init) {
     const engine::Vec2 hidden{rect->anchoredPosition().x, kHiddenHeights * rect->sizeDelta.y};
     tw::AnchorPos(*rect, hidden, init ? 0.0f : kSlideSeconds).SetEase(tw::Ease::Linear);
 }
+
+void LevelNavigator::SetLooks(bool prevLeadsOn, bool nextLeadsOn) {
+    if (CommonButton* prev = prevButton.Get()) {
+        prev->SetLooksActive(prevLeadsOn);
+    }
+    if (CommonButton* next = nextButton.Get()) {
+        next->SetLooksActive(nextLeadsOn);
+    }
+}

@@ -25,6 +25,9 @@ public:
     void Show();
     // Slides up out of view with Linear; `init` takes no time.
     void Hide(bool init);
+    // Full strength for a button that leads somewhere new, faded for one that would only
+    // reload the level on screen.
+    void SetLooks(bool prevLeadsOn, bool nextLeadsOn);
 
     engine::RectTransform* Rect() const { return hasRect ? rectTransform() : nullptr; }
 

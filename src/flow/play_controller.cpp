@@ -31,6 +31,7 @@
 #include "ui/buttons/share_button.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/option_controller.h"
+#include "ui/toast.h"
 #include "ui/transition_manager.h"
 #include "ui/windows/message_controller.h"
 #include "util/common.h"
@@ -347,6 +348,7 @@ void PlayController::ClearEvent(const std::vector<engine::Ref<TileBase>>& tiles)
 }
 
 void PlayController::Celebrate() {
+    RefreshControlLooks();  // the solve unlocked the next level
     if (ShareButton* share = shareButton.Get()) {
         share->ToggleEnable(true);
         share->Show();
@@ -392,45 +394,58 @@ void PlayController::ShowEndGameAds() {
 
 // --- Level changes -------------------------------------------------------------------------
 
-void PlayController::DoNextLevel() {
+int32_t PlayController::NextLevelTarget() const {
     const LevelManager* levels = LevelManager::Instance();
     if (levels == nullptr) {
-        return;
+        return 0;
     }
     const int32_t count = levels->LevelCount();
-    const int32_t saved = levels->SavedLevel();
-    int32_t next = levels->SelectedLevel() + 1;
+    const int32_t next = levels->SelectedLevel() + 1;
     if (next > count) {
-        if (MessageController* messages = MessageController::Instance()) {
-            // Button 1 shows the maker's other games and stays; button 2 restarts the chapter.
-            // The text names both, and claims the chapter solved only when it is.
-            const char* comment = saved >= count ? "Comment_AllLevelCleared" : "Comment_LastLevel";
-            messages->ShowMessage(
-                MessageType::Double, Localization::Get("Title_Info"), Localization::Get(comment),
-                [] {
-                    if (const GameManager* game = GameManager::Instance()) {
-                        Tamsel::Common::OpenUrl(game->AppStore());
-                    }
-                },
-                Weakly(this, [](PlayController& p) { p.ProcessLoadLevel(1); }));
-        }
+        return 0;
+    }
+    return next > std::min(count, levels->SavedLevel() + 1) ? 1 : next;
+}
+
+int32_t PlayController::PrevLevelTarget() const {
+    const LevelManager* levels = LevelManager::Instance();
+    if (levels == nullptr) {
+        return 0;
+    }
+    const int32_t selected = levels->SelectedLevel();
+    return selected >= 2 ? selected - 1 : std::min(levels->LevelCount(), levels->SavedLevel() + 1);
+}
+
+void PlayController::DoNextLevel() {
+    if (LevelManager::Instance() == nullptr) {
         return;
     }
-    if (next > std::min(count, saved + 1)) {
-        next = 1;
+    const int32_t next = NextLevelTarget();
+    if (next == 0) {
+        ShowChapterEnd();
+        return;
     }
     ProcessLoadLevel(next);
 }
 
 void PlayController::DoPrevLevel() {
-    const LevelManager* levels = LevelManager::Instance();
-    if (levels == nullptr) {
+    if (LevelManager::Instance() == nullptr) {
         return;
     }
-    const int32_t selected = levels->SelectedLevel();
-    const int32_t previous =
-        selected >= 2 ? selected - 1 : std::min(levels->LevelCount(), levels->SavedLevel() + 1);
-    ProcessLoadLevel(previous);
+    ProcessLoadLevel(PrevLevelTarget());
+}
+
+void PlayController::RefreshControlLooks() {
+    const int32_t selected = SelectedLevel();
+    if (LevelNavigator* nav = levelNavigation.Get()) {
+        // The chapter's end is somewhere new: its panel leads on.
+        nav->SetLooks(PrevLevelTarget() != selected, NextLevelTarget() != selected);
+    }
+    if (HintButton* hint = hintButton.Get()) {
+        const BoardBase* board = CurrentBoard();
+        hint->SetLooksActive(!LevelHasTutorial() && board != nullptr &&
+                             board->IsAvailableHint(currentHintIndex + 1));
+    }
 }
 
 // --- Hints ---------------------------------------------------------------------------------
@@ -477,6 +492,7 @@ void PlayController::ProcessHint() {
         if (LevelManager* levels = LevelManager::Instance()) {
             levels->SetHintCount(levels->HintCount() - 1);
         }
+        RefreshControlLooks();
     }
 }
 
@@ -494,6 +510,7 @@ void PlayController::ChargeHintDone() {
 // --- Widgets, options, sharing -------------------------------------------------------------
 
 void PlayController::ShowElements() {
+    RefreshControlLooks();
     if (LevelNavigator* nav = levelNavigation.Get()) {
         nav->Show();
     }
@@ -572,6 +589,12 @@ void PlayController::ShareGame() {
     sheet.SetText(MakeShareText(Localization::Get("Comment_Share"), title, SelectedLevel(), link))
         .SetCallback([](ShareResult result, const std::string& target) {
             engine::Debug::Log("Vrel:: " + std::string(ShareResultName(result)) + " - " + target);
+            // A copy to the clipboard shows nothing by itself: say it happened.
+            if (result == ShareResult::Shared && target == ShareSheet::kClipboardTarget) {
+                if (Toast* toast = Toast::Instance()) {
+                    toast->Show(Localization::Get("Notice_Copied"));
+                }
+            }
         });
     sheet.Share();
 }

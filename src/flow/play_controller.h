@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/board/spawn_group.h"
+#include "core/level/game_type.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/ref.h"
@@ -62,9 +63,14 @@ public:
     // The level is solved: called by the board with all its tiles.
     void ClearEvent(const std::vector<engine::Ref<TileBase>>& tiles);
 
-    // Next and previous over the unlocked levels 1 ... min(count, saved + 1), wrapping.
+    // Next and previous over the unlocked levels 1 ... min(count, saved + 1), wrapping; next
+    // after the chapter's last level opens the chapter's end panel instead.
     void DoNextLevel();
     void DoPrevLevel();
+    // The levels those would load: 0 for next after the chapter's last level, and for both
+    // without a level manager.
+    int32_t NextLevelTarget() const;
+    int32_t PrevLevelTarget() const;
 
     // The hint button: refuses on tutorial levels and when no group is left, offers the
     // recharge with no hints left, and otherwise asks before using one.
@@ -120,6 +126,13 @@ private:
     void ShowEndGameAds();
     void ShowOption();
     void ShareGame();
+    // Draws the arrows that lead back to the level on screen, and the hint button where a
+    // tap cannot give a hint, faded; their taps answer as ever.
+    void RefreshControlLooks();
+    // After the chapter's last level: a panel of what comes next (play_controller_end.cpp).
+    void ShowChapterEnd();
+    // Goes on with chapter `type` at its own selected level.
+    void PlayChapter(GameType type);
     bool LevelHasTutorial() const;
     int32_t SelectedLevel() const;
 

@@ -15,6 +15,7 @@
 #include "services/gameservice/services_core_starter.h"
 #include "ui/buttons/button_factory.h"
 #include "ui/leaderboard_screen.h"
+#include "ui/option_controller.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
 #include "ui/windows/window_base.h"
@@ -25,12 +26,12 @@ namespace {
 static_assert(kOptionsSortingOrder < kLeaderboardSortingOrder &&
               kLeaderboardSortingOrder < kMessageSortingOrder);
 
-constexpr engine::Vec2 kPanelSize{880, 820};
+// Wide enough for "Leaderboards" in one line clear of the close button.
+constexpr engine::Vec2 kPanelSize{960, 820};
 constexpr float kRim = 6;
 constexpr int kRows = 5;
 constexpr float kRowTop = 150;
 constexpr float kRowStep = 110;
-constexpr float kCloseSize = 120;
 
 template <class Entry>
 std::vector<Entry> ReadEntries(const GameSettings& section, const char* key) {
@@ -79,15 +80,15 @@ void BuildLeaderboardScreen() {
     engine::GameObject& root = canvas->gameObject();
     auto* screen = root.AddComponent<LeaderboardScreen>();
 
-    // Its own dimming, over the options window it opens from: that window's buttons are out
-    // of reach and out of sight while the screen shows.
+    // Its own dimming, over the options window it opens from (which steps out of sight).
     AddDimOverlay("LeaderboardOverlay", root);
 
     engine::GameObject* window = AddWindowFrame("LeaderboardWindow", root, kPanelSize, kRim);
     window->AddComponent<WindowBase>();
 
-    screen->titleText = AddText("Title", *window, 72, true, {0, kPanelSize.y / 2 - 110},
-                                {kPanelSize.x - 300, 110}, engine::TextAnchor::MiddleCenter);
+    screen->titleText =
+        AddText("Title", *window, 64, true, {0, kPanelSize.y / 2 - 110},
+                {TitleWidthBeside(kPanelSize.x), 110}, engine::TextAnchor::MiddleCenter);
     const float left = -kPanelSize.x / 2 + 70;
     const float width = kPanelSize.x - 140;
     for (int i = 0; i < kRows; ++i) {
@@ -104,16 +105,20 @@ void BuildLeaderboardScreen() {
         screen->rows.push_back(row);
     }
 
-    button_factory::Look closeLook;
-    closeLook.face = button_art::Disc();
-    closeLook.faceColor = kQuilloryPalette.red;
-    closeLook.icon = button_art::Cross();
-    closeLook.size = {kCloseSize, kCloseSize};
-    auto* close =
-        button_factory::MakeButton<CommonButton>("LeaderboardCloseButton", *window, closeLook);
-    close->rectTransform()->SetAnchoredPosition(
-        {kPanelSize.x / 2 - kCloseSize / 2 - 30, kPanelSize.y / 2 - kCloseSize / 2 - 30});
+    CommonButton* close = AddCloseButton("LeaderboardCloseButton", *window, kPanelSize);
     screen->closeButton = close;
+
+    // The options window it opens from steps aside while it shows.
+    screen->OnOpened.Add([] {
+        if (OptionController* options = OptionController::Instance()) {
+            options->HideUnderSheet();
+        }
+    });
+    screen->OnClosed.Add([] {
+        if (OptionController* options = OptionController::Instance()) {
+            options->ShowFromUnderSheet();
+        }
+    });
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
 #include "ui/windows/window_base.h"
+#include "ui/windows/window_fit.h"
 
 namespace scenes {
 namespace {
@@ -31,8 +32,7 @@ constexpr float kRowLeft = -kPanelSize.x / 2 + 80;
 constexpr float kSwitchHeight = 90;
 constexpr float kRowTop = 380;
 constexpr float kRowStep = 150;
-constexpr engine::Vec2 kWideButton{640, 130};
-constexpr float kCloseSize = 120;
+constexpr float kButtonStep = 160;
 
 engine::Text* AddText(const std::string& name, engine::GameObject& parent, const std::string& text,
                       float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
@@ -42,8 +42,9 @@ engine::Text* AddText(const std::string& name, engine::GameObject& parent, const
 engine::GameObject* AddPanel(engine::GameObject& root) {
     engine::GameObject* obj = AddWindowFrame("OptionWindow", root, kPanelSize, kRim);
     obj->AddComponent<WindowBase>();
-    engine::Text* title = AddText("Title", *obj, Localization::Get("Title_Option"), 72, true,
-                                  {0, kPanelSize.y / 2 - 110}, {kPanelSize.x - 300, 110});
+    engine::Text* title =
+        AddText("Title", *obj, Localization::Get("Title_Option"), 72, true,
+                {0, kPanelSize.y / 2 - 110}, {TitleWidthBeside(kPanelSize.x), 110});
     title->gameObject().AddComponent<TextColor>(true);
     return obj;
 }
@@ -58,21 +59,6 @@ SwitchButton* AddSwitchRow(engine::GameObject& window, const std::string& name,
     label->gameObject().AddComponent<TextColor>(true);
     SwitchButton* button = button_factory::MakeSwitch(name, window, kSwitchHeight);
     button->rectTransform()->SetAnchoredPosition({kPanelSize.x / 2 - 80 - kSwitchHeight, y});
-    return button;
-}
-
-CommonButton* AddWideButton(engine::GameObject& parent, const std::string& name,
-                            const char* labelKey, engine::Rgba face, float y) {
-    button_factory::Look look;
-    look.face = button_art::Pill(kWideButton.x / kWideButton.y);
-    look.faceColor = face;
-    look.size = kWideButton;
-    auto* button = button_factory::MakeButton<CommonButton>(name, parent, look);
-    button->rectTransform()->SetAnchoredPosition({0, y});
-    engine::Text* label = AddText("Label", button->gameObject(), Localization::Get(labelKey), 52,
-                                  true, {0, 0}, {kWideButton.x - 60, kWideButton.y});
-    label->color = {1, 1, 1, 1};
-    label->raycastTarget = false;
     return button;
 }
 
@@ -92,24 +78,24 @@ OptionController* BuildOptionsWindow(const GameSettings& settings) {
     controller->darkButton = AddSwitchRow(*window, "DarkSwitch", "Option_Dark", 3);
 
     const float buttonsTop = kRowTop - 4 * kRowStep - 20;
-    controller->leaderboardButton = AddWideButton(
-        *window, "LeaderboardButton", "Option_Leaderboard", kQuilloryPalette.purple, buttonsTop);
-    controller->feedbackButton = AddWideButton(*window, "FeedbackButton", "Option_Feedback",
-                                               kQuilloryPalette.skyblue, buttonsTop - 160);
-    CommonButton* exit =
-        AddWideButton(*window, "ExitButton", "Option_Exit", kQuilloryPalette.red, buttonsTop - 320);
+    controller->leaderboardButton =
+        AddWideButton(*window, "LeaderboardButton", Localization::Get("Option_Leaderboard"),
+                      kQuilloryPalette.purple, buttonsTop);
+    controller->feedbackButton =
+        AddWideButton(*window, "FeedbackButton", Localization::Get("Option_Feedback"),
+                      kQuilloryPalette.skyblue, buttonsTop - kButtonStep);
+    CommonButton* exit = AddWideButton(*window, "ExitButton", Localization::Get("Option_Exit"),
+                                       kQuilloryPalette.red, buttonsTop - 2 * kButtonStep);
     controller->exitButton = exit;
     controller->playOnlyElements = {&exit->gameObject()};
+    // Opened from the main menu the window has no exit row, and closes up over its place.
+    auto* fit = window->AddComponent<WindowFit>();
+    fit->rows = {{&exit->gameObject(), kButtonStep}};
+    fit->panelSize = kPanelSize;
+    fit->rim = kRim;
+    fit->frameArt = [](float aspect) { return button_art::Panel(aspect); };
 
-    button_factory::Look closeLook;
-    closeLook.face = button_art::Disc();
-    closeLook.faceColor = kQuilloryPalette.red;
-    closeLook.icon = button_art::Cross();
-    closeLook.size = {kCloseSize, kCloseSize};
-    auto* close = button_factory::MakeButton<CommonButton>("CloseButton", *window, closeLook);
-    close->rectTransform()->SetAnchoredPosition(
-        {kPanelSize.x / 2 - kCloseSize / 2 - 30, kPanelSize.y / 2 - kCloseSize / 2 - 30});
-    controller->closeButton = close;
+    controller->closeButton = AddCloseButton("CloseButton", *window, kPanelSize);
     return controller;
 }
 

@@ -16,6 +16,7 @@
 #include "flow/level_manager.h"
 #include "flow/play_controller.h"
 #include "scenes/board_template.h"
+#include "scenes/chapter_end_panel.h"
 #include "scenes/play_widgets.h"
 #include "scenes/scene_parts.h"
 #include "scenes/spawn_layout.h"
@@ -122,6 +123,7 @@ void BuildPlayScene() {
     hint->SetHintSource([] { return LevelManager::Instance(); });
     AddClearButton(*canvasObj);
     BuildTutorialPages(*canvasObj);
+    BuildChapterEndPanel();
 
     auto* play = playObj->AddComponent<PlayController>();
     play->clearParticle = particle;

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "assets/button_art.h"
+#include "assets/theme_palette.h"
+#include "ui/buttons/button_factory.h"
+#include "ui/buttons/common_button.h"
 #include "ui/theme/image_color.h"
 
 namespace scenes {
@@ -87,6 +90,35 @@ engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, cons
     rt->sizeDelta = {1000, fontSize * 1.5f};
     rt->SetAnchoredPosition({0, y});
     return AddText(*obj, text, fontSize, false);
+}
+
+CommonButton* AddWideButton(engine::GameObject& parent, const std::string& name,
+                            const std::string& label, engine::Rgba face, float y) {
+    button_factory::Look look;
+    look.face = button_art::Pill(kWideButton.x / kWideButton.y);
+    look.faceColor = face;
+    look.size = kWideButton;
+    auto* button = button_factory::MakeButton<CommonButton>(name, parent, look);
+    button->rectTransform()->SetAnchoredPosition({0, y});
+    engine::GameObject* labelObj =
+        AddRect("Label", button->gameObject(), {0, 0}, {kWideButton.x - 60, kWideButton.y});
+    engine::Text* text = AddText(*labelObj, label, 52, true);
+    text->color = {1, 1, 1, 1};
+    text->raycastTarget = false;
+    return button;
+}
+
+CommonButton* AddCloseButton(const std::string& name, engine::GameObject& window,
+                             engine::Vec2 panelSize) {
+    button_factory::Look look;
+    look.face = button_art::Disc();
+    look.faceColor = kQuilloryPalette.red;
+    look.icon = button_art::Cross();
+    look.size = {kCloseSize, kCloseSize};
+    auto* close = button_factory::MakeButton<CommonButton>(name, window, look);
+    close->rectTransform()->SetAnchoredPosition({panelSize.x / 2 - kCloseSize / 2 - kCloseInset,
+                                                 panelSize.y / 2 - kCloseSize / 2 - kCloseInset});
+    return close;
 }
 
 }  // namespace scenes

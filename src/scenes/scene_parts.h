@@ -11,6 +11,8 @@
 #include "engine/graphic.h"
 #include "engine/math.h"
 
+class CommonButton;
+
 namespace scenes {
 
 // The background colour of the light theme, used until the theme sets the camera's colour.
@@ -36,8 +38,33 @@ engine::Text* AddText(engine::GameObject& obj, const std::string& text, float fo
 // (scale 0) until the window opens.
 engine::GameObject* AddWindowFrame(const std::string& name, engine::GameObject& parent,
                                    engine::Vec2 panelSize, float rim);
+// Between a window's title and any button: at least 4 % of the screen's short side on every
+// phone shape. From 9:16 to 9:21 the canvas is scaled by width, so that is 0.04 x 1080 = 43.2
+// canvas units; at 3:4 it is scaled by height and the short side is 0.75 x 1920 units wide,
+// so 57.6; and a notch with a home indicator (a sixth of a 3:4 screen's height) shrinks the
+// canvas further, to about 68 units. The gap is kept for the worst of them.
+inline constexpr float kTitleButtonGap = 80;
+// A window's close button: a red disc with a cross, `kCloseSize` wide and `kCloseInset` in
+// from the top-right corner of a panel `panelSize` wide and high.
+inline constexpr float kCloseSize = 120;
+inline constexpr float kCloseInset = 30;
+// The width a title centred at the top of a panel `panelWidth` wide may take, clear of the
+// close button in its corner by kTitleButtonGap on both sides (it stays centred).
+constexpr float TitleWidthBeside(float panelWidth) {
+    return panelWidth - 2 * (kCloseInset + kCloseSize + kTitleButtonGap);
+}
+
 // A centred label under `parent`, `height` canvas units tall, `y` above the centre.
 engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, const std::string& text,
                        float fontSize, float y);
+
+// A wide pill button of a window, `kWideButton` big at anchored (0, `y`), in `face` with the
+// white `label` (already localised).
+inline constexpr engine::Vec2 kWideButton{640, 130};
+CommonButton* AddWideButton(engine::GameObject& parent, const std::string& name,
+                            const std::string& label, engine::Rgba face, float y);
+// The close button of a window `panelSize` big, named `name`, in its top-right corner.
+CommonButton* AddCloseButton(const std::string& name, engine::GameObject& window,
+                             engine::Vec2 panelSize);
 
 }  // namespace scenes

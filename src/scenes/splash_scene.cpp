@@ -20,6 +20,7 @@
 #include "scenes/options_window.h"
 #include "scenes/promo_banner.h"
 #include "scenes/scene_parts.h"
+#include "scenes/toast_notice.h"
 #include "scenes/transition_cover.h"
 #include "scenes/ui_overlay.h"
 #include "ui/audio/audio_rig.h"
@@ -70,6 +71,7 @@ void BuildSplashScene(const GameSettings& settings) {
     BuildUiOverlay();
     BuildOptionsWindow(settings);
     BuildMessageWindows();
+    BuildToast();
     BuildPromoBanner(settings);
     BuildGameServices(*managersObj, settings);
 

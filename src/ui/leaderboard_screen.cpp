@@ -7,15 +7,7 @@
 #include "platform/gameservice/play_games_platform.h"
 
 void LeaderboardScreen::Initialize() {
-    window = GetComponentInChildren<WindowBase>(true);
-    if (WindowBase* w = window.Get()) {
-        w->Initialize();
-    }
-    overlay = GetComponentInChildren<Overlay>(true);
-    if (Overlay* o = overlay.Get()) {
-        o->Initialize();
-        o->Hide(true, nullptr);
-    }
+    frame.Take(*this);
     if (CommonButton* close = closeButton.Get()) {
         close->AddListner([self = engine::Ref<LeaderboardScreen>(this)] {
             if (LeaderboardScreen* s = self.Get()) {
@@ -55,12 +47,8 @@ void LeaderboardScreen::Open(const std::string& screen) {
         Close();
         return true;
     });
-    if (WindowBase* w = window.Get()) {
-        w->Open(nullptr);
-    }
-    if (Overlay* o = overlay.Get()) {
-        o->Show(false, nullptr);
-    }
+    frame.Open();
+    OnOpened.Invoke();
 }
 
 void LeaderboardScreen::Close() {
@@ -69,15 +57,11 @@ void LeaderboardScreen::Close() {
     }
     isOpened = false;
     back.Reset();
-    if (WindowBase* w = window.Get()) {
-        w->Close(false, nullptr);
-    }
-    if (Overlay* o = overlay.Get()) {
-        o->Hide(false, nullptr);
-    }
+    frame.Close(nullptr);
     if (PlayGamesPlatform* platform = PlayGamesPlatform::Instance()) {
         platform->CloseScreen();
     }
+    OnClosed.Invoke();
 }
 
 void LeaderboardScreen::SetRow(size_t index, const std::string& name, const std::string& value) {

@@ -15,8 +15,7 @@
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 #include "ui/buttons/common_button.h"
-#include "ui/overlay.h"
-#include "ui/windows/window_base.h"
+#include "ui/windows/dimmed_window.h"
 
 class LeaderboardScreen : public engine::Component,
                           public engine::SingleInstance<LeaderboardScreen, true> {
@@ -32,6 +31,11 @@ public:
     engine::Ref<CommonButton> closeButton;
     engine::Ref<engine::Text> titleText;
     std::vector<Row> rows;  // filled from the top; unused rows are switched off
+
+    // Raised as the screen opens and as it closes: a window beneath steps out of sight
+    // meanwhile.
+    engine::Event<> OnOpened;
+    engine::Event<> OnClosed;
 
     // Collapses the window, clears the overlay and wires the close button. Called once, at
     // start-up.
@@ -50,8 +54,7 @@ private:
     void Fill(const std::string& screen);
     void SetRow(size_t index, const std::string& name, const std::string& value);
 
-    engine::Ref<WindowBase> window;
-    engine::Ref<Overlay> overlay;
+    DimmedWindow frame;
     engine::EventToken openedToken = 0;
     bool isOpened = false;
     engine::BackRegistration back;  // while open

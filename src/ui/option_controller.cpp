@@ -13,6 +13,7 @@
 #include "ui/overlay_controller.h"
 #include "ui/transition_manager.h"
 #include "ui/windows/message_controller.h"
+#include "ui/windows/window_fit.h"
 #include "util/common.h"
 
 void OptionController::Initialize() {
@@ -83,6 +84,10 @@ void OptionController::Show() {
         }
     }
     if (WindowBase* w = window.Get()) {
+        // Without its play-only rows the window closes up rather than keep an empty band.
+        if (WindowFit* fit = w->GetComponent<WindowFit>()) {
+            fit->Fit();
+        }
         w->Open(nullptr);
     }
     if (OverlayController* overlay = OverlayController::Instance()) {
@@ -97,6 +102,7 @@ void OptionController::Show() {
 }
 
 void OptionController::Close(bool init, Callback doneCallback) {
+    underSheet = false;
     if (WindowBase* w = window.Get()) {
         w->Close(init,
                  [self = engine::Ref<OptionController>(this), done = std::move(doneCallback)] {
@@ -108,6 +114,35 @@ void OptionController::Close(bool init, Callback doneCallback) {
     // The overlay always fades: the window's `init` only concerns the window itself.
     if (OverlayController* overlay = OverlayController::Instance()) {
         overlay->HideOverlay(false);
+    }
+}
+
+void OptionController::HideUnderSheet() {
+    if (!isOpened || underSheet) {
+        return;
+    }
+    underSheet = true;
+    if (WindowBase* w = window.Get()) {
+        w->Close(false, nullptr);
+    }
+    if (OverlayController* overlay = OverlayController::Instance()) {
+        overlay->HideOverlay(false);
+    }
+}
+
+void OptionController::ShowFromUnderSheet() {
+    if (!underSheet) {
+        return;
+    }
+    underSheet = false;
+    if (!isOpened) {
+        return;
+    }
+    if (WindowBase* w = window.Get()) {
+        w->Open(nullptr);
+    }
+    if (OverlayController* overlay = OverlayController::Instance()) {
+        overlay->ShowOverlay();
     }
 }
 

@@ -76,6 +76,13 @@ public:
     // then replaces bringing the screen's controls back.
     void Close(bool init, Callback doneCallback);
 
+    // A screen over the open window (the leaderboard sheet): the window and its dimming step
+    // out of sight while it shows and come back when it closes. The window stays open
+    // meanwhile, so the screen beneath keeps its controls hidden.
+    void HideUnderSheet();
+    void ShowFromUnderSheet();
+    bool IsUnderSheet() const { return underSheet; }
+
     bool IsOpened() const { return isOpened; }
     void SetIsOpened(bool value) { isOpened = value; }
     WindowBase* Window() const { return window.Get(); }
@@ -105,6 +112,7 @@ private:
 
     engine::Ref<WindowBase> window;
     bool isOpened = false;
+    bool underSheet = false;
     // Back closes the open window, as its close button does.
     engine::BackRegistration back;
 };

@@ -12,6 +12,8 @@
 #include "platform/ads/ad_card.h"
 #include "platform/ads/ad_network.h"
 #include "ui/buttons/common_button.h"
+#include "ui/toast.h"
+#include "ui/windows/action_panel.h"
 #include "ui/windows/message_controller.h"
 #include "ui/windows/message_window.h"
 
@@ -86,15 +88,40 @@ ordered_json ButtonsState() {
         const engine::Vec2 c = r.Center();
         list.push_back({{"name", name},
                         {"screen", {c.x, c.y}},
-                        {"interactable", button->interactable && card == nullptr}});
+                        {"interactable", button->interactable && card == nullptr},
+                        {"looksActive", button->LooksActive()}});
     }
     if (const engine::Button* close = card != nullptr ? card->CloseButton() : nullptr) {
         const engine::Vec2 c = close->rectTransform()->ScreenRect().Center();
         list.push_back({{"name", close->gameObject().name()},
                         {"screen", {c.x, c.y}},
-                        {"interactable", close->interactable}});
+                        {"interactable", close->interactable},
+                        {"looksActive", true}});
     }
     return list;
+}
+
+ordered_json PanelState() {
+    const ActionPanel* panel = ActionPanel::Instance();
+    if (panel == nullptr || !panel->IsOpened()) {
+        return nullptr;
+    }
+    ordered_json actions = ordered_json::array();
+    for (const ActionPanel::Action& action : panel->Actions()) {
+        actions.push_back({{"name", action.name}, {"label", action.label}});
+    }
+    return {{"name", panel->gameObject().name()},
+            {"title", panel->Title()},
+            {"comment", panel->Comment()},
+            {"actions", actions}};
+}
+
+ordered_json ToastState() {
+    const Toast* toast = Toast::Instance();
+    if (toast == nullptr || !toast->IsShowing()) {
+        return nullptr;
+    }
+    return toast->Text();
 }
 
 }  // namespace
@@ -104,6 +131,8 @@ ordered_json UiAutomationState() {
     out["optionsOpen"] = OptionsOpen();
     out["message"] = MessageState();
     out["buttons"] = ButtonsState();
+    out["panel"] = PanelState();
+    out["toast"] = ToastState();
     return out;
 }
 

@@ -1,6 +1,6 @@
 // The leaderboard screen through the real binary: the options window's leaderboard button
-// opens the game service's screen with the stored best of each chapter over a dimming that
-// keeps the options window out of reach, and its close button shuts it again.
+// opens the game service's screen with the stored best of each chapter; the options window
+// steps out of sight while it shows, and comes back when its close button shuts it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,8 +38,10 @@ TEST(LeaderboardEndToEnd, TheOptionsButtonOpensTheScreenAndItsButtonClosesIt) {
     EXPECT_EQ(open["gameService"]["scores"], (json{{"Chapter_1", 7}}));
     EXPECT_TRUE(HasButton(open, "LeaderboardCloseButton"));
     EXPECT_TRUE(open["ui"]["optionsOpen"].get<bool>()) << "the options stay open beneath";
+    EXPECT_FALSE(HasButton(open, "CloseButton")) << "the options window steps out of sight";
+    EXPECT_FALSE(HasButton(open, "LeaderboardButton"));
 
-    // A tap where the options window's close button shows lands on the dimming.
+    // A tap for the options window's close button finds nothing to press.
     const json& tappedBeneath = run.answers[8];
     EXPECT_EQ(tappedBeneath["gameService"]["screen"], "Leaderboards");
     EXPECT_TRUE(tappedBeneath["ui"]["optionsOpen"].get<bool>());
@@ -49,6 +51,8 @@ TEST(LeaderboardEndToEnd, TheOptionsButtonOpensTheScreenAndItsButtonClosesIt) {
     EXPECT_EQ(closed["gameService"]["screen"], nullptr);
     EXPECT_FALSE(HasButton(closed, "LeaderboardCloseButton"));
     EXPECT_TRUE(closed["ui"]["optionsOpen"].get<bool>());
+    EXPECT_TRUE(HasButton(closed, "CloseButton")) << "and comes back when the screen closes";
+    EXPECT_TRUE(HasButton(closed, "LeaderboardButton"));
 }
 
 }  // namespace

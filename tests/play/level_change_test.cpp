@@ -1,6 +1,7 @@
 // Next and previous over the unlocked levels 1 ... min(count, saved + 1), wrapping at both
-// ends, and the chapter's end: after its last level "next" offers the other games or a
-// restart at level 1.
+// ends, and the chapter's end: after its last level "next" opens a panel that offers the other
+// chapter while it has a level to solve, the other games and a replay from level 1; Back
+// closes it and stays.
 #include <gtest/gtest.h>
 
 #include "engine/backend/null/null_backend.h"
@@ -52,23 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Step{"NextWithinTheUnlocked", 9, 4, 2, true, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ChapterEndTest : public PlayFixture {};
+class ChapterEndTest : public PlayFixture {
+protected:
+    // Solves the chapter's last level and presses the clear button.
+    void ClearAndGoOn() {
+        Solve();
+        Seconds(4.2);
+        ASSERT_TRUE(Play().GetClearButton()->gameObject().activeSelf());
+        Play().GetClearButton()->OnPointerClick();
+        Seconds(0.4);
+        ASSERT_TRUE(Panel()->IsOpened());
+    }
+};
 
-TEST_F(ChapterEndTest, LastLevelOffersTheOtherGamesOrARestart) {
+TEST_F(ChapterEndTest, TheLastLevelLeadsOnThroughButtonsThatSayWhatTheyDo) {
     WriteChapter(3);
+    WriteChapterOf(2, 2);
     Boot(2);  // level 3, the last, is selected
     ASSERT_EQ(Levels().SelectedLevel(), 3);
-    Solve();
-    Seconds(4.2);
-    ASSERT_TRUE(Play().GetClearButton()->gameObject().activeSelf());
-    Play().GetClearButton()->OnPointerClick();
-    Seconds(0.4);
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->Type, MessageType::Double);
-    EXPECT_EQ(BoxComment(), "Comment_AllLevelCleared") << "the key stands for a missing text";
-    EXPECT_EQ(Box()->TitleText(), "Info");
+    ASSERT_NO_FATAL_FAILURE(ClearAndGoOn());
+    EXPECT_EQ(Box(), nullptr) << "no tick-or-cross box";
+    EXPECT_EQ(Panel()->Comment(), "Comment_AllLevelCleared") << "the key stands for a missing text";
+    EXPECT_EQ(Panel()->Title(), "Info");
+    EXPECT_EQ(PanelActions(), (std::vector<std::string>{"OtherChapterButton", "OtherGamesButton",
+                                                        "ReplayChapterButton"}));
 
-    PressBox(1);  // the other games; the level stays
+    PressPanel("OtherGamesButton");  // the other games; the level stays
     ASSERT_FALSE(backend.OpenedUrls().empty());
     EXPECT_EQ(backend.OpenedUrls().back(), GameManager::Instance()->AppStore());
     EXPECT_EQ(Levels().SelectedLevel(), 3);
@@ -76,11 +86,50 @@ TEST_F(ChapterEndTest, LastLevelOffersTheOtherGamesOrARestart) {
 
     Play().GetClearButton()->OnPointerClick();
     Seconds(0.4);
-    PressBox(2);  // restart the chapter
+    PressPanel("ReplayChapterButton");
     Seconds(kLoadSeconds);
     EXPECT_EQ(Levels().SelectedLevel(), 1);
     EXPECT_EQ(Board()->gameObject().name(), "Board_1_1");
     EXPECT_EQ(Levels().SavedLevel(), 3);
+}
+
+TEST_F(ChapterEndTest, TheOtherChapterIsOfferedWhileItHasALevelToSolve) {
+    WriteChapter(3);
+    WriteChapterOf(2, 2);
+    engine::PlayerPrefs::SetInt(LevelManager::kSavedLevelCh2Key, 1);
+    Boot(2);
+    ASSERT_NO_FATAL_FAILURE(ClearAndGoOn());
+    PressPanel("OtherChapterButton");
+    Seconds(kLoadSeconds);
+    EXPECT_EQ(GameManager::Instance()->SelectedGameType(), GameType::Tangram);
+    EXPECT_EQ(Board()->gameObject().name(), "Board_2_2") << "the one after its saved level";
+    EXPECT_FALSE(Play().IsCleared());
+    EXPECT_EQ(Levels().SavedLevel_Ch1(), 3);
+}
+
+TEST_F(ChapterEndTest, AFinishedOtherChapterIsNotOffered) {
+    WriteChapter(3);
+    WriteChapterOf(2, 2);
+    engine::PlayerPrefs::SetInt(LevelManager::kSavedLevelCh2Key, 2);
+    Boot(2);
+    ASSERT_NO_FATAL_FAILURE(ClearAndGoOn());
+    EXPECT_EQ(PanelActions(),
+              (std::vector<std::string>{"OtherGamesButton", "ReplayChapterButton"}));
+}
+
+TEST_F(ChapterEndTest, BackClosesThePanelAndStaysOnTheLevel) {
+    WriteChapter(3);
+    Boot(2);
+    ASSERT_NO_FATAL_FAILURE(ClearAndGoOn());
+    const BoardBase* board = Board();
+    Frame([](engine::InputState& in) { in.Key(engine::KeyCode::Escape, true); });
+    Frame([](engine::InputState& in) { in.Key(engine::KeyCode::Escape, false); });
+    Seconds(kLoadSeconds);
+    EXPECT_FALSE(Panel()->IsOpened());
+    EXPECT_EQ(Board(), board) << "no level was loaded";
+    EXPECT_EQ(Levels().SelectedLevel(), 3);
+    EXPECT_TRUE(backend.OpenedUrls().empty());
+    EXPECT_TRUE(Play().IsCleared()) << "still the solved level, its clear button to hand";
 }
 
 TEST_F(ChapterEndTest, AnUnsolvedLastLevelIsNotCalledTheChaptersEnd) {
@@ -89,9 +138,10 @@ TEST_F(ChapterEndTest, AnUnsolvedLastLevelIsNotCalledTheChaptersEnd) {
     ASSERT_EQ(Levels().SelectedLevel(), 3);
     Play().Navigator()->nextButton->OnPointerClick();
     Seconds(0.4);
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(BoxComment(), "Comment_LastLevel");
-    PressBox(2);  // what the text says the cross does
+    ASSERT_TRUE(Panel()->IsOpened());
+    EXPECT_EQ(Panel()->Comment(), "Comment_LastLevel");
+    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch()) << "the board waits under the panel";
+    PressPanel("ReplayChapterButton");
     Seconds(kLoadSeconds);
     EXPECT_EQ(Levels().SelectedLevel(), 1);
     EXPECT_EQ(Levels().SavedLevel(), 2);

@@ -28,6 +28,7 @@
 #include "scenes/main_scene.h"
 #include "scenes/message_windows.h"
 #include "scenes/play_scene.h"
+#include "scenes/toast_notice.h"
 #include "scenes/transition_cover.h"
 #include "support/engine_fixture.h"
 #include "ui/audio/audio_rig.h"
@@ -35,6 +36,7 @@
 #include "ui/option_manager.h"
 #include "ui/theme/theme_manager.h"
 #include "ui/transition_manager.h"
+#include "ui/windows/action_panel.h"
 #include "ui/windows/message_controller.h"
 #include "ui/windows/message_window.h"
 #include "util/array_control.h"
@@ -79,17 +81,21 @@ protected:
         return R"({"c":)" + std::to_string(chapter) + R"(,"l":)" + std::to_string(level) +
                R"(,"sl":[)" + slots + "]}";
     }
-    // Chapter 1 with `count` chain levels of `groups` groups each.
+    // Chapter 1 with `count` chain levels of `groups` groups each, and an empty chapter 2.
     void WriteChapter(int count, int groups = 1) {
+        WriteChapterOf(1, count, groups);
+        WriteText("Levels/chapter_2.json", R"({"items":[]})");
+    }
+    void WriteChapterOf(int chapter, int count, int groups = 1) {
+        const std::string c = std::to_string(chapter);
         std::string items;
         for (int l = 1; l <= count; ++l) {
             items += (l > 1 ? "," : "") + std::string(R"({"l":)") + std::to_string(l) +
                      R"(,"p":"level_)" + std::to_string(l) + R"(.json"})";
-            WriteText("Levels/Chapter_1/level_" + std::to_string(l) + ".json",
-                      ChainLevel(1, l, groups));
+            WriteText("Levels/Chapter_" + c + "/level_" + std::to_string(l) + ".json",
+                      ChainLevel(chapter, l, groups));
         }
-        WriteText("Levels/chapter_1.json", R"({"items":[)" + items + "]}");
-        WriteText("Levels/chapter_2.json", R"({"items":[]})");
+        WriteText("Levels/chapter_" + c + ".json", R"({"items":[)" + items + "]}");
     }
 
     // The splash scene's run-wide part, then the play scene at the selected level (the one
@@ -112,6 +118,7 @@ protected:
         grid->SetCellTemplate(scenes::MakeCellTemplate(grid->TileSize));
         scenes::BuildTransitionCover();
         scenes::BuildMessageWindows();
+        scenes::BuildToast();
         engine.EndBuild();
         for (engine::GameObject* keep :
              {managers, &grid->gameObject(), &TransitionManager::Instance()->gameObject(),
@@ -146,6 +153,27 @@ protected:
     LevelManager& Levels() const { return *LevelManager::Instance(); }
     BoardBase* Board() const { return Play().CurrentBoard(); }
     MessageWindow* Box() const { return MessageController::Instance()->CurrentWindow(); }
+    ActionPanel* Panel() const { return ActionPanel::Instance(); }
+    // The names of the panel's actions, top down.
+    std::vector<std::string> PanelActions() const {
+        std::vector<std::string> names;
+        for (const ActionPanel::Action& a : Panel()->Actions()) {
+            names.push_back(a.name);
+        }
+        return names;
+    }
+    // A tap on the panel's button named `name`, then its close animation.
+    void PressPanel(const std::string& name) {
+        CommonButton* pressed = nullptr;
+        for (const auto& ref : Panel()->actionButtons) {
+            if (ref && ref->gameObject().activeSelf() && ref->gameObject().name() == name) {
+                pressed = ref.Get();
+            }
+        }
+        ASSERT_NE(pressed, nullptr) << name;
+        pressed->OnPointerClick();
+        Seconds(0.4);
+    }
     std::string BoxComment() const { return Box() != nullptr ? Box()->CommentText() : ""; }
 
     // A tap on a message box button, then its close animation.

@@ -1,10 +1,13 @@
 // Every phone shape, with and without a notch: on the main menu, its options window and its
-// leave-the-game box, the play screen of small and the largest levels and the play screen's
-// options window, every control a player can press, every tile of the board and every spawned
-// group lies on screen with a margin of 2 % of the short side and clear of the safe-area insets.
+// leave-the-game box, the play screen of small and the largest levels, the play screen's
+// options window, leaderboard, message box and chapter's end panel, every control a player can
+// press, every tile of the board and every spawned group lies on screen with a margin of 2 % of
+// the short side and clear of the safe-area insets, and every open window's title keeps 4 % of
+// the short side from its buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -24,6 +27,8 @@
 #include "engine_io/temp_dir.h"
 #include "support/engine_fixture.h"
 #include "support/script_steps.h"
+#include "ui/option_controller.h"
+#include "ui/windows/window_base.h"
 
 namespace {
 
@@ -63,6 +68,13 @@ const Screen kScreens[] = {
     {"PlayChapter2Level97", "SAVED_LEVEL_CH2", 97, "tapui StartButton_Tangram\nwait 2"},
     {"PlayOptions", "SAVED_LEVEL_CH1", 1,
      "tapui StartButton_Bridge\nwait 2\ntapui OptionButton\nwait 0.6"},
+    {"PlayLeaderboard", "SAVED_LEVEL_CH1", 1,
+     "tapui StartButton_Bridge\nwait 2\ntapui OptionButton\nwait 0.6\n"
+     "tapui LeaderboardButton\nwait 0.6"},
+    {"PlayHintBox", "SAVED_LEVEL_CH1", 1,
+     "tapui StartButton_Bridge\nwait 2\ntapui HintButton\nwait 0.6"},
+    {"ChapterEnd", "SAVED_LEVEL_CH1", 100,
+     "tapui StartButton_Bridge\nwait 2\ntapui NextLevelButton\nwait 0.6"},
 };
 
 std::string Describe(const engine::Rect& r) {
@@ -174,6 +186,41 @@ TEST_P(ScreenLayoutTest, ControlsBoardAndGroupsKeepClearOfTheEdgesAndInsets) {
     }
 }
 
+// The distance between two rectangles (0 when they touch or overlap).
+float Distance(const engine::Rect& a, const engine::Rect& b) {
+    const float dx = std::max({0.0f, b.x - (a.x + a.width), a.x - (b.x + b.width)});
+    const float dy = std::max({0.0f, b.y - (a.y + a.height), a.y - (b.y + b.height)});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Every open window: its title's box keeps 4 % of the short side from each of its buttons.
+TEST_P(ScreenLayoutTest, WindowTitlesKeepClearOfTheirButtons) {
+    const auto& [shape, insets, screen] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(shape, insets, screen));
+    const float gap = 0.04f * static_cast<float>(std::min(engine.screenWidth, engine.screenHeight));
+    for (const auto& root : engine.Roots()) {
+        for (const WindowBase* window : root->GetComponentsInChildren<WindowBase>()) {
+            const engine::GameObject& obj = window->gameObject();
+            const engine::Text* title = nullptr;
+            for (const engine::Text* t : obj.GetComponentsInChildren<engine::Text>()) {
+                if (t->gameObject().name() == "Title" && t->gameObject().parent() == &obj) {
+                    title = t;
+                }
+            }
+            if (title == nullptr || obj.transform().localScale().x < 0.99f) {
+                continue;  // no title, or not open
+            }
+            const engine::Rect titleRect = title->gameObject().rectTransform()->ScreenRect();
+            for (const engine::Selectable* s : obj.GetComponentsInChildren<engine::Selectable>()) {
+                const engine::Rect r = s->gameObject().rectTransform()->ScreenRect();
+                EXPECT_GE(Distance(titleRect, r), gap - 0.5f)
+                    << PathOf(title->gameObject()) << " at " << Describe(titleRect) << " and "
+                    << PathOf(s->gameObject()) << " at " << Describe(r);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kShapes),
                                             ::testing::ValuesIn(kInsets),
@@ -183,5 +230,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                                     std::get<1>(info.param).name + "_" +
                                     std::get<2>(info.param).name;
                          });
+
+// The options window from the main menu has no exit row: it ends below its last button as it
+// does on the play screen, with no empty band where the exit sits there.
+class OptionsBandTest : public EngineFixture, public ::testing::WithParamInterface<Shape> {
+protected:
+    OptionsBandTest() {
+        engine::PlayerPrefs::Open(data.Path() / "data");
+        engine::Resources::SetContentRoot(QUILLORY_CONTENT_DIR);
+    }
+    ~OptionsBandTest() override { engine::PlayerPrefs::Close(); }
+
+    // From the window's bottom edge up to the lowest button on show in it, in pixels.
+    float BottomMargin() {
+        const OptionController* options = OptionController::Instance();
+        const engine::GameObject& window = options->Window()->gameObject();
+        float lowest = 1e9f;
+        for (const engine::Selectable* s : window.GetComponentsInChildren<engine::Selectable>()) {
+            lowest = std::min(lowest, s->gameObject().rectTransform()->ScreenRect().y);
+        }
+        return lowest - window.rectTransform()->ScreenRect().y;
+    }
+
+    TempDir data;
+    app::Runner runner{engine, backend, false};
+    app::ScriptDriver driver{runner, std::nullopt};
+};
+
+TEST_P(OptionsBandTest, TheMenusOptionsEndBelowTheirLastButton) {
+    const Shape& shape = GetParam();
+    engine.FitWindow(shape.width, shape.height, {});
+    engine.LoadScene(app::RegisterGame(engine, app::GameOptions{}));
+    ASSERT_TRUE(RunScript(driver, "wait 3\ntapui OptionButton\nwait 0.6"));
+    const float fromMenu = BottomMargin();
+    ASSERT_TRUE(RunScript(driver,
+                          "tapui CloseButton\nwait 0.6\ntapui StartButton_Bridge\nwait 2\n"
+                          "tapui OptionButton\nwait 0.6"));
+    const float fromPlay = BottomMargin();
+    EXPECT_NEAR(fromMenu, fromPlay, 1.0f) << "the menu's window keeps the exit row's band";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OptionsBandTest, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every screen at rest, in both themes, read from what the frame would draw: each visible
 // text against the colours under its centre (4.5:1, large text 3:1) and each control a player
-// can press against what is under it (3:1). Disabled controls and decorations are left out;
-// docs/palette.md lists them.
+// can press against what is under it (3:1). Disabled and faded controls and decorations are
+// left out; docs/palette.md lists them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,6 +41,7 @@
 #include "support/test_http_server.h"
 #include "theme/color_science.h"
 #include "theme/paint_probe.h"
+#include "ui/buttons/common_button.h"
 
 namespace {
 
@@ -191,10 +192,16 @@ std::string PathOf(const engine::GameObject& obj) {
 }
 
 // True when the object sits under a control a player cannot press now.
+// A control that is off, or drawn faded because its tap leads nowhere new, is an inactive
+// control: it is meant to recede.
+bool Inactive(const engine::Selectable& s) {
+    const auto* button = dynamic_cast<const CommonButton*>(&s);
+    return !s.interactable || (button != nullptr && !button->LooksActive());
+}
+
 bool UnderDisabledControl(const engine::GameObject& obj) {
     for (const engine::GameObject* p = &obj; p != nullptr; p = p->parent()) {
-        if (const auto* s = p->GetComponent<engine::Selectable>();
-            s != nullptr && !s->interactable) {
+        if (const auto* s = p->GetComponent<engine::Selectable>(); s != nullptr && Inactive(*s)) {
             return true;
         }
     }
@@ -393,7 +400,7 @@ TEST_P(ScreenContrastTest, TextsAndControlsStandOutFromWhatIsBehindThem) {
         }
     }
     for (const engine::Selectable* control : controls) {
-        if (!control->interactable) {
+        if (Inactive(*control)) {
             continue;
         }
         // The control's own face, or the first visible picture inside it (an icon button).

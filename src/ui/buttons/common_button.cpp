@@ -44,3 +44,15 @@ void CommonButton::UpdateText(const std::string& txt) {
         label->text = txt;
     }
 }
+
+void CommonButton::SetLooksActive(bool value) {
+    looksActive = value;
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        if (value) {
+            return;  // full strength needs no group
+        }
+        group = gameObject().AddComponent<engine::CanvasGroup>();
+    }
+    group->alpha = value ? 1.0f : kInactiveAlpha;
+}

@@ -1,7 +1,9 @@
 // CommonButton: the base of every tappable control. Its creation step adds the click sound as
 // the first run-time listener; a click runs the listeners in the order they were added, and
 // only while the button is interactable. Listeners added to onClick directly (by the scene)
-// stay; ClearListner and destruction drop only those added through AddListner.
+// stay; ClearListner and destruction drop only those added through AddListner. A button whose
+// tap would change nothing the player wants (an arrow that leads back to the level on screen)
+// can be drawn faded without being switched off: its tap still answers.
 #pragma once
 
 #include <functional>
@@ -22,6 +24,12 @@ public:
     // Sets the first text label on this object or below it, if there is one.
     void UpdateText(const std::string& txt);
 
+    // Faded (false) or full strength (true); the button stays interactable either way. The
+    // fade is a canvas group on the button's object, so the icon and any badge fade with it.
+    void SetLooksActive(bool value);
+    bool LooksActive() const { return looksActive; }
+    static constexpr float kInactiveAlpha = 0.35f;
+
     void OnPointerClick() override;
 
 protected:
@@ -30,4 +38,5 @@ protected:
 
 private:
     std::vector<engine::EventToken> runtimeListeners;
+    bool looksActive = true;
 };

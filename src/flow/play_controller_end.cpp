@@ -1,0 +1,97 @@
+// PlayController at the chapter's end: a panel whose buttons say what they do, in place of a
+// yes-or-no box whose cross would have restarted the chapter.
+#include <string>
+#include <vector>
+
+#include "assets/theme_palette.h"
+#include "core/level/chapter_table.h"
+#include "engine/debug.h"
+#include "flow/game_manager.h"
+#include "flow/level_manager.h"
+#include "flow/play_controller.h"
+#include "platform/localization/localization.h"
+#include "ui/windows/action_panel.h"
+#include "util/common.h"
+
+namespace {
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
+// The first chapter after the one on screen, in table order and wrapping, that still has a
+// level to solve; none when every other chapter is done (or has no levels).
+const ChapterInfo* ChapterToOffer(const LevelManager& levels, GameType current) {
+    const ChapterTable table = levels.chapters;
+    size_t at = 0;
+    while (at < table.size() && table[at].type != current) {
+        ++at;
+    }
+    for (size_t step = 1; step < table.size(); ++step) {
+        const ChapterInfo& c = table[(at + step) % table.size()];
+        if (levels.SavedLevelOf(c.number) < levels.LevelCountOf(c.number)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PlayController::ShowChapterEnd() {
+    LevelManager* levels = LevelManager::Instance();
+    GameManager* game = GameManager::Instance();
+    ActionPanel* panel = ActionPanel::Instance();
+    if (levels == nullptr || game == nullptr || panel == nullptr) {
+        engine::Debug::LogWarning("PlayController:: No chapter's end panel on this screen.");
+        return;
+    }
+    const engine::Ref<PlayController> self(this);
+    std::vector<ActionPanel::Action> actions;
+    if (const ChapterInfo* other = ChapterToOffer(*levels, game->SelectedGameType())) {
+        const GameType type = other->type;
+        actions.push_back({"OtherChapterButton",
+                           Replace(Localization::Get("Action_OtherChapter"), "[0]",
+                                   std::to_string(other->number)),
+                           [self, type] {
+                               if (PlayController* play = self.Get()) {
+                                   play->PlayChapter(type);
+                               }
+                           },
+                           kQuilloryPalette.green});
+    }
+    actions.push_back({"OtherGamesButton", Localization::Get("Action_OtherGames"),
+                       [] {
+                           if (const GameManager* g = GameManager::Instance()) {
+                               Tamsel::Common::OpenUrl(g->AppStore());
+                           }
+                       },
+                       kQuilloryPalette.purple});
+    actions.push_back({"ReplayChapterButton", Localization::Get("Action_ReplayChapter"),
+                       [self] {
+                           if (PlayController* play = self.Get()) {
+                               play->ProcessLoadLevel(1);
+                           }
+                       },
+                       kQuilloryPalette.skyblue});
+    // The text claims the chapter solved only when it is.
+    const bool solved = levels->SavedLevel() >= levels->LevelCount();
+    panel->Open(Localization::Get("Title_Info"),
+                Localization::Get(solved ? "Comment_AllLevelCleared" : "Comment_LastLevel"),
+                std::move(actions));
+}
+
+void PlayController::PlayChapter(GameType type) {
+    GameManager* game = GameManager::Instance();
+    const LevelManager* levels = LevelManager::Instance();
+    if (game == nullptr || levels == nullptr) {
+        return;
+    }
+    game->SetSelectedGameType(type);
+    // Each chapter keeps its own selection: the one after its highest solved level.
+    ProcessLoadLevel(levels->SelectedLevel());
+}

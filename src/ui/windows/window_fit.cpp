@@ -1,0 +1,93 @@
+// WindowFit: the full layout is taken on the first fit; every later fit starts from it.
+#include "ui/windows/window_fit.h"
+
+#include "engine/graphic.h"
+#include "engine/rect_transform.h"
+
+namespace {
+
+// The panel face fills the frame inside the rim; it is laid out by stretching, not placing.
+bool Stretched(const engine::RectTransform& rt) {
+    return rt.anchorMin.x != rt.anchorMax.x || rt.anchorMin.y != rt.anchorMax.y;
+}
+
+}  // namespace
+
+void WindowFit::TakeFullLayout() {
+    tookLayout = true;
+    for (const auto& child : gameObject().children()) {
+        const engine::RectTransform* rt = child->rectTransform();
+        if (rt != nullptr && !Stretched(*rt)) {
+            placed.push_back(
+                {engine::Ref<engine::GameObject>(child.get()), rt->anchoredPosition().y});
+        }
+    }
+}
+
+engine::SpritePtr WindowFit::ArtFor(float panelHeight) {
+    for (const auto& [height, sprite] : art) {
+        if (height == panelHeight) {
+            return sprite;
+        }
+    }
+    engine::SpritePtr sprite = frameArt ? frameArt(panelSize.x / panelHeight) : nullptr;
+    art.emplace_back(panelHeight, sprite);
+    return sprite;
+}
+
+void WindowFit::Fit() {
+    engine::RectTransform* frame = rectTransform();
+    if (frame == nullptr || panelSize.y <= 0) {
+        return;
+    }
+    if (!tookLayout) {
+        TakeFullLayout();
+    }
+    // The rows that are off, by where they sat in the full layout.
+    offRows.clear();
+    hiddenHeight = 0;
+    for (const Row& row : rows) {
+        const engine::GameObject* obj = row.object.Get();
+        if (obj == nullptr || obj->activeSelf()) {
+            continue;
+        }
+        hiddenHeight += row.height;
+        for (const Placed& p : placed) {
+            if (p.object.Get() == obj) {
+                offRows.emplace_back(p.y, row.height);
+            }
+        }
+    }
+    for (const Placed& p : placed) {
+        engine::GameObject* obj = p.object.Get();
+        if (obj == nullptr) {
+            continue;
+        }
+        // The frame loses half the height at its top and half at its bottom, so it stays
+        // centred: everything comes down with the top edge, and what sat below a row that is
+        // off moves up into its place.
+        float y = p.y - hiddenHeight / 2;
+        for (const auto& [rowY, rowHeight] : offRows) {
+            if (rowY > p.y) {
+                y += rowHeight;
+            }
+        }
+        engine::RectTransform* rt = obj->rectTransform();
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+    }
+    const float height = PanelHeight();
+    frame->sizeDelta.y = height + 2 * rim;
+    if (!frameArt) {
+        return;
+    }
+    const engine::SpritePtr sprite = ArtFor(height);
+    if (auto* edge = GetComponent<engine::Image>()) {
+        edge->sprite = sprite;
+    }
+    for (const auto& child : gameObject().children()) {
+        const engine::RectTransform* rt = child->rectTransform();
+        if (auto* face = child->GetComponent<engine::Image>(); face && rt && Stretched(*rt)) {
+            face->sprite = sprite;
+        }
+    }
+}
