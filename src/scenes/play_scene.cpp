@@ -7,6 +7,7 @@
 
 #include "assets/button_art.h"
 #include "assets/theme_palette.h"
+#include "core/level/screen_zones.h"
 #include "engine/engine.h"
 #include "engine/graphic.h"
 #include "engine/particle_system.h"
@@ -32,13 +33,21 @@
 namespace scenes {
 namespace {
 
-// The bottom row sits below the lower spawn band (its groups reach down to 11 % of the view).
+// The bottom row sits in its reserved zone, below the lower spawn band (its groups reach down
+// to 11 % of the view).
 constexpr float kButtonSize = 140;
 constexpr float kRowY = 110;
 constexpr float kRowX = 160;
 constexpr engine::Vec2 kClearSize{440, 160};
-constexpr float kClearY = 400;
+// The clear button shows once the tutorial has gone, in the tutorial's band.
+constexpr float kClearY = (screen_zones::kTutorialBand.from + screen_zones::kTutorialBand.to) / 2;
 constexpr float kBadgeSize = 64;
+static_assert(kRowY + kButtonSize / 2 - kBadgeSize / 3 + kBadgeSize / 2 <=
+                  screen_zones::kButtonRow.to,
+              "the buttons and the hint badge stay inside the bottom row");
+static_assert(kClearY - kClearSize.y / 2 >= screen_zones::kTutorialBand.from &&
+                  kClearY + kClearSize.y / 2 <= screen_zones::kTutorialBand.to,
+              "the clear button stays inside the tutorial's band");
 
 // A round face in the theme's foreground with a white-on-face icon. The button slides inside
 // its group, which is what the share and hint controls switch on and off.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/button_art.h"
+#include "core/level/screen_zones.h"
 #include "engine/graphic.h"
 #include "flow/level_info_text.h"
 #include "flow/level_navigator.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr engine::Vec2 kPanelSize{1080, 250};
 constexpr float kButtonSize = 150;
 constexpr float kButtonX = 330;
+constexpr engine::Vec2 kLabelSize{400, 160};
+// The buttons and the label sit at the panel's middle, inside the level row's reserved zone.
+static_assert(kPanelSize.y / 2 + kButtonSize / 2 <= screen_zones::kLevelRow.to &&
+                  kPanelSize.y / 2 + kLabelSize.y / 2 <= screen_zones::kLevelRow.to,
+              "the level row stays inside its zone");
 
 CommonButton* AddNavButton(engine::GameObject& panel, const std::string& name, float x,
                            bool right) {
@@ -53,7 +59,7 @@ PlayWidgets BuildPlayWidgets(engine::GameObject& canvas) {
     navigator->prevButton = AddNavButton(*panel, "PrevLevelButton", -kButtonX, false);
     navigator->nextButton = AddNavButton(*panel, "NextLevelButton", kButtonX, true);
 
-    engine::GameObject* label = AddRect("LevelInfoText", *panel, {0, 0}, {400, 160});
+    engine::GameObject* label = AddRect("LevelInfoText", *panel, {0, 0}, kLabelSize);
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 110;
     text->bold = true;

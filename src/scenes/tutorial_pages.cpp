@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/theme_palette.h"
+#include "core/level/screen_zones.h"
 #include "engine/graphic.h"
 #include "flow/tutorial_background.h"
 #include "flow/tutorial_button.h"
@@ -25,15 +26,16 @@ constexpr std::array<TutorialPageContent, 5> kPages{{
     {TutorialType::BridgePoint, "Tutorial_BridgePoint", false, true},
 }};
 
-// Canvas units; the band's bottom sits above the bottom buttons' row.
-constexpr float kBandBottom = 250;
-constexpr float kBandHeight = 200;
+// Canvas units: the band is the tutorial's reserved zone, above the bottom buttons' row.
+constexpr float kBandBottom = screen_zones::kTutorialBand.from;
+constexpr float kBandHeight = screen_zones::kTutorialBand.to - screen_zones::kTutorialBand.from;
 constexpr float kButtonSize = 110;
 constexpr float kButtonInset = 24;
 // The paging buttons' gap to the side edges as a share of the screen's width (24 units at the
 // reference width), so a wider screen, where the canvas is fitted by its height, keeps the
 // margin every control keeps from the edges.
 constexpr float kButtonInsetShare = kButtonInset / 1080.0f;
+static_assert(kButtonSize <= kBandHeight, "the paging buttons stay inside the band");
 constexpr float kTextFontSize = 46;
 constexpr engine::Rgba kBandColor{0.05f, 0.06f, 0.09f, 0};
 constexpr engine::Rgba kTextColor{1, 1, 1, 0};

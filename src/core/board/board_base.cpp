@@ -208,7 +208,9 @@ void BoardBase::SnapStaticTiles() {
 }
 
 void BoardBase::UpdateCamera(engine::Vec2 min, engine::Vec2 max) {
+    frame.reset();
     if (CameraFrame* camera = cameraSource ? cameraSource() : nullptr) {
+        frame = LevelFrame::Around({min.x, min.y}, {max.x, max.y});
         camera->UpdateSize((max.x - min.x) + play_screen::kCameraWidthMargin);
         camera->UpdatePosition({min.x + (max.x - min.x) * 0.5f, min.y + (max.y - min.y) * 0.5f, 0});
         if (GridController* grid = GridController::Instance()) {

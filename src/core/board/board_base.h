@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/grid/camera_frame.h"
@@ -18,6 +19,7 @@
 #include "core/input/touchable_object.h"
 #include "core/level/grid_coord.h"
 #include "core/level/level_data.h"
+#include "core/level/level_frame.h"
 #include "core/level/link_rule.h"
 #include "core/level/slot_point_type.h"
 #include "engine/event.h"
@@ -110,8 +112,9 @@ private:
     void UpdateSpawn();
 
     // Dragging and snapping.
-    // Every tile of the touched tile's group would rest wholly on screen, with the margin.
-    bool LandsOnScreen(const TileBase& touched);
+    // Every tile of the touched tile's group would rest wholly on screen, with the margin, and
+    // clear of the interface's zones, as on the nearest supported screen shape.
+    bool LandsOnUsableCells(const TileBase& touched);
     void ReturnToSpawn(TileGroup& group);
     bool SnapSelectedTiles(TileBase* source, bool init);
     bool IsUsedGrid(const VirtualGrid* grid) const;
@@ -139,4 +142,7 @@ private:
     std::vector<int32_t> needCounts;
     CoordIndex coordIndex;
     std::vector<TileBase*> dropTiles;
+    // How the camera was framed for this level, once it was: where groups may rest on the
+    // nearest supported screen shape.
+    std::optional<LevelFrame> frame;
 };

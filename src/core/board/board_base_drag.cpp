@@ -1,7 +1,9 @@
 // BoardBase dragging and snapping: a press lifts the touched tile's group, moves carry it by
 // the finger's world offset, and a release snaps it when every tile finds a suitable free cell
-// of its own. A failure at the touched tile leaves the group carried where it was released; a
-// failure further on frees the candidates and leaves the group loose and unselected.
+// of its own. A release where a tile would rest off screen or under the interface's zones
+// sends the group back to its spawn point. A failure at the touched tile leaves the group carried
+// where it was released; a failure further on frees the candidates and leaves the group loose and
+// unselected.
 #include <algorithm>
 
 #include "core/board/board_base.h"
@@ -113,8 +115,9 @@ void BoardBase::OnTouchEnded(engine::Vec2 touchPos) {
     TileBase* tile = SelectedTile();
     TileGroup* group = tile != nullptr ? GetTileGroup(tile->Group()) : nullptr;
     if (group != nullptr) {
-        if (!LandsOnScreen(*tile)) {
-            // Left there, no finger could reach it again.
+        if (!LandsOnUsableCells(*tile)) {
+            // Off screen no finger could reach it again, and under the interface it would hide
+            // what the interface shows, or the interface would hide it.
             ReturnToSpawn(*group);
         } else if (SnapSelectedTiles(tile, false)) {
             CheckClear();
@@ -123,16 +126,21 @@ void BoardBase::OnTouchEnded(engine::Vec2 touchPos) {
     SetSelectedTile(nullptr);
 }
 
-bool BoardBase::LandsOnScreen(const TileBase& touched) {
+bool BoardBase::LandsOnUsableCells(const TileBase& touched) {
     const engine::Camera* cam = engine::Camera::main();
     if (cam == nullptr) {
         return true;
     }
     const engine::Vec3 c = cam->transform().position();
-    ScreenView view;
-    view.center = {c.x, c.y};
-    view.halfHeight = cam->orthographicSize;
-    view.halfWidth = cam->orthographicSize * cam->aspect();
+    // What the camera shows now, and the level's view on the supported shape nearest to it:
+    // a tile rests only where both have room, so an odd window or safe area never offers a cell
+    // the level was not checked on.
+    ScreenView shown;
+    shown.center = {c.x, c.y};
+    shown.halfHeight = cam->orthographicSize;
+    shown.halfWidth = cam->orthographicSize * cam->aspect();
+    const std::optional<ScreenView> shape =
+        frame ? std::optional<ScreenView>(ViewOf(*frame, cam->aspect())) : std::nullopt;
     GridController* grid = GridController::Instance();
     GetTilesbyGroup(touched.Group(), dropTiles);
     for (const TileBase* t : dropTiles) {
@@ -140,7 +148,7 @@ bool BoardBase::LandsOnScreen(const TileBase& touched) {
         const engine::Vec3 at = t->transform().position();
         const VirtualGrid* cell = grid != nullptr ? grid->GetClosestGrid(at) : nullptr;
         const engine::Vec2 rest = cell != nullptr ? cell->Center : engine::Vec2{at.x, at.y};
-        if (!view.TileOnScreen({rest.x, rest.y})) {
+        if (!shown.TileRests({rest.x, rest.y}) || (shape && !shape->TileRests({rest.x, rest.y}))) {
             return false;
         }
     }

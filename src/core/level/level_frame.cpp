@@ -18,6 +18,11 @@ LevelFrame LevelFrame::Of(const std::vector<SlotData>& slots) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
+    return Around(lo, hi);
+}
+
+LevelFrame LevelFrame::Around(GridPoint lo, GridPoint hi) {
+    LevelFrame frame;
     frame.size =
         std::max((hi.x - lo.x) + play_screen::kCameraWidthMargin, play_screen::kCameraMinSize);
     frame.center = {lo.x + (hi.x - lo.x) * 0.5f,

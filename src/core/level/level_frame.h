@@ -29,6 +29,8 @@ class LevelFrame {
 public:
     // The frame of a level's slots (river slots count); a default frame for no slots.
     static LevelFrame Of(const std::vector<SlotData>& slots);
+    // The frame of tiles whose positions span lo ... hi, as the board frames its camera.
+    static LevelFrame Around(GridPoint lo, GridPoint hi);
 
     // Orthographic size: half the view's height in world units.
     float CameraSize() const { return size; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/level/play_screen.h"
+#include "core/level/screen_zones.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ float ShownAspect(float windowAspect) {
     return std::min(windowAspect, kWidestShownAspect);
 }
 
+float SupportedAspect(float aspect) {
+    return std::max(ShownAspect(aspect), kNarrowestSupportedAspect);
+}
+
 bool ScreenView::BoxOnScreen(GridPoint lo, GridPoint hi) const {
     const float margin = kScreenMarginShare * 2.0f * std::min(halfWidth, halfHeight);
     return lo.x >= center.x - halfWidth + margin && hi.x <= center.x + halfWidth - margin &&
@@ -45,21 +50,40 @@ bool ScreenView::TileOnScreen(GridPoint position) const {
     return BoxOnScreen({position.x - hw, position.y - hh}, {position.x + hw, position.y + hh});
 }
 
+bool ScreenView::TileClearOfZones(GridPoint position) const {
+    if (!(halfHeight > 0)) {
+        return false;
+    }
+    const float aspect = halfWidth / halfHeight;
+    const float bottom = center.y - halfHeight;
+    const float lo = position.y - kTileSpriteHeight * 0.5f;
+    const float hi = position.y + kTileSpriteHeight * 0.5f;
+    for (const screen_zones::Zone& zone : screen_zones::kZones) {
+        const screen_zones::Span span = screen_zones::ViewportSpan(zone, aspect);
+        const float zoneLo = bottom + span.lo * 2.0f * halfHeight;
+        const float zoneHi = bottom + span.hi * 2.0f * halfHeight;
+        if (lo < zoneHi && hi > zoneLo) {
+            return false;
+        }
+    }
+    return true;
+}
+
 float ShownHalfHeight(float cameraSize, float aspect) {
     return cameraSize * std::max(1.0f, play_screen::kReferenceAspect / ShownAspect(aspect));
 }
 
 ScreenView ViewOf(const LevelFrame& frame, float aspect) {
-    const float shown = ShownAspect(aspect);
+    const float shown = SupportedAspect(aspect);
     ScreenView view;
     view.center = frame.CameraCenter();
-    view.halfHeight = ShownHalfHeight(frame.CameraSize(), aspect);
+    view.halfHeight = ShownHalfHeight(frame.CameraSize(), shown);
     view.halfWidth = view.halfHeight * shown;
     return view;
 }
 
 bool IsUsableCell(const ScreenView& view, GridCoord c) {
-    return IsOnGrid(c) && view.TileOnScreen(CellCenterOf(c));
+    return IsOnGrid(c) && view.TileRests(CellCenterOf(c));
 }
 
 std::vector<GridCoord> UsableCells(const ScreenView& view) {

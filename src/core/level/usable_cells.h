@@ -1,7 +1,8 @@
 // Where a player can put a tile: the view a level gets on each supported screen shape, the
-// on-screen test with its margin, and the cells a released group may stay on. A group whose
-// tiles would not all be on screen goes back to its spawn point, so these are the cells the
-// game accepts and the cells the level tool proves levels on. Pure, shared by both.
+// on-screen test with its margin, the interface's reserved zones, and the cells a released
+// group may stay on. A group whose tiles would not all rest on screen clear of every zone goes
+// back to its spawn point, so these are the cells the game accepts and the cells the level
+// tool proves levels on. Pure, shared by both.
 #pragma once
 
 #include <array>
@@ -27,6 +28,7 @@ inline constexpr std::array<ScreenShape, 4> kScreenShapes = {{
     {"3:4", 3.0f / 4.0f},
 }};
 inline constexpr float kWidestShownAspect = 3.0f / 4.0f;
+inline constexpr float kNarrowestSupportedAspect = kScreenShapes[2].aspect;
 
 // Every tile a player can use keeps this share of the screen's short side from its edges.
 inline constexpr float kScreenMarginShare = 0.02f;
@@ -34,6 +36,11 @@ inline constexpr float kScreenMarginShare = 0.02f;
 // The aspect the game is drawn at in a window of `windowAspect`: at most 3:4. A zero or
 // negative aspect (no window yet) gives the reference shape.
 float ShownAspect(float windowAspect);
+// The supported shape a screen of `aspect` is held to: 9:21 ... 3:4. A screen outside that
+// range (a narrower window, a safe area cut by side or top insets) shows more than the nearest
+// supported shape, and groups may rest only where they could on that shape, so no screen ever
+// offers a cell the levels were not checked on.
+float SupportedAspect(float aspect);
 
 // The part of the world a level shows on one screen shape.
 struct ScreenView {
@@ -45,6 +52,13 @@ struct ScreenView {
     bool BoxOnScreen(GridPoint lo, GridPoint hi) const;
     // A tile's box centred on `position` lies on screen with the margin.
     bool TileOnScreen(GridPoint position) const;
+    // A tile's box centred on `position` reaches into none of the reserved zones, laid out on
+    // a safe area of this view's shape.
+    bool TileClearOfZones(GridPoint position) const;
+    // Both: a tile may rest there.
+    bool TileRests(GridPoint position) const {
+        return TileOnScreen(position) && TileClearOfZones(position);
+    }
 };
 
 // Half the view's height (the camera's orthographic size) for a level framed at `cameraSize` on
@@ -52,13 +66,13 @@ struct ScreenView {
 // stays the reference width.
 float ShownHalfHeight(float cameraSize, float aspect);
 
-// The view of a level on a screen of `aspect` (clamped by ShownAspect). At the reference shape
-// and wider it is the level's own frame; a narrower screen keeps the reference width and shows
-// more height, so the board and the spawn points never come closer to the side edges.
+// The view of a level on a screen of `aspect` (clamped by SupportedAspect). At the reference
+// shape and wider it is the level's own frame; a narrower screen keeps the reference width and
+// shows more height, so the board and the spawn points never come closer to the side edges.
 ScreenView ViewOf(const LevelFrame& frame, float aspect);
 
 // A cell a released group may stay on: it exists on the grid and a tile snapped on it (at the
-// cell's centre) lies wholly on screen.
+// cell's centre) lies wholly on screen, clear of every reserved zone.
 bool IsUsableCell(const ScreenView& view, GridCoord c);
 
 // The usable cells of one view, row by row from the bottom, left to right.
