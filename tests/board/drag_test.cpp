@@ -203,6 +203,56 @@ TEST_P(DragTest, AReleaseUnderTheNotchSendsTheGroupBackToItsSpawnPoint) {
     EXPECT_FALSE(Tile(1)->OverlapGrid);
 }
 
+// The interface keeps its rows: a group released where a tile would rest under the level
+// number, the tutorial text or the bottom buttons goes back to its spawn point, while the
+// rows between them take it.
+TEST_P(DragTest, AReleaseUnderTheInterfaceSendsTheGroupBackToItsSpawnPoint) {
+    const struct {
+        const char* name;
+        GridCoord cell;
+        bool rests;
+    } cases[] = {
+        {"under the level number", {0, 8}, false},
+        {"just below the level row", {0, 7}, true},
+        {"under the tutorial band", {0, -7}, false},
+        {"reaching into the tutorial band", {0, -6}, false},
+        {"just above the tutorial band", {0, -5}, true},
+        {"under the bottom buttons", {0, -10}, false},
+    };
+    Build(Line());
+    TileGroup* group = board->GetTileGroup(1);
+    const engine::Vec3 spawn = group->transform().position();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragToCell(Tile(1), c.cell.x, c.cell.y);
+        if (c.rests) {
+            EXPECT_EQ(Tile(1)->OverlapGrid.Get(), Cell(c.cell.x, c.cell.y));
+            EXPECT_TRUE(Has(TakeSounds(), "Drop"));
+        } else {
+            EXPECT_EQ(group->transform().position(), spawn);
+            EXPECT_FALSE(Tile(1)->OverlapGrid);
+            EXPECT_FALSE(Has(TakeSounds(), "Drop"));
+        }
+        EXPECT_EQ(board->SelectedTile(), nullptr);
+    }
+}
+
+// A tablet whose safe area is cut at the top shows a wider world than 3:4; the strips beyond
+// the 3:4 view were never part of a level's check, so a group does not rest there.
+TEST_P(DragTest, ASafeAreaWiderThanTheWidestShapeAddsNoCells) {
+    engine.FitWindow(540, 720, {200, 0, 0, 0});
+    Build(Line());
+    TileGroup* group = board->GetTileGroup(1);
+    const engine::Vec3 spawn = group->transform().position();
+    const engine::Vec2 beyond = ScreenOf(Cell(5, 0)->Center);
+    ASSERT_LT(beyond.x, static_cast<float>(engine.screenWidth) - 30) << "on screen";
+    DragToCell(Tile(1), 5, 0);
+    EXPECT_EQ(group->transform().position(), spawn);
+    EXPECT_FALSE(Tile(1)->OverlapGrid);
+    DragToCell(Tile(1), 4, 0);
+    EXPECT_EQ(Tile(1)->OverlapGrid.Get(), Cell(4, 0));
+}
+
 TEST_P(DragTest, PickingUpASnappedGroupFreesItsCellsAndDropsThereAgain) {
     Build(Line());
     DragToCell(Tile(1), 2, 1);

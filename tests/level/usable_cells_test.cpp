@@ -20,6 +20,9 @@ TEST(UsableCellsTest, NarrowScreensKeepTheReferenceWidthAndWideOnesGetBands) {
     const ScreenView tall = ViewOf(kSmall, k921);
     EXPECT_FLOAT_EQ(tall.halfWidth, ref.halfWidth);
     EXPECT_GT(tall.halfHeight, ref.halfHeight);
+    const ScreenView thin = ViewOf(kSmall, 0.3f);  // held to 9:21
+    EXPECT_FLOAT_EQ(thin.halfHeight, tall.halfHeight);
+    EXPECT_FLOAT_EQ(thin.halfWidth, ref.halfWidth);
     const ScreenView tablet = ViewOf(kSmall, k34);
     EXPECT_FLOAT_EQ(tablet.halfHeight, ref.halfHeight);
     EXPECT_FLOAT_EQ(tablet.halfWidth, 6.5f * k34);
@@ -46,19 +49,25 @@ TEST(UsableCellsTest, BoxKeepsTheMarginOfTheShortSide) {
     }
 }
 
-TEST(UsableCellsTest, CellIsUsableWhenItsWholeTileIsOnScreen) {
+TEST(UsableCellsTest, CellIsUsableWhenItsWholeTileIsOnScreenClearOfTheInterface) {
     struct Case {
         GridCoord cell;
         float aspect;
         bool usable;
     };
-    // At 9:16 a tile centre may lie 3.01 to the side and 5.79 above the view's centre.
+    // At 9:16 a tile centre may lie 3.01 to the side of the view's centre; above it the level
+    // row ends the cells 4.5 up, below it the tutorial band 2.9 down (the button row under
+    // the band leaves no room for a tile). A taller phone has more rows at both ends.
     const Case cases[] = {
         {{3, 0}, k916, true},   {{3, 1}, k916, false},  // odd row: centre at 3.5
         {{3, 1}, k34, true},    {{3, 1}, 2.0f, true},   // a landscape window shows 3:4
         {{5, 0}, 2.0f, false},  // beyond the 3:4 view, not beyond the window
-        {{0, 8}, k916, true},   {{0, 9}, k916, false},  {{0, 9}, k921, true},
-        {{0, 13}, k921, false}, {{0, -11}, k916, true}, {{0, -12}, k916, false},
+        {{0, 6}, k916, true},   {{0, 7}, k916, false},   {{0, 7}, k921, true},
+        {{0, 6}, k34, true},    {{0, 7}, k34, false},    {{0, 10}, k921, true},
+        {{0, 11}, k921, false}, {{0, -6}, k916, true},   {{0, -7}, k916, false},
+        {{0, -9}, k916, false},  // under the tutorial band, on screen
+        {{0, -10}, k921, true}, {{0, -11}, k921, false}, {{0, -15}, k921, false},
+        {{0, 10}, 0.3f, true},  {{0, 11}, 0.3f, false},  // a narrower window is held to 9:21
         {{-60, 0}, k34, false},
     };
     for (const Case& c : cases) {
@@ -67,6 +76,46 @@ TEST(UsableCellsTest, CellIsUsableWhenItsWholeTileIsOnScreen) {
             << c.cell.x << "," << c.cell.y << " at " << c.aspect;
         const std::vector<GridCoord> cells = UsableCells(view);
         EXPECT_EQ(std::find(cells.begin(), cells.end(), c.cell) != cells.end(), c.usable);
+    }
+}
+
+// Whatever the window and its insets, the camera shows at least the nearest supported
+// shape's view, and the board lets a tile rest only where both that view and the camera have
+// room: every cell it offers was counted by the level tool, and every cell a level is proved
+// on stays offered.
+TEST(UsableCellsTest, AnyCameraShapeOffersOnlyTheCellsOfTheSupportedShapes) {
+    const LevelFrame frames[] = {kSmall, LevelFrame::Of({{10, 0, 0, 0}, {12, 0, 7, 3}})};
+    // Narrower than 9:21 (side insets, a thin window), between the shapes, wider than 3:4
+    // (a top inset on a tablet, a landscape safe area).
+    const float aspects[] = {0.3f, 0.4f, 0.5f, 0.65f, 0.8f, 1.0f, 1.6f};
+    for (const LevelFrame& frame : frames) {
+        const std::vector<GridCoord> every = CellsUsableOnEveryShape(frame);
+        const std::vector<GridCoord> some = CellsUsableOnSomeShape(frame);
+        const auto has = [](const std::vector<GridCoord>& v, GridCoord c) {
+            return std::find(v.begin(), v.end(), c) != v.end();
+        };
+        for (float aspect : aspects) {
+            SCOPED_TRACE(aspect);
+            // The camera as the camera controller frames it.
+            ScreenView camera;
+            camera.center = frame.CameraCenter();
+            camera.halfHeight = ShownHalfHeight(frame.CameraSize(), aspect);
+            camera.halfWidth = camera.halfHeight * aspect;
+            const ScreenView shape = ViewOf(frame, aspect);
+            std::vector<GridCoord> offered;
+            for (int32_t y = -40; y <= 40; ++y) {
+                for (int32_t x = -20; x <= 30; ++x) {
+                    const GridPoint at = CellCenterOf({x, y});
+                    if (camera.TileRests(at) && shape.TileRests(at)) {
+                        offered.push_back({x, y});
+                        EXPECT_TRUE(has(some, {x, y})) << x << "," << y;
+                    }
+                }
+            }
+            for (GridCoord c : every) {
+                EXPECT_TRUE(has(offered, c)) << c.x << "," << c.y;
+            }
+        }
     }
 }
 
