@@ -2,8 +2,8 @@
 // while fading) it catches every touch beneath it. A new fade never stops the one still
 // running: every caller's callback runs when its own fade ends. Only the latest fade colours
 // the image and decides whether touches pass, so overlapping fades settle on the last request
-// and a shown overlay always blocks. Callbacks run on the tween library's next update, also
-// for a fade that takes no time.
+// and a shown overlay always blocks. Every callback runs, on the tween library's next update or
+// later: also for a fade that takes no time, an init hide, or an overlay without its image.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ public:
     void Initialize();
     // Fades in (at once when `init`); `callback` runs when the fade ends.
     void Show(bool init, std::function<void()> callback);
-    // Fades out; with `init` it is cleared at once and `callback` never runs.
+    // Fades out; with `init` it is cleared at once and `callback` runs on the next update.
     void Hide(bool init, std::function<void()> callback);
 
     engine::Image* Base() const { return base.Get(); }
@@ -32,6 +32,7 @@ public:
     bool IsVisible() const;
 
 private:
+    void CallBackOnNextUpdate(std::function<void()> callback);
     engine::Rgba BaseColor(float alpha) const;
     // Fades the base image from its colour now to `to`; `done` runs at the end whether or not
     // a later fade took over.

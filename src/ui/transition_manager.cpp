@@ -3,6 +3,7 @@
 
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "engine/tween/tweens.h"
 
 void TransitionManager::Initialize() {
     engine::Debug::Log("Initialize TransitionManager...");
@@ -22,11 +23,24 @@ void TransitionManager::Initialize() {
 void TransitionManager::Show(bool init, std::function<void()> callback) {
     if (Overlay* o = overlay.Get()) {
         o->Show(init, std::move(callback));
+    } else {
+        CallBackOnNextUpdate(std::move(callback));
     }
 }
 
 void TransitionManager::Hide(bool init, std::function<void()> callback) {
     if (Overlay* o = overlay.Get()) {
         o->Hide(init, std::move(callback));
+    } else {
+        CallBackOnNextUpdate(std::move(callback));
+    }
+}
+
+// Without a cover there is nothing to wait for, but the caller still hears back, as it would
+// from a fade: a level left waiting for the cover would stay untouchable.
+void TransitionManager::CallBackOnNextUpdate(std::function<void()> callback) {
+    if (callback) {
+        engine::tween::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
+                                   std::move(callback));
     }
 }

@@ -1,6 +1,6 @@
 // TransitionManager: the full-screen cover of every scene and level change, on its own top
-// canvas. Show and Hide pass straight to its overlay; without one nothing happens and the
-// callback never runs. Kept alive across scene loads from its first look-up.
+// canvas. Show and Hide pass straight to its overlay; without one the callback still runs, on
+// the next update. Kept alive across scene loads from its first look-up.
 #pragma once
 
 #include <functional>
@@ -23,6 +23,8 @@ public:
     Overlay* GetOverlay() const { return overlay.Get(); }
 
 private:
+    void CallBackOnNextUpdate(std::function<void()> callback);
+
     engine::Ref<Overlay> overlay;
     // While the cover shows or fades (a scene or a level loading under it), Back does nothing.
     engine::BackRegistration back;

@@ -46,8 +46,9 @@ TEST_F(TransitionManagerTest, InitPathsReachTheEndAtOnceAndCallBackOnTheNextUpda
     manager->Hide(true, [&] { ++hidden; });
     EXPECT_FLOAT_EQ(Cover().color.a, 0);
     EXPECT_FALSE(Cover().raycastTarget);
-    Frames(30);
-    EXPECT_EQ(hidden, 0) << "an init hide never calls back";
+    EXPECT_EQ(hidden, 0) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(hidden, 1);
     EXPECT_EQ(shown, 1);
 }
 
@@ -112,7 +113,8 @@ TEST_F(TransitionManagerTest, TakesTheThemesBaseColourWhenAFadeStarts) {
 
 class TransitionWithoutCoverTest : public EngineFixture {};
 
-TEST_F(TransitionWithoutCoverTest, DoesNothingAndNeverCallsBack) {
+// A level waiting for the cover must not be left untouchable when there is none.
+TEST_F(TransitionWithoutCoverTest, ShowsNothingButEveryCallerHearsBackOnTheNextUpdate) {
     auto* tm = engine::GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
     tm->Initialize();
     EXPECT_TRUE(engine::Debug::Contains("Initialize TransitionManager..."));
@@ -120,8 +122,10 @@ TEST_F(TransitionWithoutCoverTest, DoesNothingAndNeverCallsBack) {
     tm->Show(true, [&] { ++calls; });
     tm->Show(false, [&] { ++calls; });
     tm->Hide(false, [&] { ++calls; });
-    Frames(60);
-    EXPECT_EQ(calls, 0);
+    tm->Hide(true, [&] { ++calls; });
+    EXPECT_EQ(calls, 0) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(calls, 4);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(OverlayTest, TheThemeIsReadWhenAFadeStarts) {
     EXPECT_FLOAT_EQ(Dim().color.r, theme->GetDefaultColor(false).r);
 }
 
-TEST_F(OverlayTest, InitShowCallsBackOnTheNextUpdateAndInitHideNever) {
+TEST_F(OverlayTest, InitPathsCallBackOnTheNextUpdate) {
     overlay->Show(true, [&] { ++calls; });
     EXPECT_FLOAT_EQ(Dim().color.a, scenes::kDimAlpha) << "shown within the call";
     EXPECT_EQ(calls, 0);
@@ -76,8 +76,9 @@ TEST_F(OverlayTest, InitShowCallsBackOnTheNextUpdateAndInitHideNever) {
     EXPECT_EQ(calls, 1);
     overlay->Hide(true, [&] { ++calls; });
     EXPECT_FALSE(Dim().raycastTarget);
-    Frames(30);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 1) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(OverlayTest, AShowDuringAHideEndsShownAndBlockingWithBothCallbacks) {
@@ -106,7 +107,7 @@ TEST_F(OverlayTest, AnInitHideDuringAShowEndsHidden) {
 
 class OverlayMissingTest : public UiFixture {};
 
-TEST_F(OverlayMissingTest, WithoutItsImageOrItsOverlayNothingHappens) {
+TEST_F(OverlayMissingTest, WithoutItsImageOrItsOverlayNothingShowsButCallersHearBack) {
     auto* bare = engine::GameObject::Create("Bare", nullptr, true)->AddComponent<Overlay>();
     bare->Initialize();
     int calls = 0;
@@ -117,8 +118,9 @@ TEST_F(OverlayMissingTest, WithoutItsImageOrItsOverlayNothingHappens) {
     lonely->Initialize();
     lonely->ShowOverlay();
     lonely->HideOverlay(false);
-    Frames(30);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 0) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(lonely->GetOverlay(), nullptr);
 }
 
