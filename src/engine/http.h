@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/image_header.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -29,12 +30,9 @@ struct HttpOptions {
     size_t maxBytes = 4 << 20;
     // A negative count means no redirects at all.
     long maxRedirects = 5;
-};
-
-struct TextureLimits {
-    // An image whose header claims more is refused before anything is decoded.
-    uint32_t maxWidth = 1024;
-    uint32_t maxHeight = 1024;
+    // False when the caller writes the failure into a line of its own (with LoggedAddress),
+    // so that one failure leaves one line.
+    bool logFailure = true;
 };
 
 class HttpRequest {
@@ -67,6 +65,8 @@ public:
     // Empty on success; "response too large", "aborted", "HTTP 404", or curl's reason.
     const std::string& Error() const { return error; }
     const std::string& Url() const { return url; }
+    // The address as logs show it: no user name, password, query or fragment.
+    std::string LoggedAddress() const;
     // The decoded image of a texture request that succeeded; none otherwise.
     const std::shared_ptr<const TextureData>& Texture() const { return texture; }
 

@@ -40,6 +40,10 @@ std::string LoggableUrl(const std::string& url) {
     return out;
 }
 
+std::string HttpRequest::LoggedAddress() const {
+    return LoggableUrl(url);
+}
+
 HttpRequest::Outcome HttpRequest::Failed(std::string error) {
     Outcome outcome;
     outcome.error = std::move(error);
@@ -71,14 +75,11 @@ void HttpRequest::DecodeTexture(Outcome& outcome) const {
     std::string why;
     if (!header) {
         why = "not a PNG or JPEG image";
-    } else if (header->width == 0 || header->height == 0 || header->width > limits.maxWidth ||
-               header->height > limits.maxHeight) {
-        why = "image of " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-              " pixels is over " + std::to_string(limits.maxWidth) + "x" +
-              std::to_string(limits.maxHeight);
+    } else if (std::string refused = RefusedImageSize(*header, limits); !refused.empty()) {
+        why = std::move(refused);
     } else if (!decoder) {
         why = "no image decoder";
-    } else if (std::optional<TextureData> image = decoder->Decode(body, why)) {
+    } else if (std::optional<TextureData> image = decoder->Decode(body, limits, why)) {
         outcome.texture = std::make_shared<const TextureData>(std::move(*image));
         return;
     }
@@ -95,7 +96,7 @@ void HttpRequest::Deliver(const Outcome& outcome) {
     error = outcome.error;
     texture = outcome.texture;
     isDone = true;
-    if (!succeeded) {
+    if (!succeeded && options.logFailure) {
         Debug::LogWarning("HttpRequest:: GET " + LoggableUrl(url) + " failed: " + error);
     }
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "engine/image_header.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ namespace engine {
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
-    // The decoded image with a fresh texture id, or nothing with `error` saying why.
-    virtual std::optional<TextureData> Decode(std::span<const uint8_t> bytes,
+    // The decoded image with a fresh texture id, or nothing with `error` saying why. An
+    // image larger than `limits` is refused before any pixel memory is taken.
+    virtual std::optional<TextureData> Decode(std::span<const uint8_t> bytes, TextureLimits limits,
                                               std::string& error) const = 0;
 };
 

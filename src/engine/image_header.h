@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace engine {
 
@@ -16,7 +17,18 @@ struct ImageHeader {
     uint32_t height = 0;
 };
 
-// The header of a PNG or JPEG, or nothing when the bytes are neither (or cut before the size).
+struct TextureLimits {
+    // An image whose header claims more is refused before anything is decoded.
+    uint32_t maxWidth = 1024;
+    uint32_t maxHeight = 1024;
+};
+
+// The header of a PNG or JPEG, or nothing when the bytes are neither, are cut before the
+// size, or break the format's layout on the way there (a decoder may read those otherwise).
 std::optional<ImageHeader> ReadImageHeader(std::span<const uint8_t> bytes);
+
+// Why an image with `header` must not be decoded under `limits` (empty or over a side), or
+// an empty string when it may.
+std::string RefusedImageSize(const ImageHeader& header, TextureLimits limits);
 
 }  // namespace engine

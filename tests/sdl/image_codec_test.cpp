@@ -21,15 +21,15 @@ namespace {
 enum class Format { Png, Jpeg };
 constexpr int kSide = 16;
 
-// A 16 x 16 image, top half red and bottom half blue (JPEG blocks keep the halves apart),
-// encoded by SDL_image.
-std::vector<uint8_t> Encode(Format format) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+// A w x h image (16 x 16 unless asked), top half red and bottom half blue (JPEG blocks keep
+// the halves apart), encoded by SDL_image.
+std::vector<uint8_t> Encode(Format format, int w = kSide, int h = kSide) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
             uint8_t* p = px + y * s->pitch + x * 4;
-            const bool top = y < kSide / 2;
+            const bool top = y < h / 2;
             p[0] = top ? 220 : 0;
             p[1] = 0;
             p[2] = top ? 0 : 220;
@@ -97,6 +97,46 @@ TEST(DecodeImage, BadInputIsRefused) {
         engine::Debug::ClearCaptured();
         EXPECT_FALSE(engine::DecodeImage(c.bytes).has_value()) << c.label;
         EXPECT_TRUE(engine::Debug::Contains(c.log)) << c.label;
+    }
+}
+
+// A restart marker after the start of `jpeg`, and a small decoy frame where a walk that took
+// the two bytes after that marker for a segment length would land (about 64 KiB on).
+std::vector<uint8_t> BehindRestartMarker(const std::vector<uint8_t>& jpeg) {
+    std::vector<uint8_t> out{0xFF, 0xD8, 0xFF, 0xD0};
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    const size_t decoyAt = 4 + ((size_t{out[4]} << 8) | out[5]);
+    EXPECT_LT(jpeg.size() + 2, decoyAt);
+    out.resize(decoyAt, 0);
+    const std::vector<uint8_t> decoy{0xFF, 0xC0, 0, 17, 8,    0, 8, 0,    8, 3,
+                                     1,    0x22, 0, 2,  0x11, 1, 3, 0x11, 1};
+    out.insert(out.end(), decoy.begin(), decoy.end());
+    return out;
+}
+
+TEST(DecodeImage, TheSizeBehindARestartMarkerIsTheOneCheckedAndDecoded) {
+    const engine::TextureLimits limits{1024, 1024};
+    const struct {
+        int w, h;
+        const char* refusal;  // empty: decodes at w x h
+    } cases[] = {
+        {kSide, kSide, ""},
+        {1100, 16, "image of 1100x16 pixels refused: it is over 1024x1024"},
+        {16, 1100, "image of 16x1100 pixels refused: it is over 1024x1024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const std::vector<uint8_t> bytes = BehindRestartMarker(Encode(Format::Jpeg, c.w, c.h));
+        std::string error;
+        const auto image = engine::DecodeImage(bytes, limits, error);
+        if (std::string(c.refusal).empty()) {
+            ASSERT_TRUE(image.has_value()) << error;
+            EXPECT_EQ(image->width, c.w);
+            EXPECT_EQ(image->height, c.h);
+        } else {
+            EXPECT_FALSE(image.has_value());
+            EXPECT_EQ(error, c.refusal);
+        }
     }
 }
 

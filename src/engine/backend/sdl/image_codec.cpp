@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/backend/sdl/sdl_handles.h"
 #include "engine/debug.h"
@@ -14,15 +15,18 @@
 namespace engine {
 
 std::optional<TextureData> DecodeImage(std::span<const uint8_t> bytes, std::string& error) {
+    return DecodeImage(bytes, {kMaxImageSide, kMaxImageSide}, error);
+}
+
+std::optional<TextureData> DecodeImage(std::span<const uint8_t> bytes, TextureLimits limits,
+                                       std::string& error) {
     const std::optional<ImageHeader> size = ReadImageHeader(bytes);
     if (!size) {
         error = "image is not a readable PNG or JPEG";
         return std::nullopt;
     }
-    if (size->width == 0 || size->height == 0 || size->width > kMaxImageSide ||
-        size->height > kMaxImageSide) {
-        error = "image size " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-                " refused";
+    if (std::string refused = RefusedImageSize(*size, limits); !refused.empty()) {
+        error = std::move(refused);
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -66,8 +70,8 @@ SdlImageDecoder::SdlImageDecoder() {
 }
 
 std::optional<TextureData> SdlImageDecoder::Decode(std::span<const uint8_t> bytes,
-                                                   std::string& error) const {
-    return DecodeImage(bytes, error);
+                                                   TextureLimits limits, std::string& error) const {
+    return DecodeImage(bytes, limits, error);
 }
 
 }  // namespace engine
