@@ -6,6 +6,7 @@
 #include "engine/backend.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/http_outcome.h"
 
 namespace engine {
 
@@ -55,14 +56,34 @@ bool Application::IsSafeURL(std::string_view url, std::string* why) {
     if (!web && !mail) {
         return refuse("only https, http and mailto links are opened");
     }
+    if (web) {
+        // A name and password before the host are for the opener to send and for the log to
+        // show, and they can dress a link up as another site's: such links are not opened.
+        const std::string_view rest = url.substr(colon + 3);
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        if (authority.find('@') != std::string_view::npos) {
+            return refuse("carries a user name or password");
+        }
+        std::string_view host = authority.substr(0, authority.find('\\'));
+        if (!host.empty() && host.front() == '[') {
+            const size_t close = host.find(']');
+            host = close == std::string_view::npos ? std::string_view() : host.substr(1, close - 1);
+        } else {
+            host = host.substr(0, host.find(':'));
+        }
+        if (host.empty()) {
+            return refuse("names no host");
+        }
+    }
     return true;
 }
 
 bool Application::OpenURL(std::string_view url) {
     std::string why;
     if (!IsSafeURL(url, &why)) {
-        // Shown cut short and with its control characters masked, so the log line stays one.
-        std::string shown(url.substr(0, 100));
+        // Shown cut short, without what could be a password or a token and with its control
+        // characters masked, so the log line stays one and tells nothing secret.
+        std::string shown = LoggableUrl(std::string(url.substr(0, 100)));
         for (char& c : shown) {
             const auto byte = static_cast<unsigned char>(c);
             c = byte < 0x20 || byte == 0x7f ? '?' : c;

@@ -18,8 +18,9 @@ public:
     // Every link goes through here, so here it is checked: IsSafeURL or refused with a warning.
     static bool OpenURL(std::string_view url);
     // An https, http or mailto link of at most kMaxURLBytes with no control character (NUL
-    // included); anything else (file:, javascript:, a custom scheme) could make the system's
-    // opener run or show something that is not a page. `why` gets the reason for a refusal.
+    // included), a web link with a host and no user name or password; anything else (file:,
+    // javascript:, a custom scheme) could make the system's opener run or show something that
+    // is not a page. `why` gets the reason for a refusal.
     static bool IsSafeURL(std::string_view url, std::string* why = nullptr);
     static constexpr size_t kMaxURLBytes = 2048;
     static void SetClipboardText(const char* text);

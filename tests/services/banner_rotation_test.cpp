@@ -127,13 +127,27 @@ TEST(BannerLinks, OnlyAbsoluteWebLinksOpen) {
         const char* url;
         bool opens;
     } cases[] = {
-        {"https://games.example/a", true},  {"HTTP://games.example", true},
-        {"http://127.0.0.1:8080/x", true},  {"https://", false},
-        {"https:///path", false},           {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},     {"mailto:a@b.example", false},
-        {"market://details?id=x", false},   {"https://a.example/ b", false},
-        {"https://a.example/\n--x", false}, {"", false},
+        {"https://games.example/a", true},
+        {"HTTP://games.example", true},
+        {"http://127.0.0.1:8080/x", true},
+        {"https://", false},
+        {"https:///path", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@b.example", false},
+        {"market://details?id=x", false},
+        {"https://a.example/ b", false},
+        {"https://a.example/\n--x", false},
+        {"", false},
         {"//games.example/a", false},
+        {"http://@", false},
+        {"http://@games.example/a", false},
+        {"https://user:pw@games.example", false},
+        {"https://games.example@evil.example/", false},
+        {"https://:443/a", false},
+        {"http://[::1]:8080/", true},
+        {"http://[]/", false},
+        {"https://games.example:443/a?b=c@d", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BannerController::IsWebLink(c.url), c.opens) << c.url;

@@ -129,6 +129,22 @@ TEST(CommonTest, OpenUrlLogsTheRequest) {
     engine::Debug::SetEcho(true);
 }
 
+// A link with a name and password is refused, and the refusal shows neither.
+TEST(CommonTest, APasswordInALinkIsNeverOpenedNorLogged) {
+    engine::Debug::SetEcho(false);
+    for (const char* url : {"https://player:hunter2@example.com/a", "http://:hunter2@example.com",
+                            "https://example.com:hunter2@evil.example/"}) {
+        engine::Debug::ClearCaptured();
+        Common::OpenUrl(url);
+        EXPECT_FALSE(engine::Application::IsSafeURL(url)) << url;
+        EXPECT_TRUE(engine::Debug::Contains("Refused to open")) << url;
+        for (const std::string& line : engine::Debug::CapturedTexts()) {
+            EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        }
+    }
+    engine::Debug::SetEcho(true);
+}
+
 TEST(CommonTest, OnlySafeLinksReachTheOpener) {
     engine::Debug::SetEcho(false);
     const struct {
@@ -143,6 +159,9 @@ TEST(CommonTest, OnlySafeLinksReachTheOpener) {
         {"market://details?id=x", false},
         {"https:example.com", false},
         {"https://", false},
+        {"http://@", false},
+        {"https://:8080/", false},
+        {"https://[::1]/", true},
         {"example.com", false},
         {"", false},
         {std::string("https://example.com/\0file:///etc/passwd", 38), false},

@@ -65,8 +65,9 @@ public:
     BannerTitle* Title() const { return title.Get(); }
     BannerDescription* Description() const { return description.Get(); }
 
-    // True for an absolute http or https link with a host and nothing a shell or an opener
-    // could read as another argument (spaces, control characters).
+    // True for an absolute http or https link with a host, no user name or password, and
+    // nothing a shell or an opener could read as another argument (spaces, control
+    // characters).
     static bool IsWebLink(std::string_view url);
     // `state.promo` of the automation interface.
     static nlohmann::ordered_json AutomationState();
