@@ -508,3 +508,54 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadPassCase{"the timer reloads a used ad", true, 1.0, 2}));
 
 }  // namespace
+
+namespace {
+
+// --- One request at a time
+// -----------------------------------------------------------------------------------
+
+struct PendingCase {
+    const char* what;
+    float autoLoadDelay;
+    double loadLatency;
+    double seconds;
+    size_t minAnswers, maxAnswers;  // interstitial load answers over the run
+    const char* log;                // a line that must show
+};
+
+class PendingLoadTest : public AdsFixture, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(PendingLoadTest, AnAdIsAskedAgainOnlyOnceItsRequestIsAnsweredOrOverdue) {
+    const PendingCase& c = GetParam();
+    AdMobSettings s = Placements();
+    s.AutoLoadDelay = c.autoLoadDelay;
+    ads::NetworkConfig config;
+    config.fillRate = 0;  // every answer is a failure, so the ad stays unready
+    config.loadLatency = c.loadLatency;
+    BuildNetwork(config);
+    BuildAdMob(s)->Initialize();
+    Seconds(c.seconds);
+    const size_t answers = LineCount("Vrel:: Interstitial Ad Load Failed: Default - No fill.");
+    EXPECT_GE(answers, c.minAnswers) << c.what;
+    EXPECT_LE(answers, c.maxAnswers) << c.what;
+    EXPECT_TRUE(engine::Debug::Contains(c.log))
+        << c.what << testing::PrintToString(engine::Debug::CapturedTexts());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PendingLoadTest,
+    ::testing::Values(
+        // Asked at 0.5 s (answered at 12.5) and at the first pass after that, 15.5 s
+        // (answered at 27.5); the passes between find the request out.
+        PendingCase{"a slow answer is waited for", 5, 12, 30, 2, 2,
+                    "Vrel:: Load timer: a pass every 5 s; a load unanswered for 30 s is sent "
+                    "again."},
+        // Never answered in the run: asked at 0.5 s, and again at the first pass past 30 s.
+        PendingCase{"a lost request is sent again", 5, 1000, 40, 0, 0,
+                    "Vrel:: No answer to the load of Default for over 30 s; asking again."},
+        PendingCase{"no pause is one second", 0, 0, 10, 9, 11,
+                    "Vrel:: AutoLoadDelay of 0 s is below 1 s; the load timer waits 1 s."},
+        PendingCase{"a negative pause is one second", -3, 0, 10, 9, 11,
+                    "Vrel:: AutoLoadDelay of -3 s is below 1 s; the load timer waits 1 s."}));
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
+#include <string>
 
 #include "engine/debug.h"
 #include "engine/system_info.h"
@@ -20,6 +22,13 @@ namespace {
 
 using M = AdMobManager;
 using Name = AdMobManager::Name;
+
+// Seconds as a person writes them: "5", "0.5", "30".
+std::string SecondsText(double seconds) {
+    std::ostringstream out;
+    out << seconds;
+    return out.str();
+}
 
 // One relayed event: the manager event it feeds and the line it logs first.
 template <class... A>
@@ -169,12 +178,22 @@ bool ShowFirstIn(const List& list, const std::string& name) {
     return false;
 }
 
+// Asks every ad that is not ready, unless its last request is still out and not overdue.
 template <class List>
 void LoadUnready(const List& list) {
     for (const auto& ad : list) {
-        if (!ad->IsReady()) {
-            ad->Load();
+        if (ad->IsReady()) {
+            continue;
         }
+        if (ad->Pending().IsOut()) {
+            if (!ad->Pending().IsOverdue()) {
+                continue;
+            }
+            engine::Debug::LogWarning("Vrel:: No answer to the load of " + ad->Name + " for over " +
+                                      SecondsText(PendingLoad::kTimeoutSeconds) +
+                                      " s; asking again.");
+        }
+        ad->Load();
     }
 }
 
@@ -256,12 +275,23 @@ void AdMobManager::InitializationComplete() {
 }
 
 engine::Routine AdMobManager::LoadTimer() {
+    // A pause under a second would ask the network every few frames.
+    float delay = settings.AutoLoadDelay;
+    if (!(delay >= kMinAutoLoadDelay)) {
+        engine::Debug::LogWarning("Vrel:: AutoLoadDelay of " + SecondsText(delay) + " s is below " +
+                                  SecondsText(kMinAutoLoadDelay) + " s; the load timer waits " +
+                                  SecondsText(kMinAutoLoadDelay) + " s.");
+        delay = kMinAutoLoadDelay;
+    }
+    engine::Debug::Log("Vrel:: Load timer: a pass every " + SecondsText(delay) +
+                       " s; a load unanswered for " + SecondsText(PendingLoad::kTimeoutSeconds) +
+                       " s is sent again.");
     for (;;) {
         LoadBannerAds();
         LoadInterstitialAds();
         LoadRewardedInterstitialAds();
         LoadRewardedVideoAds();
-        co_await engine::WaitForSeconds{settings.AutoLoadDelay};
+        co_await engine::WaitForSeconds{delay};
     }
 }
 

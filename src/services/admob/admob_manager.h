@@ -29,6 +29,8 @@ class RewardedVideo;
 
 class AdMobManager : public engine::Component, public engine::SingleInstance<AdMobManager> {
 public:
+    // The shortest pause between two load passes; a smaller AutoLoadDelay is raised to it.
+    static constexpr float kMinAutoLoadDelay = 1;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     using Name = std::string;
 

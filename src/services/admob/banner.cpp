@@ -40,6 +40,7 @@ void Banner::Subscribe() {
     const std::weak_ptr<Banner> weak = weak_from_this();
     view->OnBannerAdLoaded.Add([weak] {
         OnMain(weak, [](Banner& self) {
+            self.pending.Answered();
             self.isReady = true;
             if (self.view) {
                 self.view->Hide();
@@ -49,6 +50,7 @@ void Banner::Subscribe() {
     });
     view->OnBannerAdLoadFailed.Add([weak](ads::LoadAdError e) {
         OnMain(weak, [message = e.GetMessage()](Banner& self) {
+            self.pending.Answered();
             self.OnLoadFailed.Invoke(self.Name, message);
         });
     });
@@ -68,6 +70,7 @@ void Banner::Subscribe() {
 
 void Banner::Load() {
     if (view) {
+        pending.Sent();
         view->LoadAd(request);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/event.h"
 #include "platform/ads/banner_view.h"
+#include "services/admob/pending_load.h"
 
 namespace Tamsel::AdMob {
 
@@ -22,6 +23,7 @@ public:
     const std::string Name;
     const std::string& UnitId() const { return unitId; }
     bool IsReady() const { return isReady; }
+    const PendingLoad& Pending() const { return pending; }
     ads::BannerView* View() const { return view.get(); }
 
     void Load();
@@ -44,6 +46,7 @@ private:
     std::string unitId;
     ads::AdRequest request;
     std::unique_ptr<ads::BannerView> view;
+    PendingLoad pending;
     bool isReady = false;
 };
 

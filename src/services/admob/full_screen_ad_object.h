@@ -17,6 +17,7 @@
 #include "platform/ads/full_screen_ad.h"
 #include "platform/ads/mobile_ads.h"
 #include "services/admob/admob_text.h"
+#include "services/admob/pending_load.h"
 
 namespace Tamsel::AdMob {
 
@@ -38,8 +39,10 @@ public:
 
     // An SDK ad is held and the SDK says it can be shown.
     bool IsReady() const { return view != nullptr && view->CanShowAd(); }
+    const PendingLoad& Pending() const { return pending; }
 
     virtual void Load() {
+        pending.Sent();
         SdkAd::Load(unitId, request,
                     [weak = this->weak_from_this()](std::shared_ptr<SdkAd> ad,
                                                     std::optional<ads::LoadAdError> error) {
@@ -101,6 +104,7 @@ protected:
 
 private:
     void LoadDone(const std::shared_ptr<SdkAd>& ad, const std::optional<ads::LoadAdError>& error) {
+        pending.Answered();
         if (!ad || error) {
             OnLoadFailed.Invoke(Name, error ? error->GetMessage() : std::string("no ad"));
             return;
@@ -142,6 +146,7 @@ private:
 
     std::string unitId;
     ads::AdRequest request;
+    PendingLoad pending;
     std::shared_ptr<SdkAd> view;
     const ads::FullScreenAd* lastShown = nullptr;  // compared only, never followed
 };
