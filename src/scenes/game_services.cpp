@@ -157,7 +157,9 @@ void BuildGameServices(engine::GameObject& managers, const GameSettings& setting
         ->settings = names;
 
     BuildLeaderboardScreen();
-    engine::GameObject::Create("ServicesCoreStarter")->AddComponent<ServicesCoreStarter>();
+    // On the managers' object too: a start slower than the splash still reports its outcome.
+    engine::GameObject::Create("ServicesCoreStarter", &managers)
+        ->AddComponent<ServicesCoreStarter>();
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
-// The game-service objects of the splash scene: the Play Games and services-core stand-ins
-// and the facade on the managers' object (so they live for the run), the leaderboard screen,
-// and the services-core starter, which belongs to the splash scene alone. Every value comes
+// The game-service objects of the splash scene: the Play Games and services-core stand-ins,
+// the facade and the services-core starter on the managers' object (so they live for the
+// run, and a slow start is still reported), and the leaderboard screen. Every value comes
 // from the "GameService" and "ServicesCore" sections of the settings.
 #pragma once
 

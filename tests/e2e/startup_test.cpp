@@ -62,11 +62,12 @@ TEST_F(StartupTest, FirstLaunchReachesTheMainMenuAfterTheSplash) {
     EXPECT_EQ(run.answers[1]["scene"], "SplashScene") << "0.3 + 2 + 0.3 s have not passed";
     const json& state = run.answers[3];
     EXPECT_EQ(state["scene"], "MainScene");
-    EXPECT_EQ(InitLines(state), (std::vector<std::string>{
-                                    "Initialize TransitionManager...", "Initialize AdManager...",
-                                    "Initialize HapticManager...", "Initialize AudioManager...",
-                                    "Initialize GameManager...", "Initialize LevelManager...",
-                                    "Initialize ThemeManager..."}));
+    EXPECT_EQ(
+        InitLines(state),
+        (std::vector<std::string>{"Initialize TransitionManager...", "Initialize AdManager...",
+                                  "Initialize GameServiceManager...", "Initialize HapticManager...",
+                                  "Initialize AudioManager...", "Initialize GameManager...",
+                                  "Initialize LevelManager...", "Initialize ThemeManager..."}));
     EXPECT_EQ(state["chapter"], "Bridge");
     EXPECT_EQ(state["selectedLevel"], json::array({1, 1}));
     EXPECT_EQ(state["savedLevel"], json::array({0, 0}));
@@ -130,6 +131,46 @@ TEST_F(StartupTest, AStoreThatCannotBeReadIsLeftAloneAndThePlayerIsToldOnce) {
               std::string::npos);
     EXPECT_TRUE(run.answers[4]["ui"]["message"].is_null()) << "told once, then closed";
     EXPECT_TRUE(std::filesystem::is_fifo(prefs)) << "never written over";
+}
+
+// The services core answers whenever it answers, before or long after the main menu has
+// replaced the splash: its one outcome line always shows.
+TEST_F(StartupTest, TheServicesCoreOutcomeIsLoggedHoweverLateItComes) {
+    const std::string success = "Vrel:: Services core initialised.";
+    const std::string failure =
+        "Vrel:: Services core initialisation failed: the services core did not answer.";
+    const struct {
+        const char* label;
+        json core;
+        const std::string& outcome;
+    } cases[] = {
+        {"at once", {{"Seconds", 0}}, success},
+        {"before the menu", {{"Seconds", 2}}, success},
+        {"after the menu", {{"Seconds", 3}}, success},
+        {"long after the menu", {{"Seconds", 10}}, success},
+        {"failing after the menu", {{"Seconds", 3}, {"Fails", true}}, failure},
+    };
+    std::ifstream shipped(std::filesystem::path(QUILLORY_CONTENT_DIR) / "settings.json");
+    const json base = json::parse(shipped);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        json settings = base;
+        settings["ServicesCore"] = c.core;
+        const std::filesystem::path file = data.Path() / "core-settings.json";
+        std::ofstream(file) << settings.dump();
+        const BinaryRun run = Run("wait 12\nstate\nquit\n", "--settings " + file.string());
+        ASSERT_EQ(run.answers.size(), 3u);
+        const json& state = run.answers[1];
+        EXPECT_EQ(state["scene"], "MainScene");
+        std::vector<std::string> outcomes;
+        for (const auto& line : state["log"]) {
+            const std::string text = line.get<std::string>();
+            if (text.rfind("Vrel:: Services core", 0) == 0) {
+                outcomes.push_back(text);
+            }
+        }
+        EXPECT_EQ(outcomes, std::vector<std::string>{c.outcome});
+    }
 }
 
 }  // namespace

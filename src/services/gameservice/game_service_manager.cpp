@@ -35,6 +35,7 @@ std::string Match(const List& list, const std::string& key, bool byName) {
 }  // namespace
 
 void GameServiceManager::Initialize() {
+    engine::Debug::Log("Initialize GameServiceManager...");
     gpgs = std::make_unique<PlayGameHandler>();
     gc = std::make_unique<GameCenterHandler>();
     SignIn();
