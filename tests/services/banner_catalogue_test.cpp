@@ -23,13 +23,11 @@ struct CatalogueCase {
 };
 
 TEST_F(BannerCatalogueTest, EachAnswerLeavesTheLoggedOutcome) {
-    const std::string good =
-        BannerFixture::Catalogue({Entry("QUILLORYGAME", "Quillory"), Entry("A", "Alpha"),
-                                  Entry("B", "Beta"), Entry("C", "Gamma")});
-    const std::string ownOnly = BannerFixture::Catalogue({Entry("QUILLORYGAME", "Quillory")});
-    const std::string twoOwn =
-        BannerFixture::Catalogue({Entry("QUILLORYGAME", "First own"), Entry("B", "Beta"),
-                                  Entry("QUILLORYGAME", "Second own")});
+    const std::string good = Catalogue({Entry("QUILLORYGAME", "Quillory"), Entry("A", "Alpha"),
+                                        Entry("B", "Beta"), Entry("C", "Gamma")});
+    const std::string ownOnly = Catalogue({Entry("QUILLORYGAME", "Quillory")});
+    const std::string twoOwn = Catalogue({Entry("QUILLORYGAME", "First own"), Entry("B", "Beta"),
+                                          Entry("QUILLORYGAME", "Second own")});
     const CatalogueCase cases[] = {
         {"good catalogue", {200, good}, BannerController::kSuccessLog, {"Alpha", "Beta", "Gamma"}},
         {"only this game", {200, ownOnly}, BannerController::kSuccessLog, {}},
@@ -184,6 +182,161 @@ TEST_F(BannerCatalogueTest, AnIconArrivingWhileItsEntryIsOnShowFadesIn) {
     EXPECT_TRUE(banner->Icon()->Content()->enabled());
     EXPECT_EQ(banner->Icon()->Content()->sprite, banner->BannerList[0]->imageSprite);
     EXPECT_FLOAT_EQ(banner->Icon()->Content()->color.a, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An entry the banner could not show whole is dropped with one line; the rest keep their
+// place, and what they show is cleaned.
+TEST_F(BannerCatalogueTest, EntriesThatCannotFillThePanelAreDroppedOneLineEach) {
+    nlohmann::json noTitle = Entry("T", "");
+    nlohmann::json blankTitle = Entry("S", " \t\n ");
+    nlohmann::json noImage = Entry("I", "No image");
+    noImage.erase("image");
+    nlohmann::json noLink = Entry("D", "No link");
+    noLink["download"] = "";
+    nlohmann::json badLink = Entry("J", "Script link");
+    badLink["download"] = "javascript:alert(1)";
+    nlohmann::json passwordLink = Entry("P", "Password link");
+    passwordLink["download"] = "https://user:pw@games.example/p";
+    nlohmann::json messy = Entry("M", "\x1b[31mRed\x07 Game\r\n");
+    messy["description"] = std::string("Line one\nline two\x7f") + "\xc2\x85" + "!";
+    server.Route("/catalogue", {200, Catalogue({noTitle, Entry("A", "Alpha"), blankTitle, noImage,
+                                                noLink, badLink, passwordLink, messy})});
+    Download(server.Url("/catalogue"));
+
+    std::vector<std::string> titles = Titles();
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Alpha", "[31mRed Game"}));
+    const auto messyEntry = std::find_if(banner->BannerList.begin(), banner->BannerList.end(),
+                                         [](const auto& e) { return e->sku == "M"; });
+    ASSERT_NE(messyEntry, banner->BannerList.end());
+    EXPECT_EQ((*messyEntry)->description, "Line oneline two!");
+
+    const struct {
+        int position;
+        const char* why;
+    } dropped[] = {{1, "no title"},
+                   {3, "no title"},
+                   {4, "no icon address"},
+                   {5, "no http or https download link"},
+                   {6, "no http or https download link"},
+                   {7, "no http or https download link"}};
+    for (const auto& d : dropped) {
+        const std::string line = "BannerController:: Dropped catalogue entry " +
+                                 std::to_string(d.position) + ": " + d.why + ".";
+        EXPECT_EQ(LineCount(line), 1u) << line << testing::PrintToString(Debug::CapturedTexts());
+    }
+    for (const std::string& line : Debug::CapturedTexts()) {
+        EXPECT_EQ(line.find("GET  "), std::string::npos) << "no request without an address";
+        EXPECT_EQ(line.find("user:pw"), std::string::npos) << line;
+    }
+}
+
+// The list keeps at most 24 games, however many the catalogue lists.
+TEST_F(BannerCatalogueTest, AtMostTwentyFourGamesAreKept) {
+    const struct {
+        int listed;
+        size_t kept;
+        bool logged;
+    } cases[] = {{24, 24, false}, {25, 24, true}, {200, 24, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Debug::ClearCaptured();
+        std::vector<nlohmann::json> items;
+        for (int i = 0; i < c.listed; ++i) {
+            // No icon address the server knows: each icon fails at once.
+            items.push_back(Entry("G" + std::to_string(i), "Game " + std::to_string(i)));
+        }
+        const std::string path = "/catalogue/" + std::to_string(c.listed);
+        server.Route(path, {200, Catalogue(items)});
+        Download(server.Url(path));
+        EXPECT_EQ(banner->BannerList.size(), c.kept);
+        EXPECT_EQ(Debug::Contains("Showing 24 of the catalogue's " + std::to_string(c.listed) +
+                                  " games."),
+                  c.logged);
+        engine.DestroyAll();
+    }
+}
+
+// Each side of an icon is held to 1024 pixels on its own.
+TEST_F(BannerCatalogueTest, AnIconOverTheLimitOnEitherSideIsRefused) {
+    const struct {
+        const char* sku;
+        int w, h;
+        bool arrives;
+    } icons[] = {
+        {"SQUARE", 1024, 1024, true}, {"WIDE", 1025, 64, false}, {"TALL", 64, 1025, false}};
+    std::vector<nlohmann::json> items;
+    for (const auto& icon : icons) {
+        const std::string path = std::string("/icons/") + icon.sku;
+        server.Route(path, {200, AsText(SolidPng(icon.w, icon.h, 0x3366CCFF)), "image/png"});
+        items.push_back(Entry(icon.sku, icon.sku, server.Url(path)));
+    }
+    server.Route("/catalogue", {200, Catalogue(items)});
+    Download(server.Url("/catalogue"));
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.sku);
+        const auto entry = std::find_if(banner->BannerList.begin(), banner->BannerList.end(),
+                                        [&](const auto& e) { return e->sku == icon.sku; });
+        ASSERT_NE(entry, banner->BannerList.end());
+        EXPECT_EQ((*entry)->imageSprite != nullptr, icon.arrives);
+        const std::string refusal = "image of " + std::to_string(icon.w) + "x" +
+                                    std::to_string(icon.h) +
+                                    " pixels refused: it is over 1024x1024, GET " +
+                                    server.Url(std::string("/icons/") + icon.sku);
+        EXPECT_EQ(Debug::Contains(refusal), !icon.arrives)
+            << testing::PrintToString(Debug::CapturedTexts());
+    }
+}
+
+TEST(BannerText, LosesControlsAndIsCutBetweenCodePoints) {
+    const std::string e = "\xc3\xa9";              // é, two bytes
+    const std::string kanji = "\xe6\x97\xa5";      // 日, three bytes
+    const std::string emoji = "\xf0\x9f\x8e\xb2";  // a die, four bytes
+    std::string manyE;
+    for (int i = 0; i < 100; ++i) {
+        manyE += e;
+    }
+    const struct {
+        const char* label;
+        std::string in;
+        size_t max;
+        std::string out;
+    } cases[] = {
+        {"plain", "Bridge it", 80, "Bridge it"},
+        {"controls and DEL",
+         "a\tb\nc\x01\x7f"
+         "d",
+         80, "abcd"},
+        {"C1 controls",
+         "a\xc2\x85"
+         "b\xc2\x9f"
+         "c",
+         80, "abc"},
+        {"blanks at the ends", "  middle  ", 80, "middle"},
+        {"two-byte letters counted once", manyE, 80, manyE.substr(0, 160)},
+        {"never inside a sequence", std::string(79, 'x') + kanji + kanji, 80,
+         std::string(79, 'x') + kanji},
+        {"four-byte kept whole", emoji + emoji + emoji, 2, emoji + emoji},
+        {"stray and cut bytes dropped",
+         "a\x80"
+         "b\xe6\x97",
+         80, "ab"},
+        {"overlong form dropped",
+         "a\xc0\xaf"
+         "b",
+         80, "ab"},
+        {"surrogate dropped",
+         "a\xed\xa0\x80"
+         "b",
+         80, "ab"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BannerText(c.in, c.max), c.out) << c.label;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/sdl/image_codec.h"
+#include "engine/debug.h"
 #include "engine/http.h"
 #include "engine/main_thread.h"
 #include "flow/game_manager.h"
@@ -96,17 +98,23 @@ protected:
         return true;
     }
 
-    static nlohmann::json Entry(const std::string& sku, const std::string& title,
-                                const std::string& image = "") {
+    // An entry with every member; its icon address answers 404 unless one is given.
+    nlohmann::json Entry(const std::string& sku, const std::string& title,
+                         const std::string& image = "") const {
         return {{"key", sku},
                 {"sku", sku},
                 {"title", title},
-                {"image", image},
+                {"image", image.empty() ? server.Url("/missing") : image},
                 {"download", "https://games.example/" + sku},
                 {"description", title + " in one line"}};
     }
     static std::string Catalogue(const std::vector<nlohmann::json>& items) {
         return nlohmann::json{{"items", items}}.dump();
+    }
+
+    static size_t LineCount(const std::string& line) {
+        const std::vector<std::string> all = engine::Debug::CapturedTexts();
+        return static_cast<size_t>(std::count(all.begin(), all.end(), line));
     }
 
     std::vector<std::string> Titles() const {

@@ -17,7 +17,67 @@ void ReadString(const nlohmann::json& json, const char* name, std::string& out) 
     }
 }
 
+// Length of the UTF-8 sequence that starts with `lead` and the smallest code point it may
+// carry (so overlong forms are refused); 0 for a byte that cannot start one.
+struct Utf8Lead {
+    size_t length;
+    char32_t least;
+};
+Utf8Lead LeadOf(unsigned char lead) {
+    if (lead < 0x80) {
+        return {1, 0};
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return {2, 0x80};
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return {3, 0x800};
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return {4, 0x10000};
+    }
+    return {0, 0};
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 }  // namespace
+
+std::string BannerText(std::string_view text, size_t maxCodePoints) {
+    std::string out;
+    size_t kept = 0;
+    size_t i = 0;
+    while (i < text.size() && kept < maxCodePoints) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const Utf8Lead shape = LeadOf(lead);
+        if (shape.length == 0 || i + shape.length > text.size()) {
+            ++i;  // a stray or cut byte: dropped
+            continue;
+        }
+        char32_t c = shape.length == 1 ? lead : lead & (0x7F >> shape.length);
+        bool whole = true;
+        for (size_t k = 1; k < shape.length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = whole && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!whole || c < shape.least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            ++i;
+            continue;
+        }
+        if (!IsControl(c) && !(out.empty() && c == ' ')) {
+            out.append(text.substr(i, shape.length));
+            ++kept;
+        }
+        i += shape.length;
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
 
 void from_json(const nlohmann::json& json, AppBannerData& entry) {
     if (!json.is_object()) {
@@ -29,6 +89,8 @@ void from_json(const nlohmann::json& json, AppBannerData& entry) {
     ReadString(json, "image", entry.image);
     ReadString(json, "download", entry.download);
     ReadString(json, "description", entry.description);
+    entry.title = BannerText(entry.title, AppBannerData::kMaxTitleCodePoints);
+    entry.description = BannerText(entry.description, AppBannerData::kMaxDescriptionCodePoints);
 }
 
 engine::Routine AppBannerData::UpdateImageTexture(std::shared_ptr<AppBannerData> entry,
@@ -46,7 +108,8 @@ engine::Routine AppBannerData::UpdateImageTexture(std::shared_ptr<AppBannerData>
                                       {static_cast<float>(texture->width) / kPixelsPerUnit,
                                        static_cast<float>(texture->height) / kPixelsPerUnit});
     } else {
-        engine::Debug::LogWarning(std::string(kImageFailedLog) + request->Error());
+        engine::Debug::LogWarning(std::string(kImageFailedLog) + request->Error() + ", GET " +
+                                  request->LoggedAddress());
     }
     request.reset();
     *finished = true;

@@ -4,8 +4,10 @@
 // entry whatever happened to the list meanwhile.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,9 @@
 
 struct AppBannerData {
     static constexpr const char* kImageFailedLog = "Could not download banner image: ";
+    // Longest title and description kept, in code points; fitting them is the panel's work.
+    static constexpr size_t kMaxTitleCodePoints = 80;
+    static constexpr size_t kMaxDescriptionCodePoints = 160;
 
     std::string key;
     std::string sku;
@@ -33,6 +38,11 @@ struct AppBannerData {
 };
 
 // String members fill the fields of the same name; missing ones, and values that are not
-// strings, leave the field empty. An item that is not an object is refused (throws), which
-// makes the whole document unreadable.
+// strings, leave the field empty. The title and description are cleaned with BannerText.
+// An item that is not an object is refused (throws), which makes the whole document
+// unreadable.
 void from_json(const nlohmann::json& json, AppBannerData& entry);
+
+// `text` without control characters (C0, DEL, C1) or broken UTF-8, without blanks at either
+// end, and cut to at most `maxCodePoints` whole code points.
+std::string BannerText(std::string_view text, size_t maxCodePoints);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -24,6 +25,7 @@ engine::HttpOptions BannerController::DefaultOptions(size_t maxBytes) {
     options.connectTimeoutMs = kConnectTimeoutMs;
     options.totalTimeoutMs = kTotalTimeoutMs;
     options.maxBytes = maxBytes;
+    options.logFailure = false;  // the catalogue and icon lines say what failed, once
     return options;
 }
 
@@ -74,7 +76,8 @@ engine::Routine BannerController::UpdateBannerData() {
     engine::WaitUntil downloaded = engine::Until(request);
     co_await downloaded;
     if (!request->Succeeded()) {
-        engine::Debug::LogWarning("BannerController:: " + request->Error());
+        engine::Debug::LogWarning("BannerController:: " + request->Error() + ", GET " +
+                                  request->LoggedAddress());
         co_return;
     }
     engine::Debug::Log(kSuccessLog);
@@ -83,8 +86,19 @@ engine::Routine BannerController::UpdateBannerData() {
     if (items.empty()) {
         engine::Debug::LogWarning("BannerController:: The catalogue lists no games.");
     }
-    for (AppBannerData& item : items) {
-        BannerList.push_back(std::make_shared<AppBannerData>(std::move(item)));
+    for (size_t i = 0; i < items.size(); ++i) {
+        // A panel with no name, no picture or nothing to open would only waste a turn.
+        const AppBannerData& item = items[i];
+        const char* missing = item.title.empty()          ? "no title"
+                              : item.image.empty()        ? "no icon address"
+                              : !IsWebLink(item.download) ? "no http or https download link"
+                                                          : nullptr;
+        if (missing != nullptr) {
+            engine::Debug::LogWarning("BannerController:: Dropped catalogue entry " +
+                                      std::to_string(i + 1) + ": " + missing + ".");
+            continue;
+        }
+        BannerList.push_back(std::make_shared<AppBannerData>(std::move(items[i])));
     }
     co_await engine::NextFrame();
 
@@ -187,29 +201,15 @@ void BannerController::OpenDownload(const std::string& url) {
 }
 
 bool BannerController::IsWebLink(std::string_view url) {
-    const auto lower = [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
     std::string head;
     for (char c : url.substr(0, 8)) {
-        head += lower(c);
+        head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    size_t hostStart = 0;
-    if (head.rfind("https://", 0) == 0) {
-        hostStart = 8;
-    } else if (head.rfind("http://", 0) == 0) {
-        hostStart = 7;
-    } else {
+    if (head.rfind("https://", 0) != 0 && head.rfind("http://", 0) != 0) {
         return false;
     }
-    if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == '?' ||
-        url[hostStart] == '#') {
-        return false;
-    }
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u <= 0x20 || u == 0x7F;
-    });
+    // The opener's own check (a host, no user name or password), and no blank either.
+    return engine::Application::IsSafeURL(url) && url.find(' ') == std::string_view::npos;
 }
 
 nlohmann::ordered_json BannerController::AutomationState() {
