@@ -1,17 +1,31 @@
-// Board timings: CreateTiles of a 40-tile level on the full 20 000-cell grid and on a trimmed
-// one, one drag frame of a carried five-tile group, and one drop of that group on the trimmed
-// grid, and the splash's making of cells ahead. Goals: the full-grid build at most a quarter
-// of an older build's figure measured on the same machine in the same run (bench/compare
-// --landed-board-bench), a drag frame under 0.1 ms, a drop under 0.5 ms, the cells made ahead
-// within a few milliseconds (one splash frame).
+// Board timings on the largest shipped level (the most tiles; its set-up stops unless the
+// level keeps the level rules, so the figures are of a board the game builds): CreateTiles
+// on the full 20 000-cell grid and on a trimmed one, one drag frame of its largest group
+// carried, one drop of that group, and the splash's making of cells ahead. The idle frame is
+// the bare baseline the drag frame and the drop are read against. Goals: the full-grid build
+// at most a quarter of an older build's figure measured on the same machine in the same run
+// (bench/compare --landed-board-bench), a drag frame under 0.1 ms, a drop under 0.5 ms, the
+// cells made ahead within a few milliseconds (one splash frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "core/board/board_base.h"
 #include "core/board/tile_base.h"
 #include "core/grid/grid_controller.h"
 #include "core/grid/virtual_grid.h"
+#include "core/level/chapter_table.h"
+#include "core/level/level_list.h"
+#include "core/level/level_rules.h"
 #include "engine/backend/null/null_backend.h"
 #include "engine/camera.h"
 #include "engine/debug.h"
@@ -77,30 +91,64 @@ public:
     std::shared_ptr<const scenes::BoardArt> art;
 };
 
-LevelData FortyTiles() {
-    LevelData data;
-    data.sl.push_back({10, 0, 0, 0});
-    data.sl.push_back({12, 0, 6, 0});
-    data.sl.push_back({13, 0, 3, 0});
-    data.sl.push_back({41, 0, 1, 0});
-    data.sl.push_back({50, 0, 5, 0});
-    const int kinds[] = {20, 21, 22, 23, 30, 20, 21};
-    for (int g = 1; g <= 7; ++g) {
-        for (int i = 0; i < 5; ++i) {
-            data.sl.push_back({kinds[g - 1], g, i, g});
-        }
-    }
-    return data;
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-LevelData FiveTileGroup() {
-    LevelData data;
-    data.sl.push_back({10, 0, 0, 0});
-    data.sl.push_back({12, 0, 6, 0});
-    for (int i = 0; i < 5; ++i) {
-        data.sl.push_back({21, 1, i + 1, 2});
+size_t TileCount(const LevelData& level) {
+    return static_cast<size_t>(std::count_if(level.sl.begin(), level.sl.end(), [](const auto& s) {
+        return s.Type() != SlotType::SLOT_RIVER;
+    }));
+}
+
+[[noreturn]] void Refuse(const std::string& why) {
+    std::fprintf(stderr, "board_bench: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The shipped level with the most tiles. A level the game would refuse is no figure of the
+// game's work, so the run stops on one that breaks a level rule.
+LevelData LargestShippedLevel() {
+    const std::filesystem::path content = QUILLORY_CONTENT_DIR;
+    std::optional<LevelData> largest;
+    for (const ChapterInfo& chapter : kChapters) {
+        const auto list =
+            ParseLevelList(ReadText(content / (std::string(chapter.listFile) + ".json")), nullptr);
+        if (!list) {
+            Refuse(std::string("cannot read ") + chapter.listFile);
+        }
+        for (const LevelListData& entry : *list) {
+            auto level = ParseLevelData(ReadText(content / chapter.folder / entry.p), nullptr);
+            if (level && (!largest || TileCount(*level) > TileCount(*largest))) {
+                largest = std::move(level);
+            }
+        }
     }
-    return data;
+    if (!largest) {
+        Refuse("no shipped level");
+    }
+    const std::vector<std::string> faults = level_rules::Check(*largest);
+    if (!faults.empty()) {
+        Refuse("chapter " + std::to_string(largest->c) + " level " + std::to_string(largest->l) +
+               " breaks a level rule: " + faults.front());
+    }
+    return *largest;
+}
+
+// The group with the most tiles.
+int32_t LargestGroup(const LevelData& level) {
+    std::map<int32_t, int> sizes;
+    for (const SlotData& s : level.sl) {
+        if (s.g > 0) {
+            ++sizes[s.g];
+        }
+    }
+    return std::max_element(sizes.begin(), sizes.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 // The first level of a run meets the full grid: the cell look-ups walk all 20 000 cells and
@@ -108,8 +156,8 @@ LevelData FiveTileGroup() {
 // splash makes while it waits (the cells of the widest level's framing around the default
 // centre), outside the timing as on the splash; the build switches on and places the cells it
 // keeps and makes any beyond them.
-void BM_CreateTiles40_FullGrid(benchmark::State& state) {
-    const LevelData level = FortyTiles();
+void BM_CreateTilesLargest_FullGrid(benchmark::State& state) {
+    const LevelData level = LargestShippedLevel();
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<Scene>();
@@ -121,7 +169,7 @@ void BM_CreateTiles40_FullGrid(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateTiles40_FullGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateTilesLargest_FullGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the splash's first waiting frame spends making the cells ahead.
 void BM_PrepareUsualView(benchmark::State& state) {
@@ -138,9 +186,9 @@ void BM_PrepareUsualView(benchmark::State& state) {
 BENCHMARK(BM_PrepareUsualView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Later builds on the grid as the previous level left it trimmed: the board's own work.
-void BM_CreateTiles40_TrimmedGrid(benchmark::State& state) {
+void BM_CreateTilesLargest_TrimmedGrid(benchmark::State& state) {
     Scene scene;
-    const LevelData level = FortyTiles();
+    const LevelData level = LargestShippedLevel();
     BoardBase* first = scenes::MakeBoard(scene.art);
     first->CreateTiles(level);
     engine::Destroy(&first->gameObject());
@@ -157,21 +205,32 @@ void BM_CreateTiles40_TrimmedGrid(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateTiles40_TrimmedGrid)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_CreateTilesLargest_TrimmedGrid)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 struct Carried {
     Scene scene;
     BoardBase* board = nullptr;
+    const TileBase* tile = nullptr;  // a tile of the carried group
     engine::Vec2 press;
 
     Carried() {
+        const LevelData level = LargestShippedLevel();
         board = scenes::MakeBoard(scene.art);
-        board->CreateTiles(FiveTileGroup());
+        board->CreateTiles(level);
         scene.Frames(1);
-        const TileBase* tile = board->Tiles[2].Get();
-        // Snap the group two cells right of its solution, so every drop lands and checks.
+        const int32_t group = LargestGroup(level);
+        for (const auto& ref : board->Tiles) {
+            if (ref.Get()->Group() == group) {
+                tile = ref.Get();
+                break;
+            }
+        }
+        // Snap the group onto its solution: the other groups stay on their spawn points, so
+        // every drop lands and checks without solving the level.
         const engine::Vec2 from = Scene::ScreenOf(tile->transform().position());
-        const engine::Vec2 to = Scene::ScreenOf(engine::Vec3{scene.grid->GetGrid(3, 4)->Center});
+        const GridCoord at = tile->Coord();
+        const engine::Vec2 to =
+            Scene::ScreenOf(engine::Vec3{scene.grid->GetGrid(at.x, at.y)->Center});
         Press(from);
         scene.Frame([&](engine::InputState& in) { in.MouseMove(to); });
         Release(to);
@@ -213,7 +272,7 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_DropFiveTiles(benchmark::State& state) {
+void BM_DropLargestGroup(benchmark::State& state) {
     Carried c;
     for (auto _ : state) {
         state.PauseTiming();
@@ -222,11 +281,11 @@ void BM_DropFiveTiles(benchmark::State& state) {
         c.Release(c.press);
     }
     state.counters["tweens"] = static_cast<double>(c.scene.engine.Tweens().ActiveCount());
-    if (!c.board->Tiles[2]->OverlapGrid) {
+    if (!c.tile->OverlapGrid) {
         state.SkipWithError("the drop did not snap");
     }
 }
-BENCHMARK(BM_DropFiveTiles)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_DropLargestGroup)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 

@@ -101,6 +101,42 @@ TEST_F(ConstructionTest, GroupSitsOnTheSecondSpawnPointWithItsTilesAround) {
     EXPECT_NEAR(b.y - a.y, 0.0f, 1e-5);
 }
 
+// A second slot on a tile's cell makes no tile of its own: the first becomes a duet, named
+// and drawn as one, as the rulebook has it; a slot of another group on that cell stays apart.
+TEST_F(ConstructionTest, StackedSlotsOfOneGroupMakeOneDuetTile) {
+    const struct {
+        const char* label;
+        LevelData level;
+        std::vector<std::string> names;  // the board's tiles, in order
+    } cases[] = {
+        {"start under an end",
+         MakeLevel({{10, 0, 2, 3}, {12, 0, 2, 3}, {21, 1, 2, 2}}),
+         {"Tile(SLOT_DUET)-0-2_3", "Tile(SLOT_GREEN)-1-2_2"}},
+        {"any group's tile", MakeLevel({{10, 0, 2, 3}, {12, -1, 2, 3}}), {"Tile(SLOT_DUET)-0-2_3"}},
+        {"another group stays apart",
+         MakeLevel({{10, 0, 2, 3}, {20, 1, 2, 3}}),
+         {"Tile(BEGIN)-0-2_3", "Tile(SLOT_YELLOW)-1-2_3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Build(c.level);
+        const std::vector<RuleTile> rule = BuildRuleTiles(c.level.sl);
+        ASSERT_EQ(board->Tiles.size(), c.names.size());
+        ASSERT_EQ(rule.size(), c.names.size());
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(Tile(i)->gameObject().name(), c.names[i]);
+            EXPECT_EQ(Tile(i)->Type(), rule[i].type) << "board and rulebook agree";
+            if (Tile(i)->Type() == SlotType::SLOT_DUET) {
+                ASSERT_TRUE(Tile(i)->Icon);
+                EXPECT_EQ(Tile(i)->Icon->Renderer()->sprite, Tile(i)->Icon->duet);
+            }
+        }
+        engine::Destroy(&board->gameObject());
+        PlayController::Instance()->spawnPointGroup->Reset();
+        Frames(1);
+    }
+}
+
 TEST_F(ConstructionTest, RiverSlotMarksItsCellAndMakesNoTile) {
     Build(MakeLevel({{10, 0, 0, 0}, {40, 0, 4, 1}}));
     EXPECT_EQ(board->Tiles.size(), 1u);
