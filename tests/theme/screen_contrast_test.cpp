@@ -211,6 +211,7 @@ bool UnderDisabledControl(const engine::GameObject& obj) {
 class FlatDecoder : public engine::ImageDecoder {
 public:
     std::optional<engine::TextureData> Decode(std::span<const uint8_t> /*bytes*/,
+                                              engine::TextureLimits /*limits*/,
                                               std::string& /*error*/) const override {
         engine::TextureData out{4, 4, std::vector<uint8_t>(4 * 4 * 4, 0x80), 0};
         out.id = engine::NextSpriteId();
