@@ -221,9 +221,9 @@ TEST_F(BannerCatalogueTest, EntriesThatCannotFillThePanelAreDroppedOneLineEach) 
     } dropped[] = {{1, "no title"},
                    {3, "no title"},
                    {4, "no icon address"},
-                   {5, "no http or https download link"},
-                   {6, "no http or https download link"},
-                   {7, "no http or https download link"}};
+                   {5, "no download link that can be opened"},
+                   {6, "no download link that can be opened"},
+                   {7, "no download link that can be opened"}};
     for (const auto& d : dropped) {
         const std::string line = "BannerController:: Dropped catalogue entry " +
                                  std::to_string(d.position) + ": " + d.why + ".";

@@ -91,7 +91,7 @@ engine::Routine BannerController::UpdateBannerData() {
         const AppBannerData& item = items[i];
         const char* missing = item.title.empty()          ? "no title"
                               : item.image.empty()        ? "no icon address"
-                              : !IsWebLink(item.download) ? "no http or https download link"
+                              : !IsWebLink(item.download) ? "no download link that can be opened"
                                                           : nullptr;
         if (missing != nullptr) {
             engine::Debug::LogWarning("BannerController:: Dropped catalogue entry " +
