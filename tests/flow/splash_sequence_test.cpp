@@ -87,9 +87,9 @@ TEST_F(SplashSequenceTest, LogsTheInitialisationsInTheirOrder) {
                  [](const std::string& s) { return s.rfind("Initialize ", 0) == 0; });
     EXPECT_EQ(inits, (std::vector<std::string>{
                          "Initialize TransitionManager...", "Initialize AdManager...",
-                         "Initialize HapticManager...", "Initialize AudioManager...",
-                         "Initialize GameManager...", "Initialize LevelManager...",
-                         "Initialize ThemeManager..."}));
+                         "Initialize GameServiceManager...", "Initialize HapticManager...",
+                         "Initialize AudioManager...", "Initialize GameManager...",
+                         "Initialize LevelManager...", "Initialize ThemeManager..."}));
 }
 
 TEST_F(SplashSequenceTest, RunWideObjectsSurviveAndTheMainSceneUncovers) {
