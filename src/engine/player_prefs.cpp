@@ -26,6 +26,7 @@ struct PrefsStore {
     bool refusalLogged = false;
     // A read or a write failed since Open; the game tells the player once.
     std::atomic<bool> savingFailed = false;
+    std::atomic<PlayerPrefs::OpenNotice> notice = PlayerPrefs::OpenNotice::None;
 };
 
 PrefsStore& Store() {
@@ -54,8 +55,9 @@ void SetValue(const std::string& key, PrefValue value) {
 
 struct Loaded {
     PrefValues values;
-    bool readFailed = false;  // the file is there but could not be read
+    bool readFailed = false;  // the file is there but could not be read, or is not ours to write
     bool writeFailed = false;
+    PlayerPrefs::OpenNotice notice = PlayerPrefs::OpenNotice::None;
 };
 
 std::string AsideText(const std::optional<std::filesystem::path>& aside,
@@ -64,9 +66,10 @@ std::string AsideText(const std::optional<std::filesystem::path>& aside,
                  : "could not keep it aside (" + asideError + ")";
 }
 
-// The file's values. A file that cannot be read is left alone; one that was read but does not
-// parse is moved aside so defaults can start cleanly; one with values this build cannot read
-// is moved aside too, and the values that read are written back at once.
+// The file's values. A file that cannot be read, or that a later release wrote, is left alone;
+// one that was read but does not parse is moved aside so defaults can start cleanly; one with
+// values this build cannot read is moved aside too, and the values that read are written back
+// at once.
 Loaded LoadFile(PrefsFileOps& files, const std::filesystem::path& file) {
     std::string text;
     std::string reason;
@@ -78,18 +81,29 @@ Loaded LoadFile(PrefsFileOps& files, const std::filesystem::path& file) {
             Debug::LogError("PlayerPrefs:: Cannot read " + file.string() + " (" + reason +
                             "); playing on without saving, and the file is left as it is");
             loaded.readFailed = true;
+            loaded.notice = PlayerPrefs::OpenNotice::CannotSave;
             return loaded;
         case PlayerPrefsFile::ReadResult::Read:
             break;
     }
     std::vector<std::string> dropped;
-    auto values = PlayerPrefsFile::Parse(text, reason, &dropped);
+    bool newer = false;
+    auto values = PlayerPrefsFile::Parse(text, reason, &dropped, &newer);
     if (values && dropped.empty()) {
         loaded.values = std::move(*values);
         return loaded;
     }
+    if (newer) {
+        // The player's progress, kept for the release that wrote it: neither moved nor saved over.
+        Debug::LogError("PlayerPrefs:: " + file.string() + ": " + reason +
+                        "; playing on without saving, and the file is left as it is");
+        loaded.readFailed = true;
+        loaded.notice = PlayerPrefs::OpenNotice::NewerVersion;
+        return loaded;
+    }
     std::string asideError;
     const auto aside = PlayerPrefsFile::KeepAside(files, file, asideError);
+    loaded.notice = PlayerPrefs::OpenNotice::ProgressReset;
     if (!values) {
         Debug::LogError("PlayerPrefs:: " + file.string() + " is unreadable (" + reason + "); " +
                         AsideText(aside, asideError) + "; starting with defaults");
@@ -138,6 +152,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir, std::shared_ptr<Pre
     store.readFailed = loaded.readFailed;
     store.refusalLogged = false;
     store.savingFailed = loaded.readFailed || loaded.writeFailed;
+    store.notice = loaded.notice;
 }
 
 void PlayerPrefs::Close() {
@@ -149,10 +164,15 @@ void PlayerPrefs::Close() {
     store.isOpen = false;
     store.readFailed = false;
     store.savingFailed = false;
+    store.notice = OpenNotice::None;
 }
 
 bool PlayerPrefs::SavingFailed() {
     return Store().savingFailed;
+}
+
+PlayerPrefs::OpenNotice PlayerPrefs::Notice() {
+    return Store().notice;
 }
 
 std::filesystem::path PlayerPrefs::DataDir() {

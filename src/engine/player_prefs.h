@@ -5,12 +5,14 @@
 // File <dataDir>/prefs.json, format 1:
 //   {"format":1,"values":{"KEY":{"i":5},"OTHER":{"f":0.5},"NAME":{"s":"text"}}}
 // "format" is there from the first release so later releases can read old saves: they
-// must keep reading format 1. A file this build cannot parse (not JSON, wrong shape, a newer
-// format) is renamed to prefs.corrupt-<timestamp>.json, logged once, and the game starts
-// with defaults, so a bad file never costs the player the file itself. A file with one value
-// it cannot read keeps the others (the original is kept aside the same way). A file that
-// cannot be read at all (an I/O error, not a regular file) is never written over: the game
-// plays on in memory and SavingFailed() says so.
+// must keep reading format 1. A file this build cannot parse (not JSON, wrong shape, an
+// unknown format) is renamed to prefs.corrupt-<timestamp>.json, logged once, and the game
+// starts with defaults, so a bad file never costs the player the file itself. A file with one
+// value it cannot read keeps the others (the original is kept aside the same way). A file
+// that cannot be read at all (an I/O error, not a regular file, above
+// PlayerPrefsFile::kMaxBytes) or that a later release wrote (a higher format) is never
+// written over: the game plays on in memory and SavingFailed() says so. Notice() tells the
+// game which of these happened at Open, so the player hears of it.
 //
 // Main thread only; the store is guarded anyway so a stray worker cannot corrupt it.
 #pragma once
@@ -56,6 +58,13 @@ public:
     static bool Save();
     // A read at Open or a save since has failed: progress is not being kept. Any thread.
     static bool SavingFailed();
+
+    // What Open found that the player should hear of: nothing; a file it could not read (it
+    // is not written over); a file a later release wrote (kept, not written over); or stored
+    // progress that did not read and was set aside, so some or all of it starts afresh.
+    enum class OpenNotice { None, CannotSave, NewerVersion, ProgressReset };
+    // Until the next Open or Close. Any thread.
+    static OpenNotice Notice();
 };
 
 }  // namespace engine

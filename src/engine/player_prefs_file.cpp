@@ -85,22 +85,51 @@ std::string UtcTimestamp() {
 
 }  // namespace
 
+PlayerPrefsFile::FormatCheck PlayerPrefsFile::CheckFormat(const json& doc, int64_t current,
+                                                          std::string& error) {
+    const auto format = doc.is_object() ? doc.find("format") : doc.end();
+    if (!doc.is_object() || format == doc.end() || !format->is_number_integer()) {
+        error = "no format version";
+        return FormatCheck::Bad;
+    }
+    // Read unsigned first: a huge version must not wrap round to a small or negative one.
+    if (format->is_number_unsigned() &&
+        format->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        error = "format " + std::to_string(format->get<uint64_t>()) + " is newer than this build";
+        return FormatCheck::Newer;
+    }
+    const auto number = format->get<int64_t>();
+    if (number == current) {
+        return FormatCheck::Current;
+    }
+    if (number > current) {
+        error = "format " + std::to_string(number) + " is newer than this build";
+        return FormatCheck::Newer;
+    }
+    error = "unknown format " + std::to_string(number);
+    return FormatCheck::Bad;
+}
+
 std::optional<PrefValues> PlayerPrefsFile::Parse(const std::string& text, std::string& error,
-                                                 std::vector<std::string>* dropped) {
+                                                 std::vector<std::string>* dropped, bool* newer) {
+    if (newer != nullptr) {
+        *newer = false;
+    }
     const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         error = "not JSON";
         return std::nullopt;
     }
-    if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_number_integer()) {
-        error = "no format version";
-        return std::nullopt;
-    }
-    const auto format = doc["format"].get<int64_t>();
-    if (format != kFormat) {
-        error = format > kFormat ? "format " + std::to_string(format) + " is newer than this build"
-                                 : "unknown format " + std::to_string(format);
-        return std::nullopt;
+    switch (CheckFormat(doc, kFormat, error)) {
+        case FormatCheck::Current:
+            break;
+        case FormatCheck::Newer:
+            if (newer != nullptr) {
+                *newer = true;
+            }
+            return std::nullopt;
+        case FormatCheck::Bad:
+            return std::nullopt;
     }
     if (!doc.contains("values") || !doc["values"].is_object()) {
         error = "no values object";
@@ -143,7 +172,15 @@ bool PlayerPrefsFile::WriteAtomically(PrefsFileOps& ops, const std::filesystem::
                                       const std::string& contents, std::string& error) {
     std::filesystem::path temp = target;
     temp += ".tmp";
-    const int fd = ops.Open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made new every time: O_EXCL refuses whatever already sits at the name, a link included,
+    // so a save can never write through a planted link or into someone else's file. What is
+    // there is a leftover (a save cut short) or a plant: removing it removes the entry itself,
+    // never what a link points at.
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ops.Open(temp, kCreate, 0644);
+    if (fd < 0 && errno == EEXIST && ops.Remove(temp) == 0) {
+        fd = ops.Open(temp, kCreate, 0644);
+    }
     if (fd < 0) {
         error = ErrnoText("cannot create temporary file");
         return false;
@@ -194,7 +231,8 @@ bool PlayerPrefsFile::WriteAtomically(PrefsFileOps& ops, const std::filesystem::
 
 PlayerPrefsFile::ReadResult PlayerPrefsFile::ReadAll(PrefsFileOps& ops,
                                                      const std::filesystem::path& file,
-                                                     std::string& text, std::string& error) {
+                                                     std::string& text, std::string& error,
+                                                     size_t maxBytes) {
     text.clear();
     // Non-blocking, so that a FIFO in the file's place cannot hold the open up; only a
     // regular file is read.
@@ -217,6 +255,15 @@ PlayerPrefsFile::ReadResult PlayerPrefsFile::ReadAll(PrefsFileOps& ops,
         ops.Close(fd);
         return ReadResult::Failed;
     }
+    // Refused before a byte is read, and again while reading for a file that grows.
+    const auto tooLarge = [&] {
+        error = "larger than the cap of " + std::to_string(maxBytes) + " bytes";
+        ops.Close(fd);
+        return ReadResult::Failed;
+    };
+    if (info.st_size > 0 && static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        return tooLarge();
+    }
     char buffer[16 * 1024];
     for (;;) {
         const ssize_t n = ops.Read(fd, buffer, sizeof buffer);
@@ -230,6 +277,10 @@ PlayerPrefsFile::ReadResult PlayerPrefsFile::ReadAll(PrefsFileOps& ops,
             error = ErrnoText("read failed");
             ops.Close(fd);
             return ReadResult::Failed;
+        }
+        if (static_cast<size_t>(n) > maxBytes - text.size()) {
+            text.clear();
+            return tooLarge();
         }
         text.append(buffer, static_cast<size_t>(n));
     }

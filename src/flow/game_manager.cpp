@@ -23,8 +23,47 @@ void GameManager::Initialize() {
     engine::Debug::Log("Initialize GameManager...");
 }
 
+namespace {
+
+using Notice = engine::PlayerPrefs::OpenNotice;
+
+// What the store found at launch, and what the player is told of it. Telling of a newer save
+// also says that nothing is saved, so it covers the cannot-save message.
+struct NoticeText {
+    Notice notice;
+    const char* comment;
+    bool coversCannotSave;
+};
+constexpr NoticeText kNoticeTexts[] = {
+    {Notice::CannotSave, "Comment_CannotSave", true},
+    {Notice::NewerVersion, "Comment_NewerSave", true},
+    {Notice::ProgressReset, "Comment_ProgressReset", false},
+};
+
+}  // namespace
+
+const char* GameManager::PendingStoreComment() {
+    if (!toldNotice) {
+        const Notice notice = engine::PlayerPrefs::Notice();
+        for (const NoticeText& row : kNoticeTexts) {
+            if (row.notice == notice) {
+                toldNotice = true;
+                toldCannotSave = toldCannotSave || row.coversCannotSave;
+                return row.comment;
+            }
+        }
+    }
+    if (!toldCannotSave && engine::PlayerPrefs::SavingFailed()) {
+        toldCannotSave = true;
+        return "Comment_CannotSave";
+    }
+    return nullptr;
+}
+
 void GameManager::Update() {
-    if (toldCannotSave || !engine::PlayerPrefs::SavingFailed()) {
+    const bool news = (!toldNotice && engine::PlayerPrefs::Notice() != Notice::None) ||
+                      (!toldCannotSave && engine::PlayerPrefs::SavingFailed());
+    if (!news) {
         return;
     }
     // On the menu, once the message boxes are ready and none is showing.
@@ -33,9 +72,10 @@ void GameManager::Update() {
         std::string_view(engine::SceneManager::ActiveSceneName()) != PlayController::kMainScene) {
         return;
     }
-    toldCannotSave = true;
-    messages->ShowMessage(MessageType::Single, Localization::Get("Title_Info"),
-                          Localization::Get("Comment_CannotSave"));
+    if (const char* comment = PendingStoreComment()) {
+        messages->ShowMessage(MessageType::Single, Localization::Get("Title_Info"),
+                              Localization::Get(comment));
+    }
 }
 
 bool GameManager::IsAllowTouch() const {

@@ -36,7 +36,9 @@ public:
     // True when nothing on screen should keep the board from taking a touch.
     bool IsAllowTouch() const;
 
-    // Tells the player once, on the main menu, when progress cannot be saved.
+    // Tells the player once each, on the main menu, what the store found at launch (a save
+    // it cannot read, one from a newer release, progress reset) and when progress cannot be
+    // saved.
     void Update() override;
 
     const std::string& GameTitle() const { return gameTitle; }
@@ -44,8 +46,13 @@ public:
     const std::string& AppStoreLink() const { return appStoreLink; }
 
 private:
+    // The localisation key of the next store message to show, marked as told; none when the
+    // player has heard everything.
+    const char* PendingStoreComment();
+
     GameType selectedGameType = GameType::Bridge;
     int32_t playCount = 0;
+    bool toldNotice = false;
     bool toldCannotSave = false;
     std::string gameTitle = kDefaultGameTitle;
     std::string appStore = kDefaultAppStore;

@@ -7,18 +7,27 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/level/level_rules.h"
 #include "engine/debug.h"
+#include "engine/player_prefs_file.h"
 #include "engine_io/temp_dir.h"
 
 namespace {
 
 using engine::Debug;
 using engine::PlayerPrefs;
+using engine::PlayerPrefsFile;
+using engine::PrefValues;
+
+// The most slots a level may hold, so the longest board string one character a slot makes.
+constexpr size_t kMaxSlots = level_rules::kMaxSlots;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -169,6 +178,15 @@ TEST_F(PlayerPrefsTest, SaveFailsCleanlyWithoutAWritableFolder) {
     EXPECT_EQ(ReadFile(notAFolder), "x");
 }
 
+// A fresh data folder holding `contents` as prefs.json, opened with a clean log.
+std::unique_ptr<TempDir> OpenOn(const std::string& contents) {
+    auto dir = std::make_unique<TempDir>();
+    WriteFile(dir->Path() / "prefs.json", contents);
+    Debug::ClearCaptured();
+    PlayerPrefs::Open(dir->Path());
+    return dir;
+}
+
 struct CorruptCase {
     const char* label;
     std::string contents;
@@ -183,20 +201,19 @@ TEST(PlayerPrefsCorruptTest, UnreadableFileIsKeptAsideAndDefaultsStart) {
         {"array", "[1,2,3]"},
         {"no format", R"({"values":{}})"},
         {"format as text", R"({"format":"1","values":{}})"},
-        {"future format", R"({"format":2,"values":{"A":{"i":5}}})"},
+        {"format null", R"({"format":null,"values":{}})"},
+        {"format below every release", R"({"format":0,"values":{"A":{"i":5}}})"},
         {"no values", R"({"format":1})"},
         {"values not an object", R"({"format":1,"values":[]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TempDir dir;
-        WriteFile(dir.Path() / "prefs.json", c.contents);
-        Debug::ClearCaptured();
-
-        PlayerPrefs::Open(dir.Path());
+        const auto folder = OpenOn(c.contents);
+        const TempDir& dir = *folder;
         EXPECT_FALSE(PlayerPrefs::HasKey("A"));
         EXPECT_EQ(ErrorLines(), 1u);
         EXPECT_TRUE(Debug::Contains("kept aside as prefs.corrupt-"));
+        EXPECT_EQ(PlayerPrefs::Notice(), PlayerPrefs::OpenNotice::ProgressReset);
         const auto copies = CorruptCopies(dir.Path());
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(ReadFile(copies[0]), c.contents);
@@ -225,19 +242,21 @@ TEST(PlayerPrefsCorruptTest, OneUnreadableValueIsDroppedAndTheOthersKept) {
         {"fractional int", R"({"format":1,"values":{"B":{"i":7},"A":{"i":1.5},"C":{"s":"x"}}})"},
         {"float too large", R"({"format":1,"values":{"B":{"i":7},"A":{"f":1e300},"C":{"s":"x"}}})"},
         {"int too large", R"({"format":1,"values":{"B":{"i":7},"A":{"i":1e40},"C":{"s":"x"}}})"},
+        {"int past 64 bits",
+         R"({"format":1,"values":{"B":{"i":7},"A":{"i":18446744073709551615},"C":{"s":"x"}}})"},
+        {"int below int32",
+         R"({"format":1,"values":{"B":{"i":7},"A":{"i":-2147483649},"C":{"s":"x"}}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TempDir dir;
-        WriteFile(dir.Path() / "prefs.json", c.contents);
-        Debug::ClearCaptured();
-
-        PlayerPrefs::Open(dir.Path());
+        const auto folder = OpenOn(c.contents);
+        const TempDir& dir = *folder;
         EXPECT_FALSE(PlayerPrefs::HasKey("A"));
         EXPECT_EQ(PlayerPrefs::GetInt("B"), 7);
         EXPECT_EQ(PlayerPrefs::GetString("C"), "x");
         EXPECT_EQ(ErrorLines(), 1u);
         EXPECT_TRUE(Debug::Contains("dropped the unreadable value of \"A\""));
+        EXPECT_EQ(PlayerPrefs::Notice(), PlayerPrefs::OpenNotice::ProgressReset);
         const auto copies = CorruptCopies(dir.Path());
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(ReadFile(copies[0]), c.contents);
@@ -247,6 +266,180 @@ TEST(PlayerPrefsCorruptTest, OneUnreadableValueIsDroppedAndTheOthersKept) {
         PlayerPrefs::Open(dir.Path());
         EXPECT_EQ(PlayerPrefs::GetInt("B"), 7);
         EXPECT_FALSE(PlayerPrefs::SavingFailed());
+        EXPECT_EQ(PlayerPrefs::Notice(), PlayerPrefs::OpenNotice::None) << "told only once";
+        PlayerPrefs::Close();
+    }
+}
+
+// Neither moved aside nor written over, byte for byte, however often the game saves; the game
+// plays on in memory and says so.
+void ExpectLeftAsItIs(const std::filesystem::path& dir, const std::string& contents) {
+    PlayerPrefs::SetInt("A", 9);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::SavingFailed());
+    EXPECT_EQ(PlayerPrefs::GetInt("A"), 9);
+    EXPECT_EQ(ReadFile(dir / "prefs.json"), contents);
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp"));
+}
+
+TEST(PlayerPrefsNewerTest, ASaveFromALaterReleaseIsLeftAsItIsAndThePlayerTold) {
+    Debug::SetEcho(false);
+    const CorruptCase cases[] = {
+        {"next format", R"({"format":2,"values":{"A":{"i":5}},"daily":[1,2]})"},
+        {"next format, other shape", R"({"format":2,"progress":"v2"})"},
+        {"format past int64", R"({"format":18446744073709551615,"values":{}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto folder = OpenOn(c.contents);
+        const TempDir& dir = *folder;
+        EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+        EXPECT_TRUE(Debug::Contains("is newer than this build"));
+        EXPECT_EQ(PlayerPrefs::Notice(), PlayerPrefs::OpenNotice::NewerVersion);
+        ExpectLeftAsItIs(dir.Path(), c.contents);
+        PlayerPrefs::Close();
+    }
+}
+
+// A save as large as the game can make: every chapter's levels with a board string of one
+// character per slot of the largest level the rules allow and a solved mark, and ten years of
+// daily results, beside today's keys.
+PrefValues LargestValidSave() {
+    PrefValues values;
+    for (const char* key : {"SAVED_LEVEL_CH1", "SAVED_LEVEL_CH2", "OPTION_AUDIO_PITCH",
+                            "OPTION_MUSIC", "OPTION_AUDIO", "OPTION_HAPTIC", "OPTION_THEME"}) {
+        values.emplace(key, std::numeric_limits<int32_t>::min());
+    }
+    for (int chapter = 1; chapter <= 2; ++chapter) {
+        for (int level = 1; level <= 200; ++level) {
+            const std::string suffix =
+                "_CH" + std::to_string(chapter) + "_" + std::to_string(level);
+            values.emplace("BOARD" + suffix, std::string(kMaxSlots, '~'));
+            values.emplace("SOLVED" + suffix, 1);
+        }
+    }
+    for (int day = 0; day < 10 * 366; ++day) {
+        const std::string date = "DAILY_" + std::to_string(20260000 + day);
+        values.emplace(date + "_BOARD", std::string(80, '~'));
+        values.emplace(date + "_SECONDS", -1.0e30f);
+        values.emplace(date + "_MOVES", std::numeric_limits<int32_t>::min());
+    }
+    return values;
+}
+
+TEST(PlayerPrefsSizeTest, TheLargestValidSaveLoadsWithRoomToSpare) {
+    Debug::SetEcho(false);
+    Debug::ClearCaptured();
+    TempDir dir;
+    const PrefValues values = LargestValidSave();
+    PlayerPrefs::Open(dir.Path());
+    for (const auto& [key, value] : values) {
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            PlayerPrefs::SetInt(key, *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            PlayerPrefs::SetFloat(key, *f);
+        } else {
+            PlayerPrefs::SetString(key, std::get<std::string>(value));
+        }
+    }
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    const auto size = std::filesystem::file_size(dir.Path() / "prefs.json");
+    EXPECT_LT(size * 4, PlayerPrefsFile::kMaxBytes) << size << " bytes";
+
+    PlayerPrefs::Open(dir.Path());
+    for (const auto& [key, value] : values) {
+        ASSERT_TRUE(PlayerPrefs::HasKey(key)) << key;
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("BOARD_CH2_200"), std::string(kMaxSlots, '~'));
+    EXPECT_EQ(PlayerPrefs::GetFloat("DAILY_20260000_SECONDS"), -1.0e30f);
+    EXPECT_FALSE(PlayerPrefs::SavingFailed());
+    EXPECT_EQ(ErrorLines(), 0u);
+    PlayerPrefs::Close();
+}
+
+TEST(PlayerPrefsSizeTest, AFileAboveTheCapIsLeftAsItIs) {
+    Debug::SetEcho(false);
+    for (const size_t size : {PlayerPrefsFile::kMaxBytes, PlayerPrefsFile::kMaxBytes + 1}) {
+        SCOPED_TRACE(size);
+        TempDir dir;
+        // Well-formed, so only its size can be what refuses it.
+        const std::string head = R"({"format":1,"values":{"A":{"s":")";
+        const std::string tail = R"("}}})";
+        const std::string contents =
+            head + std::string(size - head.size() - tail.size(), 'x') + tail;
+        WriteFile(dir.Path() / "prefs.json", contents);
+        Debug::ClearCaptured();
+
+        PlayerPrefs::Open(dir.Path());
+        if (size <= PlayerPrefsFile::kMaxBytes) {
+            EXPECT_EQ(PlayerPrefs::GetString("A").size(),
+                      contents.size() - head.size() - tail.size());
+            EXPECT_TRUE(PlayerPrefs::Save());
+            EXPECT_EQ(ErrorLines(), 0u);
+        } else {
+            EXPECT_TRUE(Debug::Contains("larger than the cap of " +
+                                        std::to_string(PlayerPrefsFile::kMaxBytes) + " bytes"));
+            EXPECT_EQ(PlayerPrefs::Notice(), PlayerPrefs::OpenNotice::CannotSave);
+            ExpectLeftAsItIs(dir.Path(), contents);
+        }
+        PlayerPrefs::Close();
+    }
+}
+
+TEST(PlayerPrefsTempFileTest, WhatSitsAtTheTemporaryNameIsReplacedNeverWrittenThrough) {
+    Debug::SetEcho(false);
+    struct Plant {
+        const char* label;
+        // Puts something at `temp`; `outside` is a folder beyond the data folder.
+        std::function<void(const std::filesystem::path& temp, const std::filesystem::path& outside)>
+            make;
+    };
+    const Plant plants[] = {
+        {"link to a file outside",
+         [](const auto& temp, const auto& outside) {
+             WriteFile(outside / "victim", "precious");
+             std::filesystem::create_symlink(outside / "victim", temp);
+         }},
+        {"dangling link",
+         [](const auto& temp, const auto& outside) {
+             std::filesystem::create_symlink(outside / "created", temp);
+         }},
+        {"link to a folder",
+         [](const auto& temp, const auto& outside) {
+             std::filesystem::create_directory(outside / "folder");
+             std::filesystem::create_directory_symlink(outside / "folder", temp);
+         }},
+        {"leftover of a save cut short",
+         [](const auto& temp, const auto&) { WriteFile(temp, R"({"format":1,"val)"); }},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.label);
+        TempDir dir;
+        TempDir outside;
+        plant.make(dir.Path() / "prefs.json.tmp", outside.Path());
+        Debug::ClearCaptured();
+        PlayerPrefs::Open(dir.Path());
+        PlayerPrefs::SetString("VALUE", "NEW");
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+
+        EXPECT_FALSE(std::filesystem::exists(
+            std::filesystem::symlink_status(dir.Path() / "prefs.json.tmp")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(dir.Path() / "prefs.json")));
+        EXPECT_FALSE(std::filesystem::exists(outside.Path() / "created"));
+        if (std::filesystem::exists(outside.Path() / "victim")) {
+            EXPECT_EQ(ReadFile(outside.Path() / "victim"), "precious");
+        }
+        if (std::filesystem::exists(outside.Path() / "folder")) {
+            EXPECT_TRUE(std::filesystem::is_empty(outside.Path() / "folder"));
+        }
+        PlayerPrefs::Open(dir.Path());
+        EXPECT_EQ(PlayerPrefs::GetString("VALUE"), "NEW");
+        EXPECT_EQ(ErrorLines(), 0u);
         PlayerPrefs::Close();
     }
 }
