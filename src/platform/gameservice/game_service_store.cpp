@@ -1,10 +1,10 @@
-// GameServiceStore: format 1 of leaderboards.json over the preferences' crash-safe writer.
+// GameServiceStore: leaderboards.json over the preferences' reader and crash-safe writer.
 #include "platform/gameservice/game_service_store.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include <nlohmann/json.hpp>
+#include <limits>
+#include <vector>
 
 #include "engine/debug.h"
 #include "engine/player_prefs_file.h"
@@ -13,72 +13,83 @@ namespace {
 
 constexpr const char* kLog = "GameService:: ";
 
-bool ReadFormat1(const nlohmann::json& doc, std::map<std::string, int64_t>& best,
-                 std::map<std::string, AchievementProgress>& progress) {
-    if (!doc.is_object() || doc.value("format", 0) != GameServiceStore::kFormat) {
-        return false;
-    }
-    const auto boards = doc.find("leaderboards");
-    const auto achievements = doc.find("achievements");
-    if (boards == doc.end() || !boards->is_object() || achievements == doc.end() ||
-        !achievements->is_object()) {
-        return false;
-    }
-    for (const auto& [id, value] : boards->items()) {
-        if (!value.is_number_integer()) {
-            return false;
-        }
-        best[id] = value.get<int64_t>();
-    }
-    for (const auto& [id, value] : achievements->items()) {
-        if (!value.is_object() || !value.value("percent", nlohmann::json()).is_number() ||
-            !value.value("steps", nlohmann::json()).is_number_integer()) {
-            return false;
-        }
-        progress[id] = {value["percent"].get<double>(), value["steps"].get<int64_t>()};
-    }
-    return true;
+void LogError(const std::string& text) {
+    engine::Debug::LogError(kLog + text);
 }
 
 }  // namespace
 
-void GameServiceStore::Open(const std::filesystem::path& dataDir) {
-    best.clear();
-    progress.clear();
+void GameServiceStore::Open(const std::filesystem::path& dataDir,
+                            std::shared_ptr<engine::PrefsFileOps> ops) {
+    records = {};
+    readFailed = false;
+    refusalLogged = false;
     file = dataDir.empty() ? std::filesystem::path() : dataDir / kFileName;
-    if (file.empty()) {
-        return;
+    // The system's calls live for the whole run; the no-op deleter leaves them be.
+    files = ops ? std::move(ops)
+                : std::shared_ptr<engine::PrefsFileOps>(&engine::PrefsFileOps::System(),
+                                                        [](engine::PrefsFileOps*) {});
+    if (!file.empty()) {
+        Load();
     }
-    engine::PrefsFileOps& ops = engine::PrefsFileOps::System();
+}
+
+void GameServiceStore::Load() {
+    using engine::PlayerPrefsFile;
     std::string text;
     std::string error;
-    const auto result = engine::PlayerPrefsFile::ReadAll(ops, file, text, error);
-    if (result == engine::PlayerPrefsFile::ReadResult::Missing) {
+    switch (PlayerPrefsFile::ReadAll(*files, file, text, error, GameServiceFile::kMaxBytes)) {
+        case PlayerPrefsFile::ReadResult::Missing:
+            return;
+        case PlayerPrefsFile::ReadResult::Failed:
+            // It may hold the player's scores: never written over in this run.
+            LogError("Cannot read " + file.string() + " (" + error +
+                     "); scores are kept in memory only, and the file is left as it is.");
+            readFailed = true;
+            return;
+        case PlayerPrefsFile::ReadResult::Read:
+            break;
+    }
+    std::vector<std::string> dropped;
+    bool newer = false;
+    std::optional<GameServiceRecords> read = GameServiceFile::Parse(text, error, &dropped, &newer);
+    if (read && dropped.empty()) {
+        records = std::move(*read);
         return;
     }
-    if (result == engine::PlayerPrefsFile::ReadResult::Failed) {
-        engine::Debug::LogError(std::string(kLog) + "Cannot read " + file.string() + ": " + error);
+    if (newer) {
+        LogError(file.string() + ": " + error +
+                 "; scores are kept in memory only, and the file is left as it is.");
+        readFailed = true;
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (ReadFormat1(doc, best, progress)) {
+    std::string asideError;
+    const auto aside = PlayerPrefsFile::KeepAside(*files, file, asideError);
+    const std::string asideText = aside ? "kept aside as " + aside->filename().string()
+                                        : "could not keep it aside (" + asideError + ")";
+    if (!read) {
+        LogError(file.string() + " is unreadable (" + error + "); " + asideText +
+                 "; starting with no scores.");
         return;
     }
-    best.clear();
-    progress.clear();
-    const auto aside = engine::PlayerPrefsFile::KeepAside(ops, file, error);
-    engine::Debug::LogError(std::string(kLog) + file.string() + " is unreadable; " +
-                            (aside ? "kept aside as " + aside->filename().string()
-                                   : "could not keep it aside: " + error) +
-                            "; starting with no scores.");
+    records = std::move(*read);
+    std::string names;
+    for (const std::string& name : dropped) {
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    LogError(file.string() + ": dropped the unreadable entry " + names + "; the others are kept; " +
+             asideText + ".");
+    if (aside) {
+        Save();
+    }
 }
 
 bool GameServiceStore::ReportScore(const std::string& id, int64_t score) {
-    auto it = best.find(id);
-    if (it != best.end() && it->second >= score) {
+    auto it = records.best.find(id);
+    if (it != records.best.end() && it->second >= score) {
         return true;
     }
-    best[id] = score;
+    records.best[id] = score;
     return Save();
 }
 
@@ -86,7 +97,7 @@ bool GameServiceStore::ReportProgress(const std::string& id, double percent) {
     if (!std::isfinite(percent)) {
         return false;
     }
-    AchievementProgress& p = progress[id];
+    AchievementProgress& p = records.progress[id];
     // Progress never goes back: 0 % reveals an achievement, 100 % unlocks it for good.
     p.percent = std::max(p.percent, std::clamp(percent, 0.0, 100.0));
     return Save();
@@ -96,33 +107,35 @@ bool GameServiceStore::Increment(const std::string& id, int64_t steps) {
     if (steps <= 0) {
         return false;
     }
-    progress[id].steps += steps;
+    int64_t& total = records.progress[id].steps;
+    // Saturates: a sum past the top would be undefined, and could never be read back.
+    total = steps > std::numeric_limits<int64_t>::max() - total
+                ? std::numeric_limits<int64_t>::max()
+                : total + steps;
     return Save();
 }
 
 int64_t GameServiceStore::Best(const std::string& id) const {
-    auto it = best.find(id);
-    return it == best.end() ? 0 : it->second;
+    auto it = records.best.find(id);
+    return it == records.best.end() ? 0 : it->second;
 }
 
-bool GameServiceStore::Save() const {
+bool GameServiceStore::Save() {
     if (file.empty()) {
         return true;
     }
-    nlohmann::ordered_json doc;
-    doc["format"] = kFormat;
-    doc["leaderboards"] = nlohmann::ordered_json::object();
-    for (const auto& [id, score] : best) {
-        doc["leaderboards"][id] = score;
-    }
-    doc["achievements"] = nlohmann::ordered_json::object();
-    for (const auto& [id, p] : progress) {
-        doc["achievements"][id] = {{"percent", p.percent}, {"steps", p.steps}};
+    if (readFailed) {
+        if (!refusalLogged) {
+            LogError("Not saving: " + file.string() +
+                     " could not be read, so it is not written over.");
+            refusalLogged = true;
+        }
+        return false;
     }
     std::string error;
-    if (!engine::PlayerPrefsFile::WriteAtomically(engine::PrefsFileOps::System(), file, doc.dump(),
+    if (!engine::PlayerPrefsFile::WriteAtomically(*files, file, GameServiceFile::Serialize(records),
                                                   error)) {
-        engine::Debug::LogError(std::string(kLog) + "Cannot save " + file.string() + ": " + error);
+        LogError("Cannot save " + file.string() + ": " + error);
         return false;
     }
     return true;
