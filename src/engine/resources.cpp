@@ -3,14 +3,13 @@
 #include "engine/resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/context.h"
 #include "engine/debug.h"
+#include "engine/player_prefs_file.h"
 
 namespace engine {
 namespace {
@@ -62,17 +61,15 @@ bool IsDirectory(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+// The whole file, read the way the stored files are: a regular file only, and none above
+// the cap.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::string& error) {
+    std::string text;
+    if (PlayerPrefsFile::ReadAll(PrefsFileOps::System(), file, text, error,
+                                 Resources::kMaxTextBytes) != PlayerPrefsFile::ReadResult::Read) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text.str();
+    return text;
 }
 
 }  // namespace
@@ -145,10 +142,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
                               "\": it leads outside the content folder");
             return std::nullopt;
         }
-        if (auto text = ReadWhole(candidate)) {
+        std::string error;
+        if (auto text = ReadWhole(candidate, error)) {
             return text;
         }
-        Debug::LogWarning("Resources:: Could not read \"" + candidate.string() + "\"");
+        Debug::LogWarning("Resources:: Could not read \"" + candidate.string() + "\": " + error);
         return std::nullopt;
     }
     Debug::LogWarning("Resources:: Resource not found: \"" + shown + "\"");

@@ -2,6 +2,7 @@
 // relative to the content folder. A resource path can never reach outside that folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,13 +12,19 @@ namespace engine {
 
 class Resources {
 public:
+    // The largest text resource read. The largest valid ones are far below it: a level of the
+    // 2,000 slots the level rules allow is about 150 KB, a level list of 1,000 levels about
+    // 60 KB, a localisation table a few tens of KB.
+    static constexpr size_t kMaxTextBytes = 1u << 20;
+
     static void SetContentRoot(std::filesystem::path root);
     // The folder set last; empty until SetContentRoot is called.
     static const std::filesystem::path& ContentRoot();
 
     // "Levels/chapter_1" reads <root>/Levels/chapter_1, else .json, else .txt appended.
     // Absolute paths, ".." components, backslashes and NUL are refused with a warning;
-    // a missing resource logs a warning too. Either way the result is nullopt.
+    // a missing resource, one that is not a regular file and one above kMaxTextBytes log a
+    // warning too. Either way the result is nullopt.
     static std::optional<std::string> LoadText(std::string_view path);
 
     // The content folder to use: `overrideDir` when given (nullopt if it is no folder), else

@@ -1,22 +1,21 @@
 // GameSettings: lenient reads of the build's settings, one log line per fault, never a throw.
 #include "flow/game_settings.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/debug.h"
+#include "engine/player_prefs_file.h"
 
 GameSettings GameSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Debug::LogWarning("GameSettings:: Could not read \"" + file.string() +
-                                  "\"; using built-in defaults.");
+    std::string text;
+    std::string error = "no such file";  // ReadAll names every other fault
+    if (engine::PlayerPrefsFile::ReadAll(engine::PrefsFileOps::System(), file, text, error,
+                                         kMaxBytes) != engine::PlayerPrefsFile::ReadResult::Read) {
+        engine::Debug::LogWarning("GameSettings:: Could not read \"" + file.string() + "\" (" +
+                                  error + "); using built-in defaults.");
         return GameSettings(nlohmann::json::object(), file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), file.string());
+    return FromText(text, file.string());
 }
 
 GameSettings GameSettings::FromText(std::string_view text, std::string_view source) {

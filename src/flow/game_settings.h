@@ -4,6 +4,7 @@
 // built-in default is used instead.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,7 +16,11 @@ class GameSettings {
 public:
     GameSettings() = default;
 
-    // Reads `file`; a missing or malformed file logs one line and gives empty settings.
+    // The largest settings file read (the shipped one is under 3 KB).
+    static constexpr size_t kMaxBytes = 1u << 20;
+
+    // Reads `file`; a missing, malformed or oversized file (or one that is not a regular file)
+    // logs one line and gives empty settings.
     static GameSettings Load(const std::filesystem::path& file);
     // Reads settings text; `source` names it in the log line.
     static GameSettings FromText(std::string_view text, std::string_view source);

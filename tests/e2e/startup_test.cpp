@@ -173,4 +173,47 @@ TEST_F(StartupTest, TheServicesCoreOutcomeIsLoggedHoweverLateItComes) {
     }
 }
 
+TEST_F(StartupTest, WhatTheStoreFoundAtLaunchIsToldOnceOnTheMenu) {
+    struct Case {
+        const char* label;
+        std::string contents;
+        const char* told;  // a phrase of the message
+        bool leftAsItIs;   // the file is neither moved nor written over
+    };
+    const Case cases[] = {
+        {"a later release's save", R"({"format":2,"values":{"SAVED_LEVEL_CH1":{"i":5}}})",
+         "newer version", true},
+        {"a damaged save", R"({"format":1,"values":{"SAVED_LEVEL_CH1":)", "was reset", false},
+        {"one value of the wrong type",
+         R"({"format":1,"values":{"SAVED_LEVEL_CH1":{"i":"5"},"OPTION_MUSIC":{"i":0}}})",
+         "was reset", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TempDir folder;
+        const std::filesystem::path prefs = folder.Path() / "prefs.json";
+        std::ofstream(prefs, std::ios::binary) << c.contents;
+        const BinaryRun run = RunQuillory(
+            "wait 4\nstate\ntapui MessageWindow_Single/Button1\nwait 1\nstate\nquit\n",
+            "--data-dir " + folder.Path().string() + " --content " + QUILLORY_CONTENT_DIR);
+        ASSERT_EQ(run.answers.size(), 6u);
+        const json& told = run.answers[1];
+        EXPECT_EQ(told["scene"], "MainScene");
+        EXPECT_EQ(told["ui"]["message"]["type"], "Single");
+        EXPECT_NE(told["ui"]["message"]["comment"].get<std::string>().find(c.told),
+                  std::string::npos)
+            << told["ui"]["message"];
+        EXPECT_TRUE(run.answers[4]["ui"]["message"].is_null()) << "told once, then closed";
+        std::ifstream in(prefs, std::ios::binary);
+        std::stringstream now;
+        now << in.rdbuf();
+        EXPECT_EQ(now.str() == c.contents, c.leftAsItIs);
+        size_t others = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            others += entry.path().filename() != "prefs.json" ? 1 : 0;
+        }
+        EXPECT_EQ(others, c.leftAsItIs ? 0u : 1u) << "a damaged save is kept aside";
+    }
+}
+
 }  // namespace

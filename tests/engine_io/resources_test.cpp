@@ -3,6 +3,7 @@
 #include "engine/resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -86,6 +87,21 @@ TEST_F(ResourcesTest, ALinkIsFollowedOnlyWithinTheContentFolder) {
     EXPECT_EQ(Resources::LoadText("Levels/escape"), std::nullopt);
     EXPECT_TRUE(Debug::Contains(
         "Refused resource path \"Levels/escape\": it leads outside the content folder"));
+}
+
+TEST_F(ResourcesTest, ATextAboveTheCapOrNotAFileIsRefusedWithALine) {
+    WriteFile(root / "at_cap.json", std::string(Resources::kMaxTextBytes, 'x'));
+    WriteFile(root / "above_cap.json", std::string(Resources::kMaxTextBytes + 1, 'x'));
+    std::filesystem::create_directories(root / "fifo_dir");
+    ASSERT_EQ(::mkfifo((root / "fifo.json").c_str(), 0600), 0);
+    EXPECT_EQ(Resources::LoadText("at_cap").value_or("").size(), Resources::kMaxTextBytes);
+    EXPECT_TRUE(Debug::Captured().empty());
+
+    EXPECT_FALSE(Resources::LoadText("above_cap"));
+    EXPECT_TRUE(Debug::Contains("above_cap.json\": larger than the cap of " +
+                                std::to_string(Resources::kMaxTextBytes) + " bytes"));
+    // Not a regular file: never waited on, never read.
+    EXPECT_FALSE(Resources::LoadText("fifo"));
 }
 
 TEST_F(ResourcesTest, MissingResourceIsLogged) {

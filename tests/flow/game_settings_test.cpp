@@ -66,7 +66,12 @@ TEST_F(GameSettingsTest, UnreadableFilesGiveDefaultsAndOneLine) {
     TempDir dir;
     std::ofstream(dir.Path() / "bad.json") << "{\"GameTitle\":";
     std::ofstream(dir.Path() / "array.json") << "[1]";
-    for (const char* name : {"bad.json", "array.json", "missing.json"}) {
+    // Well-formed but above the cap: only its size refuses it.
+    std::ofstream(dir.Path() / "huge.json")
+        << "{\"GameTitle\":\"" << std::string(GameSettings::kMaxBytes, 'x') << "\"}";
+    std::filesystem::create_directory(dir.Path() / "folder.json");
+    for (const char* name :
+         {"bad.json", "array.json", "missing.json", "huge.json", "folder.json"}) {
         engine::Debug::ClearCaptured();
         const GameSettings s = GameSettings::Load(dir.Path() / name);
         EXPECT_EQ(s.GetString("GameTitle", "d"), "d") << name;
