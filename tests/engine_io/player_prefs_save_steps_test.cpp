@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
+#include "engine/player_prefs_file.h"
 #include "engine_io/recording_file_ops.h"
 #include "engine_io/temp_dir.h"
 
@@ -166,6 +168,20 @@ TEST_F(PrefsSaveStepsTest, AFifoInTheFilesPlaceIsRefusedWithoutWaiting) {
     EXPECT_TRUE(PlayerPrefs::SavingFailed());
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(std::filesystem::is_fifo(File())) << "left as it is";
+}
+
+TEST_F(PrefsSaveStepsTest, AFileAboveTheCapIsRefusedBeforeAByteIsRead) {
+    {
+        std::ofstream out(File(), std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(engine::PlayerPrefsFile::kMaxBytes));
+        out.put('}');
+    }
+    PlayerPrefs::Open(dir.Path(), files);
+    EXPECT_EQ(files->calls, (std::vector<std::string>{"open prefs.json for reading",
+                                                      "stat prefs.json", "close prefs.json"}));
+    EXPECT_TRUE(Debug::Contains("larger than the cap"));
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(std::filesystem::file_size(File()), engine::PlayerPrefsFile::kMaxBytes + 1);
 }
 
 TEST_F(PrefsSaveStepsTest, AFailedSaveIsReportedUntilTheStoreIsOpenedAgain) {
