@@ -28,18 +28,19 @@ target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${QUILLORY_WEB_PREFI
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
   SDL2_image::SDL2_image-static)
 # The engine's browser side: fetch for HTTP, IndexedDB for the data folder.
+get_filename_component(web_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(QUILLORY_WEB_ENGINE_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/backend/web/http_fetch.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/backend/web/web_storage.cpp)
+  ${web_root}/src/engine/backend/web/http_fetch.cpp
+  ${web_root}/src/engine/backend/web/web_storage.cpp)
 
-include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-include)
+include_directories(BEFORE SYSTEM ${web_root}/cmake/web-include)
 # Bad files reach the JSON reader's exceptions, so they must be catchable here too.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # What SDL's own JS code calls on, as the compiler's SDL port would pull in.
 # (a file, since the names start with a "$" that the shell would eat).
-set(web_sdl_js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/cmake/web-sdl-js-deps.json")
+set(web_sdl_js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_root}/cmake/web-sdl-js-deps.json")
 
 # The page: the game linked to a .js (our own index.html loads it) with the content and the
 # fonts packed into one .data file under the paths the desktop build reads them from.
