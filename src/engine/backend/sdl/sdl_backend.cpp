@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/audio.h"
+#include "engine/backend/sdl/audio_drivers.h"
 #include "engine/backend/sdl/audio_output.h"
 #include "engine/backend/sdl/frame_pacer.h"
 #include "engine/backend/sdl/scene_drawer.h"
@@ -134,11 +137,7 @@ bool SdlBackend::Init() {
             Debug::LogWarning(Error("no accelerated renderer; drawing in software"));
             res->renderer.reset(SDL_CreateRenderer(res->window.get(), -1, SDL_RENDERER_SOFTWARE));
         }
-        if (InitSubsystem(*res, SDL_INIT_AUDIO)) {
-            res->audio = sdl::AudioOutput::Open();
-        } else {
-            Debug::LogWarning(Error("no audio driver; audio advances by game time"));
-        }
+        StartAudio();
         if (!InitSubsystem(*res, SDL_INIT_GAMECONTROLLER)) {
             Debug::LogWarning(Error("no game controller support"));
         }
@@ -163,6 +162,40 @@ bool SdlBackend::Init() {
     }
     res->pacer = std::make_unique<sdl::FramePacer>(vsyncRate);
     return true;
+}
+
+void SdlBackend::StartAudio() {
+    // A driver the player names (SDL_AUDIODRIVER) is used as it is.
+    const bool named = SDL_GetHint(SDL_HINT_AUDIODRIVER) != nullptr;
+#if defined(__linux__)
+    const bool card = named || sdl::ListsSoundCard("/proc/asound/cards");
+#else
+    const bool card = true;
+#endif
+    if (!named) {
+        std::vector<std::string> compiled;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+            compiled.emplace_back(SDL_GetAudioDriver(i));
+        }
+        const std::string drivers = sdl::AudioDriversToTry(compiled, card);
+        if (drivers.empty()) {
+            Debug::LogWarning("SdlBackend:: no sound card; audio advances by game time");
+            return;
+        }
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    }
+    const bool started = InitSubsystem(*res, SDL_INIT_AUDIO);
+    if (!named) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (started) {
+        res->audio = sdl::AudioOutput::Open();
+    } else if (!card) {
+        Debug::LogWarning(
+            "SdlBackend:: no sound card and no sound server; audio advances by game time");
+    } else {
+        Debug::LogWarning(Error("no sound device; audio advances by game time"));
+    }
 }
 
 bool SdlBackend::HasAudioDevice() const {

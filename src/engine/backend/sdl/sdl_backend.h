@@ -68,6 +68,8 @@ public:
 private:
     explicit SdlBackend(const SdlBackendOptions& options);
     bool Init();
+    // Starts SDL's audio and opens the output device; without one, audio runs on game time.
+    void StartAudio();
     void SyncScreenSize(Engine& engine);
     // The engine's game area in renderer pixels.
     SDL_Rect GameAreaPixels(const Engine& engine) const;
