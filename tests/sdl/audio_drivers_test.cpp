@@ -70,14 +70,9 @@ TEST(AudioDrivers, TheWindowedGameReportsAMissingSoundDeviceInOneLine) {
                      ("quillory-audio-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     VirtualDisplay ownDisplay;
-    std::string display;
-    if (const char* given = std::getenv("DISPLAY"); given != nullptr && *given != '\0') {
-        display = given;
-    } else {
-        std::string error;
-        ASSERT_TRUE(ownDisplay.Start(dir / "xvfb.txt", error)) << error;
-        display = ownDisplay.Name();
-    }
+    std::string error;
+    const std::string display = ownDisplay.GivenOrOwn(dir / "xvfb.txt", error);
+    ASSERT_FALSE(display.empty()) << error;
     std::ofstream(dir / "script.txt") << "frames 5\nquit\n";
     // The game picks its own drivers only when none is named.
     const std::string cmd =

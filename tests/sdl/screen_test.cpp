@@ -31,14 +31,9 @@ TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
                      ("quillory-screen-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     VirtualDisplay ownDisplay;
-    std::string display;
-    if (const char* given = std::getenv("DISPLAY"); given != nullptr && *given != '\0') {
-        display = given;
-    } else {
-        std::string error;
-        ASSERT_TRUE(ownDisplay.Start(dir / "xvfb.txt", error)) << error;
-        display = ownDisplay.Name();
-    }
+    std::string error;
+    const std::string display = ownDisplay.GivenOrOwn(dir / "xvfb.txt", error);
+    ASSERT_FALSE(display.empty()) << error;
     {
         std::ofstream script(dir / "script.txt");
         script << "frames 30\nshot window\nquit\n";

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,15 @@ public:
     }
 
     const std::string& Name() const { return name; }
+
+    // The display the environment names (DISPLAY), else one of its own started now; empty,
+    // with `error`, when it can have neither.
+    std::string GivenOrOwn(const std::filesystem::path& log, std::string& error) {
+        if (const char* given = std::getenv("DISPLAY"); given != nullptr && *given != '\0') {
+            return given;
+        }
+        return Start(log, error) ? name : std::string();
+    }
 
 private:
     pid_t pid = -1;
