@@ -38,6 +38,12 @@ include_directories(BEFORE SYSTEM ${web_root}/cmake/web-include)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
+# Size first: the .wasm is most of what a first visit downloads. -Oz at compile and link (the
+# link runs binaryen's wasm-opt with its size passes); a frame of the game costs little more.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(web_size_options -Oz)
+
 # What SDL's own JS code calls on, as the compiler's SDL port would pull in.
 # (a file, since the names start with a "$" that the shell would eat).
 set(web_sdl_js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_root}/cmake/web-sdl-js-deps.json")
@@ -53,7 +59,7 @@ function(quillory_web_page)
   target_link_libraries(quillory PRIVATE quillory_app quillory_sdl)
   target_compile_definitions(quillory PRIVATE QUILLORY_HAS_SDL=1)
   target_link_options(quillory PRIVATE
-    ${web_sdl_js} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+    ${web_sdl_js} ${web_size_options} -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
     -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_quillory_command,_quillory_back,_quillory_fetch_done,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/pre.js"
@@ -69,11 +75,14 @@ function(quillory_web_page)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/index.html
     ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 
-  # A bare SDL page drawing the same quads, the baseline the page's speed is measured against.
+  # A bare SDL page opening the same fonts and audio and drawing the same quads, the baseline
+  # the page's speed is measured against; built with the same size options.
   add_executable(bare_page bench/web/bare_page.cpp)
-  target_link_libraries(bare_page PRIVATE SDL2::SDL2-static)
-  target_link_options(bare_page PRIVATE ${web_sdl_js} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main -sEXPORTED_RUNTIME_METHODS=ccall)
+  target_link_libraries(bare_page PRIVATE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static)
+  target_link_options(bare_page PRIVATE ${web_sdl_js} ${web_size_options} -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sEXPORTED_FUNCTIONS=_main -sEXPORTED_RUNTIME_METHODS=ccall
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
   set_target_properties(bare_page PROPERTIES SUFFIX ".js")
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/bench/web/bare.html
     ${CMAKE_BINARY_DIR}/bare.html COPYONLY)

@@ -1,8 +1,10 @@
-// The bare baseline of the web build's speed: an Emscripten SDL page that draws the same
-// number of coloured triangles in the same number of SDL_RenderGeometry calls as a frame of
-// the game (?triangles=N&calls=M in its address), in a canvas sized by the same CSS, and
-// reports its first frame and per-frame work the way the game's page does.
+// The bare baseline of the web build's speed: an Emscripten SDL page that opens the same two
+// font faces (packed the same way) and the same audio device as the game, draws a line of
+// text and the same number of coloured triangles in the same number of SDL_RenderGeometry
+// calls as a frame of the game (?triangles=N&calls=M in its address), in a canvas sized by
+// the same CSS, and reports its first frame and per-frame work the way the game's page does.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ struct Bare {
     int calls = 1;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    SDL_Texture* text = nullptr;
+    SDL_Rect textBox{};
     bool marked = false;
     Uint32 frame = 0;
 };
@@ -64,6 +68,9 @@ void Tick(void* handle) {
                            static_cast<int>(b.vertices.size()), b.indices.data(),
                            static_cast<int>(b.indices.size()));
     }
+    if (b.text != nullptr) {
+        SDL_RenderCopy(b.renderer, b.text, nullptr, &b.textBox);
+    }
     SDL_RenderPresent(b.renderer);
     ++b.frame;
     if (!b.marked) {
@@ -73,6 +80,43 @@ void Tick(void* handle) {
     bare_work(emscripten_get_now() - start);
 }
 
+void SilentAudio(void*, Uint8* stream, int length) {
+    SDL_memset(stream, 0, static_cast<size_t>(length));
+}
+
+// The game's device: 48 kHz float stereo, 1024 frames a call.
+void OpenAudio() {
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SilentAudio;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, 0);
+    }
+}
+
+// Both faces at the game's opening size; the regular one draws a line once.
+void OpenFonts(Bare& b) {
+    if (TTF_Init() != 0) {
+        return;
+    }
+    TTF_Font* regular = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 32);
+    TTF_Font* bold = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32);
+    if (regular == nullptr || bold == nullptr) {
+        return;
+    }
+    SDL_Surface* line = TTF_RenderUTF8_Blended(regular, "Quillory", SDL_Color{240, 240, 240, 255});
+    if (line != nullptr) {
+        b.text = SDL_CreateTextureFromSurface(b.renderer, line);
+        b.textBox = {16, 16, line->w, line->h};
+        SDL_FreeSurface(line);
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -80,7 +124,7 @@ int main() {
     b->triangles = bare_param("triangles", 400);
     b->calls = std::max(bare_param("calls", 4), 1);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         return 1;
     }
     b->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -89,6 +133,8 @@ int main() {
     if (!b->window || !b->renderer) {
         return 1;
     }
+    OpenFonts(*b);
+    OpenAudio();
     emscripten_set_main_loop_arg(Tick, b, 0, false);
     return 0;
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr float kCellWidth = 1.0f, kCellHeight = 1.125f;
 // The plate fills the view but for a small margin; the lattice sits well inside it.
 constexpr float kPlateSize = 1.9f, kPlateRadius = 0.4f, kLatticeScale = 0.62f;
+// Full bleed: a square past the view's edges, so no edge pixel is left half covered.
+constexpr float kBleedSize = 2.1f;
 
 struct IconTile {
     engine::Vec2 cell;  // in cells from the centre
@@ -37,16 +39,18 @@ engine::SpriteRenderer* AddSprite(const std::string& name, engine::GameObject* p
 
 }  // namespace
 
-void BuildAppIconScene() {
+void BuildAppIconScene(AppIconShape shape) {
     const ThemePalette& p = kQuilloryPalette;
     auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = 1;
     camera->backgroundColor = {p.darkBase.r, p.darkBase.g, p.darkBase.b, 0};
 
     engine::GameObject* plate = engine::GameObject::Create("IconPlate");
+    const bool bleed = shape == AppIconShape::FullBleed;
+    const float size = bleed ? kBleedSize : kPlateSize;
     AddSprite(
         "Plate", plate,
-        engine::MakeRoundedRect("IconPlate", kPlateSize, kPlateSize, kPlateRadius, {1, 1, 1, 1}),
+        engine::MakeRoundedRect("IconPlate", size, size, bleed ? 0.0f : kPlateRadius, {1, 1, 1, 1}),
         p.darkBase, 0);
 
     engine::GameObject* lattice = engine::GameObject::Create("IconLattice", plate);

@@ -6,6 +6,7 @@
 
 #include "assets/button_art.h"
 #include "assets/theme_palette.h"
+#include "engine/system_info.h"
 #include "flow/game_settings.h"
 #include "flow/option_links.h"
 #include "platform/localization/localization.h"
@@ -26,13 +27,17 @@ namespace {
 static_assert(kOverlaySortingOrder < kOptionsSortingOrder &&
               kOptionsSortingOrder < kMessageSortingOrder);
 
-constexpr engine::Vec2 kPanelSize{900, 1320};
+constexpr engine::Vec2 kPanelSize{900, 1440};
 constexpr float kRim = 6;
 constexpr float kRowLeft = -kPanelSize.x / 2 + 80;
 constexpr float kSwitchHeight = 90;
 constexpr float kRowTop = 380;
 constexpr float kRowStep = 150;
 constexpr float kButtonStep = 160;
+// The About row: two lines of small print between the title and the first switch.
+constexpr float kTitleHeight = 110;
+constexpr float kAboutY = kRowTop + 115;
+constexpr float kAboutHeight = 100;
 
 engine::Text* AddText(const std::string& name, engine::GameObject& parent, const std::string& text,
                       float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
@@ -44,7 +49,8 @@ engine::GameObject* AddPanel(engine::GameObject& root) {
     obj->AddComponent<WindowBase>();
     engine::Text* title =
         AddText("Title", *obj, Localization::Get("Title_Option"), 72, true,
-                {0, kPanelSize.y / 2 - 110}, {TitleWidthBeside(kPanelSize.x), 110});
+                {0, kPanelSize.y / 2 - kTitleHeight},
+                {TitleWidthBeside(kPanelSize.x), kTitleHeight});
     title->gameObject().AddComponent<TextColor>(true);
     return obj;
 }
@@ -62,6 +68,18 @@ SwitchButton* AddSwitchRow(engine::GameObject& window, const std::string& name,
     return button;
 }
 
+// The version and the licences, in small print: the game's own and the parts it ships with.
+void AddAboutRow(engine::GameObject& window) {
+    std::string about = Localization::Get("Option_About");
+    const std::string mark = "[0]";
+    if (const auto at = about.find(mark); at != std::string::npos) {
+        about.replace(at, mark.size(), engine::SystemInfo::Version());
+    }
+    engine::Text* text = AddText("AboutText", window, about, 30, false, {0, kAboutY},
+                                 {kPanelSize.x - 160, kAboutHeight});
+    text->gameObject().AddComponent<TextColor>(true);
+}
+
 }  // namespace
 
 OptionController* BuildOptionsWindow(const GameSettings& settings) {
@@ -76,6 +94,7 @@ OptionController* BuildOptionsWindow(const GameSettings& settings) {
     controller->audioButton = AddSwitchRow(*window, "AudioSwitch", "Option_Audio", 1);
     controller->hapticButton = AddSwitchRow(*window, "HapticSwitch", "Option_Haptic", 2);
     controller->darkButton = AddSwitchRow(*window, "DarkSwitch", "Option_Dark", 3);
+    AddAboutRow(*window);
 
     const float buttonsTop = kRowTop - 4 * kRowStep - 20;
     controller->leaderboardButton =

@@ -6,9 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/graphic.h"
 #include "engine/player_prefs.h"
+#include "engine/rect_transform.h"
+#include "engine/system_info.h"
 #include "options/options_fixture.h"
 #include "platform/localization/localization.h"
 #include "ui/buttons/switch_button_token.h"
@@ -185,6 +189,28 @@ TEST_F(OptionControllerTest, TheLeaderboardButtonLeavesTheWindowOpen) {
     Seconds(kAnimation);
     EXPECT_TRUE(options->IsOpened());
     EXPECT_NEAR(WindowScale(), 1, 1e-4);
+}
+
+// The About row names the version and the game's licence, and sits clear of the title and
+// the first switch row, so none covers another's taps or text.
+TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesUnderTheTitle) {
+    Open();
+    auto* about = InWindow("AboutText").GetComponent<engine::Text>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(about->text.find(engine::SystemInfo::Version()), std::string::npos) << about->text;
+    EXPECT_NE(about->text.find("MIT"), std::string::npos) << about->text;
+    EXPECT_EQ(about->text.find("[0]"), std::string::npos) << about->text;
+
+    const auto span = [this](const std::string& name) {
+        const engine::RectTransform* r = InWindow(name).rectTransform();
+        const float y = r->anchoredPosition().y, half = r->sizeDelta.y / 2;
+        return std::pair{y - half, y + half};
+    };
+    const auto [aboutBottom, aboutTop] = span("AboutText");
+    EXPECT_LE(aboutTop, span("Title").first);
+    for (const char* below : {"MusicSwitch", "MusicSwitchLabel"}) {
+        EXPECT_GE(aboutBottom, span(below).second) << below;
+    }
 }
 
 }  // namespace

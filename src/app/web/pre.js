@@ -1,6 +1,7 @@
 // The page's side of the game, linked into quillory.js: the saved data folder in IndexedDB,
-// the automation call, the browser's Back, sound on the first tap, start-up marks and the
-// phone's safe-area insets.
+// the automation call, the browser's Back, sound on the first tap, start-up marks, the
+// phone's safe-area insets, what happens when the player switches away, and the service
+// worker that keeps the game playable offline (sw.js).
 /* global Module, FS, IDBFS, addRunDependency, removeRunDependency, UTF8ToString,
    stringToUTF8, lengthBytesUTF8, _malloc, _free, _quillory_command, _quillory_back */
 (function () {
@@ -17,6 +18,32 @@
     });
   });
 
+  // A newer build that the last visit fetched takes over before this one starts, so the
+  // whole visit plays one build. The worker says "stay" while another window plays the old
+  // build; with no answer at all the old build plays (a worker stuck, never the game).
+  Module.preRun.push(function () {
+    const workers = navigator.serviceWorker;
+    if (!workers || !workers.controller) return;
+    addRunDependency('quillory-build');
+    let settled = false;
+    const start = function () {
+      if (settled) return;
+      settled = true;
+      removeRunDependency('quillory-build');
+    };
+    workers.getRegistration().then(function (registration) {
+      if (!registration || !registration.waiting) return start();
+      workers.addEventListener('controllerchange', function () {
+        if (!settled) { settled = true; location.reload(); }
+      });
+      workers.addEventListener('message', function (event) {
+        if (event.data && event.data.type === 'stay') start();
+      });
+      registration.waiting.postMessage({ type: 'take-over' });
+      setTimeout(start, 3000);
+    }, start);
+  });
+
   // One copy to IndexedDB at a time; asks that arrive meanwhile fold into one more copy.
   let flushing = false;
   let again = false;
@@ -29,12 +56,52 @@
       if (again) { again = false; Module.quilloryFlush(); }
     });
   };
+
+  // Switching away (another app, a closed tab, a locked phone) keeps the progress and stops
+  // the music: the browser stops the frames, but not the sound card's calls for samples.
+  let soundWasOn = false;
+  const audioContext = function () { return Module.SDL2 && Module.SDL2.audioContext; };
+  const leave = function () {
+    if (Module.quilloryGame) Module.quilloryFlush();
+    const audio = audioContext();
+    if (audio && audio.state === 'running') {
+      soundWasOn = true;
+      audio.suspend();
+    }
+  };
+  const comeBack = function () {
+    const audio = audioContext();
+    if (soundWasOn && audio && audio.state === 'suspended') audio.resume();
+    soundWasOn = false;
+  };
   addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.quilloryGame) Module.quilloryFlush();
+    if (document.visibilityState === 'hidden') leave(); else comeBack();
   });
+  addEventListener('pagehide', leave);
+  addEventListener('pageshow', function (event) { if (event.persisted) comeBack(); });
+
+  // After the first frame, so nothing the frame needs waits on them: the service worker
+  // (which then fetches the rest of the build) and a request that the browser keep the saved
+  // progress when it runs short of room.
+  const afterFirstFrame = function () {
+    const workers = navigator.serviceWorker;
+    if (workers && isSecureContext) {
+      workers.register('sw.js', { updateViaCache: 'none' }).catch(function (error) {
+        console.warn('quillory: the game will not play offline: ' + error);
+      });
+    }
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) {
+        Module.quilloryPersistent = granted;
+      }, function () {});
+    }
+  };
 
   Module.quilloryMarks = {};
-  Module.quilloryMark = function (name) { Module.quilloryMarks[name] = performance.now(); };
+  Module.quilloryMark = function (name) {
+    Module.quilloryMarks[name] = performance.now();
+    if (name === 'firstFrame') setTimeout(afterFirstFrame, 0);
+  };
   // Time spent in the game's frame call, for the speed measurements.
   Module.quilloryWork = { frames: 0, totalMs: 0, maxMs: 0, drawCalls: 0, triangles: 0 };
   Module.quilloryFrameWork = function (ms, drawCalls, triangles) {
