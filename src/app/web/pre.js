@@ -74,7 +74,7 @@
     if (soundWasOn && audio && audio.state === 'suspended') audio.resume();
     soundWasOn = false;
   };
-  addEventListener('visibilitychange', function () {
+  document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') leave(); else comeBack();
   });
   addEventListener('pagehide', leave);

@@ -1,0 +1,190 @@
+// Measures the web build beside the bare SDL page in one headless chromium: for each load, in
+// a fresh browser context (nothing cached, no service worker), the first frame's time since
+// navigation and the bytes the server sent before it (bodies as sent, compressed where the
+// browser asked for it); then a play screen's frame work beside the bare page drawing as
+// much. Loads alternate between the two pages so that a busy machine slows both alike.
+// Medians go into DOC between its bench marks.
+//
+//   node bench/web/measure.js BASE_URL BUILD_DIR DOC
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [base, buildDir, doc] = process.argv.slice(2);
+const loads = Number(process.env.QUILLORY_WEB_BENCH_LOADS || 5);
+const chromium = process.env.QUILLORY_CHROMIUM || '/usr/bin/chromium';
+const args = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+              '--disable-gpu-vsync', '--disable-frame-rate-limit'];
+const splashWaitMs = 2000;  // the splash screen's designed wait before the menu
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+async function command(page, line) {
+  return page.evaluate((l) => window.quilloryCommand(l), line);
+}
+
+async function waitForState(page, test) {
+  for (;;) {
+    const state = await command(page, 'state');
+    if (test(state)) return state;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// One cold load: first frame and what came over the wire before it.
+async function load(browser, url, { play = false } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
+  const session = await page.target().createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+  const requests = new Map();
+  session.on('Network.responseReceived', (e) => {
+    requests.set(e.requestId, { url: e.response.url,
+                                coding: (e.response.headers['content-encoding'] ||
+                                         e.response.headers['Content-Encoding'] || 'identity') });
+  });
+  session.on('Network.loadingFinished', (e) => {
+    const r = requests.get(e.requestId);
+    if (r) Object.assign(r, { bytes: e.encodedDataLength, end: e.timestamp });
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.quilloryStats && window.quilloryStats().marks.firstFrame,
+                             { timeout: 120000, polling: 'raf' });
+  const at = await page.evaluate(() => ({ firstFrame: window.quilloryStats().marks.firstFrame }));
+  const result = { firstFrameMs: at.firstFrame, bytes: 0, files: {} };
+  // Every response that finished by now, less what the page only asks for after its first
+  // frame (the worker and what it fetches, the banner's catalogue).
+  for (const r of requests.values()) {
+    if (r.bytes === undefined) continue;
+    const name = new URL(r.url).pathname.replace(/^\//, '') || 'index.html';
+    if (/^(promo\/|sw\.js|manifest|icons\/|notices)/.test(name)) continue;
+    result.files[name] = { bytes: r.bytes, coding: r.coding };
+    result.bytes += r.bytes;
+  }
+  if (play) {
+    await page.waitForFunction(() => window.quilloryStats().marks.mainMenu, { timeout: 120000 });
+    result.mainMenuLessSplashMs = (await page.evaluate(() => window.quilloryStats())).marks
+      .mainMenu - splashWaitMs;
+    await waitForState(page, (s) => s.scene === 'MainScene');
+    await command(page, 'tapui StartButton_Bridge');
+    await waitForState(page, (s) => s.scene === 'PlayScene' && !!s.board);
+    result.work = await frameWork(page);
+  }
+  await context.close();
+  return result;
+}
+
+async function frameWork(page) {
+  await new Promise((r) => setTimeout(r, 1000));
+  await page.evaluate(() => window.quilloryStats(true));
+  const t0 = Date.now();
+  await new Promise((r) => setTimeout(r, 3000));
+  const w = (await page.evaluate(() => window.quilloryStats())).work;
+  const seconds = (Date.now() - t0) / 1000;
+  return { ms: w.totalMs / Math.max(w.frames, 1), fps: w.frames / seconds,
+           drawCalls: w.drawCalls, triangles: w.triangles };
+}
+
+// What the server sends for a file to a browser that takes brotli, gzip or neither.
+function sentSize(file, accept) {
+  return new Promise((resolve, reject) => {
+    http.get(`${base}${file}`, { headers: accept ? { 'Accept-Encoding': accept } : {} }, (res) => {
+      let n = 0;
+      res.on('data', (c) => { n += c.length; });
+      res.on('end', () => resolve(n));
+    }).on('error', reject);
+  });
+}
+
+function kb(n) {
+  return `${(n / 1024).toFixed(1)} KB`;
+}
+
+async function main() {
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+  const game = [];
+  const bare = [];
+  let work;
+  try {
+    // One play-screen load first tells the bare page how much to draw.
+    const first = await load(browser, base, { play: true });
+    work = first.work;
+    const bareUrl = `${base}bare.html?triangles=${work.triangles}&calls=${work.drawCalls}`;
+    for (let i = 0; i < loads; ++i) {
+      game.push(await load(browser, base));
+      bare.push(await load(browser, bareUrl));
+    }
+    const bareWork = await (async () => {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
+      await page.goto(bareUrl, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.quilloryStats().marks.firstFrame);
+      const w = await frameWork(page);
+      await context.close();
+      return w;
+    })();
+    work.bare = bareWork;
+    work.mainMenuLessSplashMs = first.mainMenuLessSplashMs;
+  } finally {
+    await browser.close();
+  }
+
+  const firstFrame = median(game.map((g) => g.firstFrameMs));
+  const bareFrame = median(bare.map((b) => b.firstFrameMs));
+  const sentByBrowser = median(game.map((g) => g.bytes));
+  const bareSent = median(bare.map((b) => b.bytes));
+  const codings = [...new Set(Object.values(game[0].files).map((f) => f.coding))].join(', ');
+  const firstFiles = ['index.html', 'quillory.js', 'quillory.wasm', 'quillory.data'];
+  const sizes = {};
+  for (const accept of ['br, gzip', 'gzip', '']) {
+    let total = 0;
+    for (const f of firstFiles) total += await sentSize(f === 'index.html' ? '' : f, accept);
+    sizes[accept || 'identity'] = total;
+  }
+  const rows = [
+    '| measure | game | bare page | game / bare |',
+    '| --- | --- | --- | --- |',
+    `| first frame, median of ${loads} cold loads | ${firstFrame.toFixed(0)} ms | ` +
+      `${bareFrame.toFixed(0)} ms | ${(firstFrame / bareFrame).toFixed(2)} × |`,
+    `| bytes before the first frame, as chromium got them (${codings}) | ${kb(sentByBrowser)} | ` +
+      `${kb(bareSent)} | ${(sentByBrowser / bareSent).toFixed(2)} × |`,
+    `| a play screen's frame work (${work.drawCalls} calls, ${work.triangles} triangles) | ` +
+      `${work.ms.toFixed(2)} ms, ${work.fps.toFixed(0)} frames/s | ${work.bare.ms.toFixed(2)} ms, ` +
+      `${work.bare.fps.toFixed(0)} frames/s | ${(work.ms / work.bare.ms).toFixed(2)} × |`,
+  ];
+  const sent = [
+    '| the first frame\'s files (English) sent to a browser that takes | bytes |',
+    '| --- | --- |',
+    `| brotli | ${kb(sizes['br, gzip'])} |`,
+    `| gzip only | ${kb(sizes.gzip)} |`,
+    `| neither | ${kb(sizes.identity)} |`,
+  ];
+  const when = new Date().toISOString().slice(0, 10);
+  const block = [
+    `<!-- bench:start (written by bench/web/run on ${when}) -->`,
+    ...rows, '', ...sent, '',
+    `Main menu after the splash's ${splashWaitMs} ms wait: ${work.mainMenuLessSplashMs.toFixed(0)} ms ` +
+      'later. Headless chromium with SwiftShader (no GPU), loopback server, no network delay.',
+    '<!-- bench:end -->',
+  ].join('\n');
+  const text = fs.readFileSync(doc, 'utf8');
+  const at = /<!-- bench:start[^]*?<!-- bench:end -->/;
+  if (!at.test(text)) throw new Error(`${doc} has no bench marks`);
+  fs.writeFileSync(doc, text.replace(at, block));
+  console.log(block);
+  fs.writeFileSync(path.join(buildDir, 'bench.json'), JSON.stringify({ game, bare, work, sizes }, null, 1));
+}
+
+main().catch((e) => {
+  console.error(`bench/web FAILED: ${e && e.stack ? e.stack : e}`);
+  process.exit(1);
+});
