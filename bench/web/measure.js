@@ -29,13 +29,18 @@ async function command(page, line) {
   return page.evaluate((l) => window.quilloryCommand(l), line);
 }
 
-async function waitForState(page, test) {
-  for (;;) {
+async function waitForState(page, what, test) {
+  const until = Date.now() + 120000;
+  while (Date.now() < until) {
     const state = await command(page, 'state');
     if (test(state)) return state;
     await new Promise((r) => setTimeout(r, 100));
   }
+  throw new Error(`the game never reached ${what}`);
 }
+
+const startButton = (s) => (s.ui.buttons || []).some((b) => b.name === 'StartButton_Bridge' &&
+                                                              b.interactable);
 
 // One cold load: first frame and what came over the wire before it.
 async function load(browser, url, { play = false } = {}) {
@@ -73,9 +78,11 @@ async function load(browser, url, { play = false } = {}) {
     await page.waitForFunction(() => window.quilloryStats().marks.mainMenu, { timeout: 120000 });
     result.mainMenuLessSplashMs = (await page.evaluate(() => window.quilloryStats())).marks
       .mainMenu - splashWaitMs;
-    await waitForState(page, (s) => s.scene === 'MainScene');
-    await command(page, 'tapui StartButton_Bridge');
-    await waitForState(page, (s) => s.scene === 'PlayScene' && !!s.board);
+    await waitForState(page, 'the main menu', (s) => s.scene === 'MainScene' && startButton(s));
+    await command(page, 'wait 2');  // the splash's cover fades out and stops taking taps
+    const tap = await command(page, 'tapui StartButton_Bridge');
+    if (!tap || tap.ok !== true) throw new Error(`the start button refused: ${JSON.stringify(tap)}`);
+    await waitForState(page, 'the play screen', (s) => s.scene === 'PlayScene' && !!s.board);
     result.work = await frameWork(page);
   }
   await context.close();
