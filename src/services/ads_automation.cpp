@@ -28,7 +28,7 @@ void AddLoaded(ordered_json& loaded, const char* kind, const List& list) {
 }
 
 template <class List>
-const std::string* NameShowing(const List& list, const ads::FullScreenAd* showing) {
+const std::string* NameShowing(const List& list, const ads::PresentedAd* showing) {
     for (const auto& ad : list) {
         if (ad->View().get() == showing || ad->LastShown() == showing) {
             return &ad->Name;
@@ -43,7 +43,7 @@ ordered_json Showing(const AdMobManager* admob) {
     if (card == nullptr) {
         return nullptr;
     }
-    const ads::FullScreenAd* ad = network->ShowingAd();
+    const ads::PresentedAd* ad = network->ShowingAd();
     std::string kind = ads::AdFormatName(card->Format());
     std::string name;
     if (admob != nullptr && ad != nullptr) {

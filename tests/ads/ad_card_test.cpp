@@ -126,6 +126,22 @@ INSTANTIATE_TEST_SUITE_P(Runs, AutoCloseTest,
                                            AutoCloseCase{true, 6.1, false},
                                            AutoCloseCase{false, 60, true}));
 
+TEST_F(AdCardTest, ACardOnItsOwnRaisesItsClickAndOnlyAClosableClose) {
+    ads::AdCard* own = ads::AdCard::Build({}, ads::AdFormat::Rewarded, 2, false);
+    int clicks = 0;
+    int closes = 0;
+    own->Clicked.Add([&clicks] { ++clicks; });
+    own->CloseRequested.Add([&closes] { ++closes; });
+    Tap({30, 30});
+    EXPECT_FALSE(own->TryClose());
+    Seconds(2.1);
+    EXPECT_TRUE(own->TryClose());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Showing()) << "the network was asked nothing";
+    engine::Destroy(&own->gameObject());
+}
+
 TEST_F(AdCardTest, AShownAdCannotBeShownAgain) {
     ShowInterstitial();
     const auto shown = admob->InterstitialList()[0]->View();

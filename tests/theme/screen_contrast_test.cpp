@@ -254,7 +254,7 @@ protected:
         if (screen.ad) {
             ads::AdNetwork* network = ads::AdNetwork::Instance();
             ASSERT_NE(network, nullptr);
-            ads::AdCard::Build(*network, *screen.ad, network->Config().adDuration, false);
+            ads::AdCard::Build(network->Style(), *screen.ad, network->Config().adDuration, false);
             Run("wait " + std::to_string(screen.adSeconds));
         }
         Run("wait 0.5");

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/canvas.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
 #include "engine/shapes.h"
 #include "engine/time.h"
-#include "platform/ads/ad_network.h"
 
 namespace ads {
 namespace {
@@ -64,26 +64,21 @@ engine::Image* Shape(engine::GameObject& obj, engine::SpritePtr sprite, engine::
 
 }  // namespace
 
-AdCard* AdCard::Build(AdNetwork& network, AdFormat format, double duration, bool headless) {
-    const AdCardStyle style = network.Style();
+AdCard* AdCard::Build(const AdCardStyle& style, AdFormat format, double duration, bool headless) {
     engine::Engine* e = engine::Engine::Current();
     if (e != nullptr) {
         e->BeginBuild();
     }
     engine::GameObject* root = engine::GameObject::Create(kObjectName, nullptr, true);
     root->rectTransform()->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = AdNetwork::kCardSortingOrder;
+    root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
     engine::DontDestroyOnLoad(root);
 
     // The backdrop takes every touch, so nothing under the card can be reached.
     engine::GameObject* backdrop = engine::GameObject::CreateUI("AdBackdrop", root);
     backdrop->rectTransform()->FillScreen();
     Shape(*backdrop, nullptr, style.background, true);
-    backdrop->AddComponent<AdClickArea>()->onClick = [ref = engine::Ref<AdNetwork>(&network)] {
-        if (AdNetwork* n = ref.Get()) {
-            n->ClickShowing();
-        }
-    };
+    auto* clickArea = backdrop->AddComponent<AdClickArea>();
 
     engine::GameObject* panel = Element("AdPanel", *root, {900, 1240}, {0, 0});
     Shape(*panel, engine::MakeRoundedRect("AdPanelRim", 900, 1240, 60, kWhite), style.foreground,
@@ -97,6 +92,7 @@ AdCard* AdCard::Build(AdNetwork& network, AdFormat format, double duration, bool
     engine::GameObject* dial = Element("AdDial", *panel, {420, 420}, {0, 40});
     Shape(*dial, engine::MakeRing("AdDialRing", 420, 28, kWhite), style.accent, false);
     auto* card = root->AddComponent<AdCard>();
+    clickArea->onClick = engine::Bound(card, [](AdCard& c) { c.Clicked.Invoke(); });
     card->countdown = Label("AdCountdown", *dial, "", 180, true, 0, style.foreground);
     card->note = Label("AdNote", *panel, "", 48, false, -330, style.foreground);
     Label("AdFooter", *panel, "Test ad \xC2\xB7 simulated network", 38, false, -520,
@@ -113,14 +109,9 @@ AdCard* AdCard::Build(AdNetwork& network, AdFormat format, double duration, bool
     Label("AdCloseMark", *close, "\xC3\x97", 110, true, 6, style.background);
     auto* button = close->AddComponent<engine::Button>();
     button->interactable = false;
-    button->onClick.Add([ref = engine::Ref<AdCard>(card)] {
-        if (AdCard* c = ref.Get()) {
-            c->TryClose();
-        }
-    });
+    button->onClick.Add(card, [](AdCard& c) { c.TryClose(); });
     card->closeButton = button;
 
-    card->network = &network;
     card->format = format;
     card->duration = duration;
     card->headless = headless;
@@ -139,9 +130,7 @@ bool AdCard::TryClose() {
     if (!closable) {
         return false;
     }
-    if (AdNetwork* n = network.Get()) {
-        n->CloseShowing();
-    }
+    CloseRequested.Invoke();
     return true;
 }
 

@@ -9,10 +9,12 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "platform/ads/ad_card.h"
-#include "platform/ads/full_screen_ad.h"
 #include "platform/ads/sdk_worker.h"
 
 namespace ads {
+
+static_assert(AdNetwork::kBannerSortingOrder < AdCard::kSortingOrder,
+              "a full-screen ad covers the banners");
 
 AdNetwork::AdNetwork() : engine::Component(true), worker(std::make_unique<SdkWorker>()) {}
 
@@ -54,19 +56,17 @@ void AdNetwork::Initialize(std::function<void(InitializationStatus)> onComplete)
         return;
     }
     initializing = true;
-    Schedule(
-        config.initLatency,
-        [ref = engine::Ref<AdNetwork>(this)] {
-            if (AdNetwork* n = ref.Get()) {
-                n->initialized = true;
-                n->initializing = false;
-            }
-        },
-        [done = std::move(onComplete)] {
-            if (done) {
-                done(InitializationStatus{});
-            }
-        });
+    Schedule(config.initLatency,
+             engine::Bound(this,
+                           [](AdNetwork& n) {
+                               n.initialized = true;
+                               n.initializing = false;
+                           }),
+             [done = std::move(onComplete)] {
+                 if (done) {
+                     done(InitializationStatus{});
+                 }
+             });
 }
 
 void AdNetwork::NotifyAppState(AppState state) {
@@ -74,12 +74,12 @@ void AdNetwork::NotifyAppState(AppState state) {
     Schedule(0, nullptr, [this, state] { AppStateChanged.Invoke(state); });
 }
 
-void AdNetwork::Present(const std::shared_ptr<FullScreenAd>& ad,
+void AdNetwork::Present(const std::shared_ptr<PresentedAd>& ad,
                         std::function<void(Reward)> onReward) {
     const auto fail = [this, ad](std::string message) {
         Schedule(0, nullptr, [ad, message = std::move(message)] {
             if (!ad->IsDestroyed()) {
-                ad->OnAdFullScreenContentFailed.Invoke(AdError{message});
+                ad->ShowFailed(AdError{message});
             }
         });
     };
@@ -87,12 +87,11 @@ void AdNetwork::Present(const std::shared_ptr<FullScreenAd>& ad,
         fail("Another full-screen ad is showing.");
         return;
     }
-    if (!ad->CanShowAd()) {
+    // One show per loaded ad, whether it goes on screen or fails.
+    if (!ad->TakeShow()) {
         fail("The ad was shown already or is not loaded.");
         return;
     }
-    // One show per loaded ad, whether it goes on screen or fails.
-    ad->showable = false;
     if (Decide(config.showFailureRate)) {
         fail(config.showFailureMessage);
         return;
@@ -101,15 +100,16 @@ void AdNetwork::Present(const std::shared_ptr<FullScreenAd>& ad,
     showingReward = std::move(onReward);
     showingClicked = false;
     const engine::Engine* e = engine::Engine::Current();
-    card = AdCard::Build(*this, ad->Format(), config.adDuration, e != nullptr && e->headless);
+    AdCard* shown =
+        AdCard::Build(Style(), ad->Format(), config.adDuration, e != nullptr && e->headless);
+    shown->Clicked.Add(this, [](AdNetwork& n) { n.ClickShowing(); });
+    shown->CloseRequested.Add(this, [](AdNetwork& n) { n.CloseShowing(); });
+    card = shown;
     const AdValue value{config.paidCurrency, config.paidValue};
     Schedule(0, nullptr, [ad, value] {
-        if (ad->IsDestroyed()) {
-            return;
+        if (!ad->IsDestroyed()) {
+            ad->ShowOpened(value);
         }
-        ad->OnAdFullScreenContentOpened.Invoke();
-        ad->OnAdImpressionRecorded.Invoke();
-        ad->OnAdPaid.Invoke(value);
     });
 }
 
@@ -117,7 +117,7 @@ void AdNetwork::CloseShowing() {
     if (!showing) {
         return;
     }
-    std::shared_ptr<FullScreenAd> ad = std::move(showing);
+    std::shared_ptr<PresentedAd> ad = std::move(showing);
     std::function<void(Reward)> reward = std::move(showingReward);
     showing.reset();
     showingReward = nullptr;
@@ -133,7 +133,7 @@ void AdNetwork::CloseShowing() {
         if (reward) {
             reward(earned);
         }
-        ad->OnAdFullScreenContentClosed.Invoke();
+        ad->ShowClosed();
     });
 }
 
@@ -144,7 +144,7 @@ void AdNetwork::ClickShowing() {
     showingClicked = true;
     Schedule(0, nullptr, [ad = showing] {
         if (!ad->IsDestroyed()) {
-            ad->OnAdClicked.Invoke();
+            ad->ShowClicked();
         }
     });
 }

@@ -3,7 +3,9 @@
 // fixed seed, and every wait counts in game time, so a headless run is the same each time.
 // A scheduled answer first applies its state change on the main thread and then has the
 // worker raise the SDK's callbacks, as a real SDK raises them from its own threads.
-// It also presents what the ads show: the full-screen card and the banners' canvas.
+// It also presents what the ads show: the full-screen card and the banners' canvas. It owns
+// the card and hears its click and close through the card's events; a full-screen ad hands
+// itself over as a PresentedAd, and the network reports the show back through it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "platform/ads/ad_card_style.h"
 #include "platform/ads/ad_types.h"
 #include "platform/ads/network_config.h"
+#include "platform/ads/presented_ad.h"
 #include "platform/ads/sdk_event.h"
 
 namespace engine {
@@ -30,12 +33,11 @@ class GameObject;
 namespace ads {
 
 class AdCard;
-class FullScreenAd;
 class SdkWorker;
 
 class AdNetwork : public engine::Component, public engine::SingleInstance<AdNetwork, true> {
 public:
-    static constexpr int kCardSortingOrder = 1200;
+    // Under the full-screen card.
     static constexpr int kBannerSortingOrder = 1100;
 
     AdNetwork();
@@ -69,12 +71,12 @@ public:
 
     // Full-screen presentation. Present fails (through the ad's failed event) when the ad was
     // shown already, another one is showing, or the network decides so.
-    void Present(const std::shared_ptr<FullScreenAd>& ad, std::function<void(Reward)> onReward);
+    void Present(const std::shared_ptr<PresentedAd>& ad, std::function<void(Reward)> onReward);
     // Ends the showing ad: pays the reward of a rewarded kind, then reports it closed.
     void CloseShowing();
     // A tap on the showing ad: its click, counted once a show.
     void ClickShowing();
-    const FullScreenAd* ShowingAd() const { return showing.get(); }
+    const PresentedAd* ShowingAd() const { return showing.get(); }
     AdCard* ShowingCard() const;
 
     // The canvas banners are drawn on, made when first needed.
@@ -108,7 +110,7 @@ private:
     uint64_t nextOrder = 0;
     std::unique_ptr<SdkWorker> worker;
 
-    std::shared_ptr<FullScreenAd> showing;
+    std::shared_ptr<PresentedAd> showing;
     std::function<void(Reward)> showingReward;
     bool showingClicked = false;
     engine::Ref<AdCard> card;

@@ -11,6 +11,12 @@ void FullScreenAd::Destroy() {
     showable = false;
 }
 
+void FullScreenAd::ShowOpened(const AdValue& paid) {
+    OnAdFullScreenContentOpened.Invoke();
+    OnAdImpressionRecorded.Invoke();
+    OnAdPaid.Invoke(paid);
+}
+
 void FullScreenAd::ShowWithReward(std::function<void(Reward)> onReward) {
     if (destroyed) {
         return;

@@ -1,7 +1,8 @@
 // FullScreenAd: what the app-open, interstitial, rewarded-interstitial and rewarded ads of the
 // SDK stand-in share: load with a callback, can-show, show, destroy and the full-screen
 // events. A loaded ad can be shown once; after its show starts (or fails) it reports that it
-// can no longer be shown. Events are raised on the SDK's worker thread.
+// can no longer be shown. Events are raised on the SDK's worker thread. A show hands the ad to
+// the network's presenter, which reports back through the ad's PresentedAd side.
 #pragma once
 
 #include <atomic>
@@ -11,23 +12,24 @@
 #include <string>
 
 #include "platform/ads/ad_types.h"
+#include "platform/ads/presented_ad.h"
 #include "platform/ads/sdk_event.h"
 
 namespace ads {
 
-class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
+class FullScreenAd : public std::enable_shared_from_this<FullScreenAd>, public PresentedAd {
 public:
     FullScreenAd(AdFormat format, std::string unitId) : format(format), unitId(std::move(unitId)) {}
-    virtual ~FullScreenAd() = default;
+    ~FullScreenAd() override = default;
     FullScreenAd(const FullScreenAd&) = delete;
     FullScreenAd& operator=(const FullScreenAd&) = delete;
 
-    AdFormat Format() const { return format; }
+    AdFormat Format() const override { return format; }
     const std::string& UnitId() const { return unitId; }
     bool CanShowAd() const { return showable.load(); }
     // Releases the ad: it can no longer be shown and raises nothing more.
     void Destroy();
-    bool IsDestroyed() const { return destroyed.load(); }
+    bool IsDestroyed() const override { return destroyed.load(); }
 
     SdkEvent<> OnAdFullScreenContentOpened;
     SdkEvent<AdError> OnAdFullScreenContentFailed;
@@ -46,7 +48,12 @@ protected:
                        std::function<void(std::shared_ptr<T>, std::optional<LoadAdError>)> done);
 
 private:
-    friend class AdNetwork;
+    bool TakeShow() override { return showable.exchange(false); }
+    void ShowOpened(const AdValue& paid) override;
+    void ShowFailed(const AdError& error) override { OnAdFullScreenContentFailed.Invoke(error); }
+    void ShowClicked() override { OnAdClicked.Invoke(); }
+    void ShowClosed() override { OnAdFullScreenContentClosed.Invoke(); }
+
     // Schedules the network's answer; `make` builds the ad when the request is filled.
     static void RequestLoad(
         AdFormat format, const std::string& unitId,
