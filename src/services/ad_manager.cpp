@@ -116,35 +116,21 @@ void AdManager::OnEnable() {
         return;
     }
     joined = admob;
-    const engine::Ref<AdManager> self(this);
-    interstitialClose = admob->OnInterstitialClose.Add([self](const std::string& name) {
-        if (AdManager* m = self.Get()) {
-            m->OnClosed(name);
-        }
-    });
+    interstitialClose = admob->OnInterstitialClose.Add(
+        this, [](AdManager& m, const std::string& name) { m.OnClosed(name); });
     interstitialShowFailed = admob->OnInterstitialShowFailed.Add(
-        [self](const std::string& name, const std::string& reason) {
-            if (AdManager* m = self.Get()) {
-                m->OnFailed(name, reason);
-            }
+        this, [](AdManager& m, const std::string& name, const std::string& reason) {
+            m.OnFailed(name, reason);
         });
-    rewardedVideoClose = admob->OnRewardedVideoClose.Add([self](const std::string& name) {
-        if (AdManager* m = self.Get()) {
-            m->OnClosed(name);
-        }
-    });
+    rewardedVideoClose = admob->OnRewardedVideoClose.Add(
+        this, [](AdManager& m, const std::string& name) { m.OnClosed(name); });
     rewardedVideoShowFailed = admob->OnRewardedVideoShowFailed.Add(
-        [self](const std::string& name, const std::string& reason) {
-            if (AdManager* m = self.Get()) {
-                m->OnShowRewardAdFailed(name, reason);
-            }
+        this, [](AdManager& m, const std::string& name, const std::string& reason) {
+            m.OnShowRewardAdFailed(name, reason);
         });
-    rewardedVideoEarned =
-        admob->OnRewardedVideoEarned.Add([self](const std::string& name, double amount) {
-            if (AdManager* m = self.Get()) {
-                m->RewardEarned(name, amount);
-            }
-        });
+    rewardedVideoEarned = admob->OnRewardedVideoEarned.Add(
+        this,
+        [](AdManager& m, const std::string& name, double amount) { m.RewardEarned(name, amount); });
 }
 
 void AdManager::OnDisable() {
@@ -171,18 +157,11 @@ void AdManager::FollowOptions() {
         return;
     }
     options = window;
-    const engine::Ref<AdManager> self(this);
-    const auto banner = [self](void (AdManager::*call)(const std::string&)) {
-        return [self, call] {
-            if (AdManager* m = self.Get()) {
-                (m->*call)(kDefaultName);
-            }
-        };
-    };
+    const auto hide = [](AdManager& m) { m.HideBanner(kDefaultName); };
     optionsOpened = window->OnOpenWindow.Add(
-        [show = banner(&AdManager::ShowBanner)](OptionOpening&) { show(); });
-    optionsClosed = window->OnCloseWindow.Add(banner(&AdManager::HideBanner));
-    optionsLeft = window->OnLeftToMenu.Add(banner(&AdManager::HideBanner));
+        this, [](AdManager& m, OptionOpening&) { m.ShowBanner(kDefaultName); });
+    optionsClosed = window->OnCloseWindow.Add(this, hide);
+    optionsLeft = window->OnLeftToMenu.Add(this, hide);
 }
 
 void AdManager::LeaveOptions() {

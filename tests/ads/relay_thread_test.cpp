@@ -13,6 +13,7 @@
 #include "platform/ads/ad_card.h"
 #include "platform/ads/full_screen_ad.h"
 #include "services/admob/banner.h"
+#include "services/admob/interstitial.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ TEST_F(RelayThreadTest, AnswersForAnAdServiceThatIsGoneAreDropped) {
     engine::Destroy(&admob->gameObject());
     Frames(1);
     Seconds(1.5);
+    EXPECT_EQ(LineCount("Vrel:: Interstitial Ad Loaded: Default"), 0u);
+}
+
+TEST_F(RelayThreadTest, AnAdHeldPastItsServiceTellsTheGoneServiceNothing) {
+    BuildNetwork();
+    BuildAdMob(Placements())->Initialize();
+    Seconds(0.6);  // initialised; the loads are under way
+    const std::shared_ptr<Tamsel::AdMob::Interstitial> held = admob->InterstitialList()[0];
+    engine::Destroy(&admob->gameObject());
+    Frames(1);
+    Seconds(1.5);
+    EXPECT_TRUE(held->IsReady()) << "the ad itself heard its answer";
     EXPECT_EQ(LineCount("Vrel:: Interstitial Ad Loaded: Default"), 0u);
 }
 

@@ -123,12 +123,12 @@ constexpr BannerRelays kBannerRelays{
     {&M::OnBannerClicked, "Vrel:: Banner Ad Clicked: {0}"},
 };
 
-// The manager owns the ad objects, so an ad's event never outlives the manager it feeds.
+// Tied to the manager: an ad still held elsewhere after the manager went relays nothing.
 template <class... A>
 void Wire(M& manager, engine::Event<A...>& source, const Relay<A...>& relay) {
-    source.Add([&manager, relay](A... args) {
+    source.Add(&manager, [relay](M& m, A... args) {
         engine::Debug::Log(Format(relay.line, args...));
-        engine::Event<A...>& target = manager.*relay.event;
+        engine::Event<A...>& target = m.*relay.event;
         if (target.HasListeners()) {
             target.Invoke(args...);
         }
@@ -233,13 +233,10 @@ void AdMobManager::Initialize() {
 
     CreateViews();
 
-    ads::MobileAds::Initialize([self = engine::Ref<AdMobManager>(this)](ads::InitializationStatus) {
-        ads::MobileAdsEventExecutor::ExecuteInUpdate([self] {
-            if (AdMobManager* m = self.Get()) {
-                m->InitializationComplete();
-            }
-        });
-    });
+    // The SDK answers on its worker; the manager is looked up only on the main thread.
+    ads::MobileAds::Initialize(
+        [complete = engine::Bound(this, [](AdMobManager& m) { m.InitializationComplete(); })](
+            ads::InitializationStatus) { ads::MobileAdsEventExecutor::ExecuteInUpdate(complete); });
 }
 
 void AdMobManager::CreateViews() {

@@ -2,22 +2,10 @@
 #include "services/admob/banner.h"
 
 #include "engine/debug.h"
-#include "platform/ads/mobile_ads.h"
 #include "services/admob/admob_text.h"
+#include "services/admob/on_main.h"
 
 namespace Tamsel::AdMob {
-namespace {
-
-template <class F>
-void OnMain(std::weak_ptr<Banner> weak, F step) {
-    ads::MobileAdsEventExecutor::ExecuteInUpdate([weak = std::move(weak), step]() mutable {
-        if (const auto self = weak.lock()) {
-            step(*self);
-        }
-    });
-}
-
-}  // namespace
 
 Banner::Banner(std::string name, const std::string& unitid)
     : Name(std::move(name)), unitId(Trimmed(unitid)) {}

@@ -15,8 +15,8 @@
 #include "engine/debug.h"
 #include "engine/event.h"
 #include "platform/ads/full_screen_ad.h"
-#include "platform/ads/mobile_ads.h"
 #include "services/admob/admob_text.h"
+#include "services/admob/on_main.h"
 #include "services/admob/pending_load.h"
 
 namespace Tamsel::AdMob {
@@ -91,16 +91,6 @@ protected:
     // A load succeeded and `View` is the new ad.
     virtual void Loaded() {}
     virtual void RaiseEarned(double /*amount*/) {}
-
-    // Runs `step` on the main thread during the next frame, if the object is still there.
-    template <class F>
-    static void OnMain(std::weak_ptr<FullScreenAdObject> weak, F step) {
-        ads::MobileAdsEventExecutor::ExecuteInUpdate([weak = std::move(weak), step]() mutable {
-            if (const auto self = weak.lock()) {
-                step(*self);
-            }
-        });
-    }
 
 private:
     void LoadDone(const std::shared_ptr<SdkAd>& ad, const std::optional<ads::LoadAdError>& error) {
