@@ -83,6 +83,27 @@ TEST_F(ClearAnimationTest, ControllerSinksEveryCellNotUsedAndShrinksEveryHint) {
     EXPECT_EQ(other->Hint->transform().localScale(), (Vec3{0, 0, 0}));
 }
 
+TEST_F(ClearAnimationTest, AHopStartedThroughTheGridIsReadWhereTheCellIsNow) {
+    cell->SnapTile(FakeTile{SlotType::SLOT_YELLOW, kQuilloryPalette.yellow});
+    grid->ClearSnapGrid(*cell);
+    for (int i = 0; i < 125 && Y() < origin.y + 0.1f; ++i) {
+        Frames(1);
+    }
+    ASSERT_GT(Y(), origin.y + 0.1f) << "it jumped";
+    // Level with the row above: half a unit from its nearest cells, 0.5625 from where the cell
+    // rests, less than 0.47 from where it is now.
+    EXPECT_EQ(grid->GetClosestGrid({0, origin.y + 0.5625f, 0}), cell) << "the grid heard the move";
+}
+
+TEST_F(ClearAnimationTest, TheGridHopsOnlyItsOwnLiveCells) {
+    VirtualGrid* trimmed = grid->GetGrid(2, 0);
+    ASSERT_NE(trimmed, nullptr);
+    FrameLevel({-30, 0}, 2);  // far away: every cell of this small grid is trimmed
+    grid->ClearSnapGrid(*trimmed);
+    Seconds(0.5);
+    EXPECT_EQ(trimmed->transform().position(), trimmed->OriginPos());
+}
+
 TEST_F(ClearAnimationTest, SinkDelaysSpreadOverAFifthOfASecond) {
     for (VirtualGrid* g : grid->Grids) {
         g->ClearEvent();

@@ -255,7 +255,7 @@ TEST_F(GridGeometryTest, QueriesAnswerAsIfEveryCellExistedAndMakeOnlyTheAnswer) 
     for (const engine::Vec2 size : sizes) {
         SCOPED_TRACE(testing::Message() << "tile size " << size.x << " x " << size.y);
         MakeGrid({3, 4}, size);
-        const ::TileSize tile{size.x, size.y};
+        const CellSpacing tile{size.x, size.y};
         size_t answers = 0;
         for (const Vec3 p : points) {
             SCOPED_TRACE(testing::Message() << "point " << p.x << ", " << p.y << ", " << p.z);

@@ -89,7 +89,7 @@ TEST_F(TrimmingTest, FramingMakesTheCellsAroundTheViewInCoordinateOrder) {
     size_t inside = 0;
     for (int32_t x = -14; x < 14; ++x) {
         for (int32_t y = -20; y < 20; ++y) {
-            const GridPoint c = CellCenterOf({x, y}, ::TileSize{});
+            const GridPoint c = CellCenterOf({x, y}, CellSpacing{});
             inside += (c.x >= -9 && c.x <= 9 && c.y >= -12 && c.y <= 12) ? 1 : 0;
         }
     }

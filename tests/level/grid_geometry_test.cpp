@@ -32,7 +32,7 @@ TEST(GridGeometryTest, TilePositionsWithDefaultSize) {
 }
 
 TEST(GridGeometryTest, TilePositionsScaleWithTileSize) {
-    const TileSize size{2.0f, 1.0f};
+    const CellSpacing size{2.0f, 1.0f};
     ExpectPoint(TilePosOf({1, 1}, size), 3.0f, 0.75f);
     ExpectPoint(TilePosOf({-2, -3}, size), -3.0f, -2.25f);
     // The centre offset stays 0.25 world units whatever the size.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/board/tile_icon.h"
+#include "core/grid/grid_controller.h"
 #include "core/grid/sorting_order.h"
 #include "core/grid/virtual_grid.h"
 #include "engine/game_object.h"
@@ -155,8 +156,8 @@ void TileBase::ClearEvent() {
             if (IsBackground()) {
                 cell->SetIsSnapped(false);
                 cell->UpdateTheme(false);
-            } else {
-                cell->ClearSnapGrid();
+            } else if (GridController* grid = GridController::Instance()) {
+                grid->ClearSnapGrid(*cell);
             }
         }
     }

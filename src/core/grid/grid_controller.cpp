@@ -85,7 +85,7 @@ void GridController::InitVirtualGrids() {
     cells.assign(count, nullptr);
     states.assign(count, CellState::Fresh);
     centers.resize(count);
-    const ::TileSize size{TileSize.x, TileSize.y};
+    const CellSpacing size{TileSize.x, TileSize.y};
     for (uint32_t i = 0; i < count; ++i) {
         const GridPoint c = CellCenterOf(CoordOf(i), size);
         centers[i] = {c.x, c.y};
@@ -111,6 +111,19 @@ std::optional<uint32_t> GridController::IndexOf(GridCoord coord) const {
                                  (coord.y + builtSize.y));
 }
 
+uint32_t GridController::IndexOfCell(const VirtualGrid& cell) const {
+    // A made cell's coordinate is on the grid it was made for; a cell of an older layout
+    // (still on its way out) maps past every index.
+    return IndexOf(cell.Coord()).value_or(std::numeric_limits<uint32_t>::max());
+}
+
+void GridController::SetThemeSource(ThemeColorsSource source) {
+    themeSource = std::move(source);
+    for (const uint32_t i : made) {
+        cells[i]->SetThemeSource(themeSource);
+    }
+}
+
 VirtualGrid* GridController::MakeCell(uint32_t index) {
     engine::Engine* e = engine::Engine::Current();
     if (!e) {
@@ -128,25 +141,20 @@ VirtualGrid* GridController::MakeCell(uint32_t index) {
         return nullptr;  // a failed copy leaves the coordinate without a cell
     }
     const GridCoord coord = CoordOf(index);
-    const ::TileSize size{builtTileSize.x, builtTileSize.y};
+    const CellSpacing size{builtTileSize.x, builtTileSize.y};
     const engine::Vec2 c = centers[index];
-    g->X = coord.x;
-    g->Y = coord.y;
-    g->Center = c;
     const std::array<GridPoint, 4> corners = CellCornersAround({c.x, c.y}, size);
-    g->Points.assign({{corners[0].x, corners[0].y},
-                      {corners[1].x, corners[1].y},
-                      {corners[2].x, corners[2].y},
-                      {corners[3].x, corners[3].y}});
     engine::GameObject& obj = g->gameObject();
     obj.SetName(CellName(coord.x, coord.y));
-    g->ownTransform = &obj.transform();
-    g->ownTransform->SetLocalPosition({c.x, c.y, 0});
-    g->SetOriginPos({c.x, c.y, 0});
-    g->owner = engine::Ref<GridController>(this);
-    g->gridIndex = index;
-    g->UpdateSortingOrder();
-    g->HideHint(true);
+    g->SetThemeSource(themeSource);
+    g->Place(coord, c,
+             {{{corners[0].x, corners[0].y},
+               {corners[1].x, corners[1].y},
+               {corners[2].x, corners[2].y},
+               {corners[3].x, corners[3].y}}});
+    g->OnReport.Add(this, [](GridController& grid, VirtualGrid& cell, CellReport report) {
+        grid.HearCell(cell, report);
+    });
     const auto at = std::lower_bound(made.begin(), made.end(), index);
     if (at != made.end()) {
         // While the controller's children are just its cells (the new one last), a cell's
@@ -233,7 +241,7 @@ void GridController::ClearOutterGrids() {
 }
 
 engine::Vec2 GridController::GetTilePosbyCoord(GridCoord coord) const {
-    const GridPoint p = TilePosOf(coord, ::TileSize{TileSize.x, TileSize.y});
+    const GridPoint p = TilePosOf(coord, CellSpacing{TileSize.x, TileSize.y});
     return {p.x, p.y};
 }
 
@@ -273,7 +281,7 @@ VirtualGrid* GridController::GetClosestGrid(engine::Vec3 pos) {
             } else {
                 best = ClosestIndex(liveIndices.data(), count, toWorld, pos, [this](uint32_t i) {
                     const engine::Vec2 c = centers[i];
-                    return states[i] == CellState::Shown ? cells[i]->ownTransform->localPosition()
+                    return states[i] == CellState::Shown ? cells[i]->LocalPosition()
                                                          : engine::Vec3{c.x, c.y, 0};
                 });
             }
@@ -338,7 +346,7 @@ std::optional<uint32_t> GridController::NearbyClosest(engine::Vec3 pos,
 
 VirtualGrid* GridController::GetOverlapGrid(engine::Vec3 pos) {
     // A cell not made yet has the corners it will be made with.
-    const ::TileSize size{builtTileSize.x, builtTileSize.y};
+    const CellSpacing size{builtTileSize.x, builtTileSize.y};
     bool again = true;
     while (again) {
         again = false;
@@ -373,15 +381,18 @@ void GridController::ClearEvent(std::span<VirtualGrid* const> usedGrids) {
     }
 }
 
+void GridController::ClearSnapGrid(VirtualGrid& cell) {
+    const uint32_t at = IndexOfCell(cell);
+    if (at < cells.size() && cells[at] == &cell && Live(at)) {
+        cell.ClearSnapGrid();
+    }
+}
+
 void GridController::OnEnable() {
     if (ThemeColors* theme = Theme()) {
         joinedTheme = theme;
-        engine::Ref<GridController> self(this);
-        themeToken = theme->OnUpdateTheme.Add([self] {
-            if (GridController* controller = self.Get()) {
-                controller->RelayTheme();
-            }
-        });
+        themeToken =
+            theme->OnUpdateTheme.Add(this, [](GridController& grid) { grid.RelayTheme(); });
     }
 }
 
@@ -409,7 +420,7 @@ void GridController::RelayTheme() {
 
 void GridController::RemoveAllGrids() {
     for (const uint32_t i : made) {
-        cells[i]->owner.Reset();  // leaving by the controller's hand, not as a stranger
+        cells[i]->OnReport.Clear();  // leaving by the controller's hand, not as a stranger
         engine::Destroy(&cells[i]->gameObject());
     }
     made.clear();
@@ -422,9 +433,20 @@ void GridController::RemoveAllGrids() {
     cellsMoved = false;
 }
 
-void GridController::Forget(VirtualGrid* grid) {
-    const uint32_t at = grid->gridIndex;
-    if (tearingDown || at >= cells.size() || cells[at] != grid) {
+void GridController::HearCell(VirtualGrid& cell, CellReport report) {
+    switch (report) {
+        case CellReport::Moved:
+            cellsMoved = true;
+            break;
+        case CellReport::Destroyed:
+            Forget(cell);
+            break;
+    }
+}
+
+void GridController::Forget(const VirtualGrid& cell) {
+    const uint32_t at = IndexOfCell(cell);
+    if (tearingDown || at >= cells.size() || cells[at] != &cell) {
         return;
     }
     cells[at] = nullptr;
@@ -465,10 +487,10 @@ VirtualGrid* GridController::Hand(uint32_t index) {
         SyncLive();
     } else if (!wasMade) {
         // A new cell joins the live cells in its place; the rest positions stay as they are.
-        Grids.insert(
-            std::lower_bound(Grids.begin(), Grids.end(), index,
-                             [](const VirtualGrid* c, uint32_t i) { return c->gridIndex < i; }),
-            g);
+        Grids.insert(std::lower_bound(
+                         Grids.begin(), Grids.end(), index,
+                         [this](const VirtualGrid* c, uint32_t i) { return IndexOfCell(*c) < i; }),
+                     g);
     }
     return g;
 }

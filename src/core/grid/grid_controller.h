@@ -51,7 +51,7 @@ public:
     // Where the cells find the theme they follow, and the camera whose view trims them;
     // handed over by whoever builds the grid. Without one, cells keep their colours and
     // nothing is trimmed.
-    void SetThemeSource(ThemeColorsSource source) { themeSource = std::move(source); }
+    void SetThemeSource(ThemeColorsSource source);
     void SetCameraSource(CameraFrameSource source) { cameraSource = std::move(source); }
     ThemeColors* Theme() const { return themeSource ? themeSource() : nullptr; }
     CameraFrame* Camera() const { return cameraSource ? cameraSource() : nullptr; }
@@ -94,6 +94,9 @@ public:
 
     // Every hint marker shrinks; every live cell not in `usedGrids` sinks.
     void ClearEvent(std::span<VirtualGrid* const> usedGrids);
+    // A cell of this grid under a solved tile hops, then takes the foreground colour; a cell
+    // that is not one of the grid's live cells is left as it is.
+    void ClearSnapGrid(VirtualGrid& cell);
 
     // Every cell made so far, live or trimmed.
     size_t AllGridCount() const { return made.size(); }
@@ -104,8 +107,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class VirtualGrid;
-
     // Of a coordinate. Absent: no cell (its copy failed, or it was destroyed from outside).
     // Trimmed: not live; a made cell is switched off. Parked: live, reset when handed out.
     // Fresh: live, handed out as made (not reset since InitVirtualGrids). Shown: live, made and
@@ -113,8 +114,9 @@ private:
     enum class CellState : uint8_t { Absent, Trimmed, Parked, Fresh, Shown };
 
     void RemoveAllGrids();
-    // A cell destroyed from outside leaves the lists.
-    void Forget(VirtualGrid* grid);
+    // What a made cell reports: a move, or its destruction from outside (it leaves the lists).
+    void HearCell(VirtualGrid& cell, CellReport report);
+    void Forget(const VirtualGrid& cell);
     // Hands out the live cell at `index`: made if need be, a parked or fresh one switched on (a
     // parked one reset), a shown one as it is. None when its copy fails: the coordinate is
     // then absent.
@@ -129,6 +131,8 @@ private:
     GridCoord CoordOf(uint32_t index) const;
     // The index of an on-grid coordinate; none off the grid.
     std::optional<uint32_t> IndexOf(GridCoord coord) const;
+    // The index of a made cell, from its coordinate.
+    uint32_t IndexOfCell(const VirtualGrid& cell) const;
     bool Live(uint32_t index) const {
         return states[index] != CellState::Absent && states[index] != CellState::Trimmed;
     }
@@ -140,8 +144,6 @@ private:
     // One theme listener for the whole grid, relayed to every enabled cell: thousands of
     // listeners would make each add and remove on the event a walk over all of them.
     void RelayTheme();
-    // A cell starts to move away from its rest position.
-    void CellMoved() { cellsMoved = true; }
 
     CellTemplate cellTemplate;
     engine::Vec2 builtTileSize;  // the TileSize the grid was laid out with

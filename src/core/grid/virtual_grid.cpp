@@ -7,7 +7,6 @@
 #include <array>
 #include <optional>
 
-#include "core/grid/grid_controller.h"
 #include "core/grid/sorting_order.h"
 #include "core/level/grid_geometry.h"
 #include "engine/debug.h"
@@ -26,9 +25,8 @@ struct ThemeColours {
     float duration = 0;
 };
 
-// The theme of the grid that made the cell; none for a cell without one.
-std::optional<ThemeColours> CurrentTheme(const GridController* owner) {
-    const ThemeColors* theme = owner ? owner->Theme() : nullptr;
+// The two base colours of `theme`; none without one.
+std::optional<ThemeColours> BaseColours(const ThemeColors* theme) {
     if (!theme) {
         return std::nullopt;
     }
@@ -61,9 +59,23 @@ constexpr float kHintHideSeconds = 0.2f;
 }  // namespace
 
 VirtualGrid::~VirtualGrid() {
-    if (GridController* controller = owner.Get()) {
-        controller->Forget(this);
-    }
+    OnReport.Invoke(*this, CellReport::Destroyed);
+}
+
+void VirtualGrid::Place(GridCoord coord, engine::Vec2 center,
+                        const std::array<engine::Vec2, 4>& corners) {
+    X = coord.x;
+    Y = coord.y;
+    Center = center;
+    Points.assign(corners.begin(), corners.end());
+    ownTransform = &transform();
+    ownTransform->SetLocalPosition({center.x, center.y, 0});
+    originPos = {center.x, center.y, 0};
+    Initialize();
+}
+
+engine::Vec3 VirtualGrid::LocalPosition() const {
+    return ownTransform ? ownTransform->localPosition() : transform().localPosition();
 }
 
 void VirtualGrid::Initialize() {
@@ -153,7 +165,7 @@ void VirtualGrid::UpdateOutlineColor(engine::Rgba colour, float duration) {
 }
 
 void VirtualGrid::PaintHint(float duration) {
-    const ThemeColors* theme = owner ? owner->Theme() : nullptr;
+    const ThemeColors* theme = Theme();
     if (!theme) {
         return;
     }
@@ -171,7 +183,8 @@ void VirtualGrid::PaintHint(float duration) {
 }
 
 void VirtualGrid::UpdateTheme(bool init) {
-    const std::optional<ThemeColours> theme = CurrentTheme(owner.Get());
+    const ThemeColors* colours = Theme();
+    const std::optional<ThemeColours> theme = BaseColours(colours);
     if (!theme) {
         return;
     }
@@ -186,7 +199,6 @@ void VirtualGrid::UpdateTheme(bool init) {
     if (isSnapped) {
         // A fixed tile's cell: ink under what a path links, the board's paper under what
         // it goes round.
-        const ThemeColors* colours = owner->Theme();
         UpdateColor(Resolve(*colours, KindOf(snappedType).cellFace).value_or(theme->foreground), d);
         UpdateOutlineColor(theme->background.WithAlpha(outlineAlpha), d);
         return;
@@ -213,7 +225,7 @@ void VirtualGrid::Reset() {
         if (baseSprite) {
             face->sprite = baseSprite;
         }
-        if (const std::optional<ThemeColours> theme = CurrentTheme(owner.Get())) {
+        if (const std::optional<ThemeColours> theme = BaseColours(Theme())) {
             face->color = theme->background;
         }
     }
@@ -222,9 +234,7 @@ void VirtualGrid::Reset() {
 }
 
 void VirtualGrid::ClearEvent() {
-    if (GridController* controller = owner.Get()) {
-        controller->CellMoved();
-    }
+    OnReport.Invoke(*this, CellReport::Moved);
     engine::Transform& t = transform();
     tw::Kill(t);
     const float r = engine::Random::Range(0.0f, 1.0f);
@@ -234,32 +244,25 @@ void VirtualGrid::ClearEvent() {
 }
 
 void VirtualGrid::ClearSnapGrid() {
-    if (GridController* controller = owner.Get()) {
-        controller->CellMoved();
-    }
+    OnReport.Invoke(*this, CellReport::Moved);
     engine::Transform& t = transform();
     tw::Kill(t);
     const float r = engine::Random::Range(kHopMinFactor, 1.0f);
-    engine::Ref<VirtualGrid> self(this);
     tw::Jump(t, t.position(), kHopHeight, 1, kHopSecondsPerFactor * r)
         .SetEase(tw::Ease::InOutBack)
-        .OnComplete([self] {
-            VirtualGrid* cell = self.Get();
-            if (!cell) {
-                return;
-            }
-            const std::optional<ThemeColours> theme = CurrentTheme(cell->owner.Get());
+        .OnComplete(engine::Bound(this, [](VirtualGrid& cell) {
+            const std::optional<ThemeColours> theme = BaseColours(cell.Theme());
             if (!theme) {
                 return;
             }
-            if (engine::SpriteRenderer* face = cell->Base.Get()) {
-                cell->UpdateColor(theme->foreground.WithAlpha(face->color.a), kHopRecolourSeconds);
+            if (engine::SpriteRenderer* face = cell.Base.Get()) {
+                cell.UpdateColor(theme->foreground.WithAlpha(face->color.a), kHopRecolourSeconds);
             }
-            if (engine::SpriteRenderer* outline = cell->Outline.Get()) {
-                cell->UpdateOutlineColor(theme->background.WithAlpha(outline->color.a),
-                                         kHopRecolourSeconds);
+            if (engine::SpriteRenderer* outline = cell.Outline.Get()) {
+                cell.UpdateOutlineColor(theme->background.WithAlpha(outline->color.a),
+                                        kHopRecolourSeconds);
             }
-        });
+        }));
 }
 
 void VirtualGrid::UpdateSortingOrder() {

@@ -1,23 +1,30 @@
 // VirtualGrid: one cell of the diamond grid. It draws the empty board under the tiles, shows
 // by its look whether it is free, a river cell, or under a movable or a fixed tile, carries
 // the hint marker and plays its part of the clear animation. Its rest position and corners are
-// fixed at creation; only the clear animation moves it, and Reset puts it back.
+// fixed when the grid places it; only the clear animation moves it, and Reset puts it back.
+// The cell knows nothing of the grid that made it: the grid hands it the theme it follows and
+// hears from it through OnReport.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/grid/snap_source.h"
+#include "core/grid/theme_colors.h"
 #include "core/level/grid_coord.h"
 #include "core/level/slot_type.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 
-class GridController;
+namespace engine {
+class Transform;
+}
 
 // How a hint marker shows which group it is for: the group's colour, and which of the marks
 // it carries (0 for the first hinted group of its colour, 1 for the second, ...), so groups of
@@ -27,11 +34,19 @@ struct HintLook {
     int mark = 0;
 };
 
+// What a cell tells the grid that made it: it starts to move away from its rest position, or it
+// is being destroyed by anyone but the grid.
+enum class CellReport : uint8_t { Moved, Destroyed };
+
 class VirtualGrid : public engine::Component {
 public:
     VirtualGrid() : engine::Component(false) {}
-    // A cell destroyed by anyone but its controller leaves the controller's lists.
+    // Reports Destroyed, so a cell destroyed by anyone but its grid leaves the grid's lists.
     ~VirtualGrid() override;
+
+    // Raised with the cell when it starts to move and when it is destroyed; the grid that made
+    // it listens, and clears it before destroying the cell itself.
+    engine::Event<VirtualGrid&, CellReport> OnReport;
 
     int32_t X = 0;
     int32_t Y = 0;
@@ -65,6 +80,13 @@ public:
     engine::Vec3 OriginPos() const { return originPos; }
     void SetOriginPos(engine::Vec3 value) { originPos = value; }
 
+    // Where the grid that made the cell sets it: its coordinate, its centre (the rest position)
+    // and corners, then the sorting orders from its height and the hint marker hidden at once.
+    void Place(GridCoord coord, engine::Vec2 center, const std::array<engine::Vec2, 4>& corners);
+    // The theme the cell follows; none: it keeps the colours it has.
+    void SetThemeSource(ThemeColorsSource source) { themeSource = std::move(source); }
+    // Where the cell is now, in its parent's space (read by the grid's closest-cell walk).
+    engine::Vec3 LocalPosition() const;
     // Sorting orders from the cell's height, then the hint marker hidden at once.
     void Initialize();
     // The corners' dot-product test on x and y; limits count as inside.
@@ -86,6 +108,8 @@ public:
 
     void UpdateColor(engine::Rgba colour, float duration);
     void UpdateTheme(bool init);
+    // The theme's change, relayed by the grid: a fade to the new colours.
+    void UpdateTheme();
 
     // Back to the free look at the rest position, for a new level.
     void Reset();
@@ -95,12 +119,9 @@ public:
     void ClearSnapGrid();
 
 private:
-    friend class GridController;
-
     void UpdateSortingOrder();
     void UpdateOutlineColor(engine::Rgba colour, float duration);
-    // The theme listener; GridController relays the theme event to its enabled cells.
-    void UpdateTheme();
+    const ThemeColors* Theme() const { return themeSource ? themeSource() : nullptr; }
     void SetOutlineShown(bool shown);
     // The marker's mark and plate in the current theme.
     void PaintHint(float duration);
@@ -118,10 +139,7 @@ private:
     HintMarks hintMarks;
     HintLook hintLook;
 
-    // Set by the controller that made the cell; it keeps the cell in its lists.
-    engine::Ref<GridController> owner;
+    ThemeColorsSource themeSource;
     // The cell's own transform, read by the closest-cell walk (lives as long as the cell).
     engine::Transform* ownTransform = nullptr;
-    // Where the controller keeps the cell in its lists of every cell.
-    uint32_t gridIndex = 0;
 };

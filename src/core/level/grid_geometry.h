@@ -15,15 +15,15 @@ struct GridPoint {
     constexpr bool operator==(const GridPoint&) const = default;
 };
 
-// The grid's TileSize: w the cell width and distance between cells of a row, v the vertical unit
-// (the row distance is 0.75 * v).
-struct TileSize {
+// The spacing of the grid's cells (the controller's TileSize setting): w the cell width and the
+// distance between the cells of a row, v the vertical unit (the row distance is 0.75 * v).
+struct CellSpacing {
     float w = 1.0f;
     float v = 0.75f;
 };
 
 // Offset of a cell's centre above the tile position of its coordinate, in world units; it does
-// not scale with TileSize.
+// not scale with the spacing.
 inline constexpr float kCellCenterOffsetY = 0.25f;
 
 // A row is odd when the lowest bit of y is set in two's complement (-1 and -3 are odd).
@@ -32,7 +32,7 @@ constexpr bool IsOddRow(int32_t y) {
 }
 
 // GetTilePosbyCoord: x = w * cx (+ w / 2 on odd rows), y = 0.75 * v * cy.
-constexpr GridPoint TilePosOf(GridCoord c, TileSize size = {}) {
+constexpr GridPoint TilePosOf(GridCoord c, CellSpacing size = {}) {
     float x = size.w * static_cast<float>(c.x);
     if (IsOddRow(c.y)) {
         x += size.w / 2.0f;
@@ -40,20 +40,20 @@ constexpr GridPoint TilePosOf(GridCoord c, TileSize size = {}) {
     return {x, 0.75f * size.v * static_cast<float>(c.y)};
 }
 constexpr GridPoint TilePosOf(GridCoord c, float w, float v) {
-    return TilePosOf(c, TileSize{w, v});
+    return TilePosOf(c, CellSpacing{w, v});
 }
 
 // The cell's centre: the tile position + (0, 0.25).
-constexpr GridPoint CellCenterOf(GridCoord c, TileSize size = {}) {
+constexpr GridPoint CellCenterOf(GridCoord c, CellSpacing size = {}) {
     GridPoint p = TilePosOf(c, size);
     return {p.x, p.y + kCellCenterOffsetY};
 }
 constexpr GridPoint CellCenterOf(GridCoord c, float w, float v) {
-    return CellCenterOf(c, TileSize{w, v});
+    return CellCenterOf(c, CellSpacing{w, v});
 }
 
 // The diamond's corners around `center`, in the order top, left, bottom, right.
-constexpr std::array<GridPoint, 4> CellCornersAround(GridPoint center, TileSize size = {}) {
+constexpr std::array<GridPoint, 4> CellCornersAround(GridPoint center, CellSpacing size = {}) {
     const float dy = 0.75f * size.v;
     const float dx = 0.5f * size.w;
     return {{{center.x, center.y + dy},
@@ -61,11 +61,11 @@ constexpr std::array<GridPoint, 4> CellCornersAround(GridPoint center, TileSize 
              {center.x, center.y - dy},
              {center.x + dx, center.y}}};
 }
-constexpr std::array<GridPoint, 4> CellCornersOf(GridCoord c, TileSize size = {}) {
+constexpr std::array<GridPoint, 4> CellCornersOf(GridCoord c, CellSpacing size = {}) {
     return CellCornersAround(CellCenterOf(c, size), size);
 }
 constexpr std::array<GridPoint, 4> CellCornersOf(GridCoord c, float w, float v) {
-    return CellCornersOf(c, TileSize{w, v});
+    return CellCornersOf(c, CellSpacing{w, v});
 }
 
 // VirtualGrid.IsContainsPoint's dot-product test over the 4 corners (top, left, bottom, right):

@@ -51,7 +51,7 @@ constexpr GridCoord Translate(GridCoord c, LatticeStep s) {
     return FromLattice({p.u + s.du, p.v + s.dv});
 }
 
-// The world offset of a step with the default TileSize: half a unit per column, 0.5625 per row.
-constexpr GridPoint WorldOffsetOf(LatticeStep s, TileSize size = {}) {
+// The world offset of a step with the default cell spacing: half a unit per column, 0.5625 per row.
+constexpr GridPoint WorldOffsetOf(LatticeStep s, CellSpacing size = {}) {
     return {0.5f * size.w * static_cast<float>(s.du), 0.75f * size.v * static_cast<float>(s.dv)};
 }
