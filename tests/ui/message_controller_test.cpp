@@ -114,6 +114,25 @@ TEST_F(MessageControllerTest, ASecondPressWhileClosingRunsTheCallbackOnce) {
     EXPECT_EQ(calls1, 1);
 }
 
+TEST_F(MessageControllerTest, APressIsSignalledUpWithItsButtonAndRunsThatButtonsCallback) {
+    std::vector<MessageButton> signalled;
+    const engine::EventToken token =
+        Window(MessageType::Double)->OnButtonPressed.Add([&](MessageWindow&, MessageButton b) {
+            signalled.push_back(b);
+        });
+    for (const int button : {1, 2}) {
+        controller->ShowMessage(
+            MessageType::Double, "t", "c", [&] { ++calls1; }, [&] { ++calls2; });
+        Frames(kAfter);
+        Press(MessageType::Double, button);
+        Frames(kAfter);
+    }
+    Window(MessageType::Double)->OnButtonPressed.Remove(token);
+    EXPECT_EQ(signalled, (std::vector<MessageButton>{MessageButton::First, MessageButton::Second}));
+    EXPECT_EQ(calls1, 1);
+    EXPECT_EQ(calls2, 1);
+}
+
 TEST_F(MessageControllerTest, ShowingOverAnOpenBoxClosesItFirstAndRunsNoneOfItsCallbacks) {
     controller->ShowMessage(
         MessageType::Double, "first", "c", [&] { ++calls1; }, [&] { ++calls1; });

@@ -7,12 +7,14 @@
 #include "ui/buttons/common_button.h"
 #include "ui/haptics/haptic_manager.h"
 #include "ui/overlay.h"
-#include "ui/windows/message_window.h"
 
 void MessageController::Initialize() {
-    windows.clear();
+    LeaveWindows();
     for (MessageWindow* window : gameObject().GetComponentsInChildren<MessageWindow>(false)) {
         windows.emplace_back(window);
+        pressTokens.push_back(window->OnButtonPressed.Add(
+            this,
+            [](MessageController& c, MessageWindow& w, MessageButton b) { c.Pressed(w, b); }));
     }
     overlay = GetComponentInChildren<Overlay>(true);
     if (Overlay* o = overlay.Get()) {
@@ -30,6 +32,21 @@ void MessageController::Initialize() {
         }
     }
     back.Set(engine::back_priority::kMessageBox, [this] { return OnBack(); });
+}
+
+void MessageController::LeaveWindows() {
+    for (size_t i = 0; i < windows.size() && i < pressTokens.size(); ++i) {
+        if (MessageWindow* window = windows[i].Get()) {
+            window->OnButtonPressed.Remove(pressTokens[i]);
+        }
+    }
+    windows.clear();
+    pressTokens.clear();
+}
+
+void MessageController::Pressed(MessageWindow& window, MessageButton button) {
+    Close(
+        engine::Bound(&window, [button](const MessageWindow& w) { w.RunButtonCallback(button); }));
 }
 
 bool MessageController::OnBack() {
@@ -62,13 +79,11 @@ void MessageController::ShowMessage(MessageType type, const std::string& title,
                                     const std::string& message, Callback button1Callback,
                                     Callback button2Callback, Callback noresponseCallback) {
     if (currentWindow.Get()) {
-        engine::Ref<MessageController> self(this);
-        Close([self, type, title, message, b1 = std::move(button1Callback),
-               b2 = std::move(button2Callback), nr = std::move(noresponseCallback)] {
-            if (MessageController* controller = self.Get()) {
-                controller->ShowMessage(type, title, message, b1, b2, nr);
-            }
-        });
+        Close(engine::Bound(this, [type, title, message, b1 = std::move(button1Callback),
+                                   b2 = std::move(button2Callback),
+                                   nr = std::move(noresponseCallback)](MessageController& c) {
+            c.ShowMessage(type, title, message, b1, b2, nr);
+        }));
         return;
     }
     MessageWindow* window = GetWindow(type);
@@ -115,25 +130,17 @@ void MessageController::Close(Callback doneCallback) {
 }
 
 void MessageController::StopSpinnerSchedule() {
-    engine::Ref<MessageController> self(this);
-    Close([self] {
-        MessageController* controller = self.Get();
-        if (!controller) {
-            return;
-        }
-        controller->ShowMessage(MessageType::Single, Localization::Get("Title_Info"),
-                                Localization::Get("Comment_NoResponse"), [self] {
-                                    MessageController* c = self.Get();
-                                    if (!c) {
-                                        return;
-                                    }
-                                    Callback response = std::move(c->responseCallback);
-                                    c->responseCallback = nullptr;
-                                    if (response) {
-                                        response();
-                                    }
-                                });
-    });
+    Close(engine::Bound(this, [](MessageController& controller) {
+        controller.ShowMessage(MessageType::Single, Localization::Get("Title_Info"),
+                               Localization::Get("Comment_NoResponse"),
+                               engine::Bound(&controller, [](MessageController& c) {
+                                   Callback response = std::move(c.responseCallback);
+                                   c.responseCallback = nullptr;
+                                   if (response) {
+                                       response();
+                                   }
+                               }));
+    }));
 }
 
 void MessageController::CancelSpinnerSchedule() {

@@ -3,6 +3,8 @@
 // callbacks run) and opens when that close ends. The open flag drops the moment a close
 // starts, so a button callback may open the next box at once. A spinner box gives up after
 // 20 seconds on a named timer that every close of it cancels. Kept alive across scene loads.
+// A window signals its button presses up; the controller closes the shown box and then has the
+// pressed window run that button's callback.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 
 #include "engine/back_action.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 #include "ui/overlay.h"
@@ -49,8 +52,13 @@ public:
 private:
     MessageWindow* GetWindow(MessageType type) const;
     bool OnBack();
+    // A button of `window` was pressed: the shown box closes, then the button's callback runs.
+    void Pressed(MessageWindow& window, MessageButton button);
+    // Stops hearing the windows taken by an earlier Initialize.
+    void LeaveWindows();
 
     std::vector<engine::Ref<MessageWindow>> windows;
+    std::vector<engine::EventToken> pressTokens;  // by window
     engine::Ref<Overlay> overlay;
     engine::Ref<MessageWindow> currentWindow;
     Callback responseCallback;

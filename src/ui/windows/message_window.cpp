@@ -1,9 +1,8 @@
-// MessageWindow: labels, stored callbacks and the close-then-call button flow.
+// MessageWindow: labels, stored callbacks and the button presses signalled up.
 #include "ui/windows/message_window.h"
 
 #include "engine/game_object.h"
 #include "ui/buttons/common_button.h"
-#include "ui/windows/message_controller.h"
 
 void MessageWindow::Initialize() {
     WindowBase::Initialize();
@@ -14,18 +13,11 @@ void MessageWindow::Open(Callback doneCallback) {
 }
 
 void MessageWindow::Close(bool init, Callback doneCallback) {
-    engine::Ref<MessageWindow> self(this);
-    WindowBase::Close(init, [self, cb = std::move(doneCallback)] {
-        if (MessageWindow* window = self.Get()) {
-            window->CloseDone(cb);
-        }
-    });
-}
-
-void MessageWindow::CloseDone(const Callback& doneCallback) {
-    if (doneCallback) {
-        doneCallback();
-    }
+    WindowBase::Close(init, engine::Bound(this, [cb = std::move(doneCallback)](MessageWindow&) {
+                          if (cb) {
+                              cb();
+                          }
+                      }));
 }
 
 void MessageWindow::UpdateMessage(const std::string& titleText, const std::string& message,
@@ -49,42 +41,22 @@ void MessageWindow::WireButton(CommonButton* button, bool& wired, void (MessageW
     if (!button || wired) {
         return;
     }
-    engine::Ref<MessageWindow> self(this);
-    button->AddListner([self, click] {
-        if (MessageWindow* window = self.Get()) {
-            (window->*click)();
-        }
-    });
+    button->AddListner(engine::Bound(this, [click](MessageWindow& window) { (window.*click)(); }));
     wired = true;
 }
 
 void MessageWindow::PerformClick1() {
-    MessageController* controller = MessageController::Instance();
-    if (!controller) {
-        return;
-    }
-    engine::Ref<MessageWindow> self(this);
-    controller->Close([self] {
-        MessageWindow* window = self.Get();
-        if (window && window->exeCallback1) {
-            // A copy: the callback may show a new message into this very window.
-            Callback cb = window->exeCallback1;
-            cb();
-        }
-    });
+    OnButtonPressed.Invoke(*this, MessageButton::First);
 }
 
 void MessageWindow::PerformClick2() {
-    MessageController* controller = MessageController::Instance();
-    if (!controller) {
-        return;
+    OnButtonPressed.Invoke(*this, MessageButton::Second);
+}
+
+void MessageWindow::RunButtonCallback(MessageButton button) const {
+    // A copy: the callback may show a new message into this very window.
+    const Callback cb = button == MessageButton::First ? exeCallback1 : exeCallback2;
+    if (cb) {
+        cb();
     }
-    engine::Ref<MessageWindow> self(this);
-    controller->Close([self] {
-        MessageWindow* window = self.Get();
-        if (window && window->exeCallback2) {
-            Callback cb = window->exeCallback2;
-            cb();
-        }
-    });
 }
