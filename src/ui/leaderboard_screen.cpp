@@ -3,17 +3,14 @@
 
 #include <cmath>
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "platform/gameservice/play_games_platform.h"
 
 void LeaderboardScreen::Initialize() {
     frame.Take(*this);
     if (CommonButton* close = closeButton.Get()) {
-        close->AddListner([self = engine::Ref<LeaderboardScreen>(this)] {
-            if (LeaderboardScreen* s = self.Get()) {
-                s->Close();
-            }
-        });
+        close->AddListner(engine::Bound(this, [](LeaderboardScreen& s) { s.Close(); }));
     }
 }
 
@@ -26,11 +23,7 @@ void LeaderboardScreen::Awake() {
 void LeaderboardScreen::Start() {
     if (PlayGamesPlatform* platform = PlayGamesPlatform::Instance()) {
         openedToken = platform->OnScreenOpened.Add(
-            [self = engine::Ref<LeaderboardScreen>(this)](const std::string& screen) {
-                if (LeaderboardScreen* s = self.Get()) {
-                    s->Open(screen);
-                }
-            });
+            this, [](LeaderboardScreen& s, const std::string& screen) { s.Open(screen); });
     }
 }
 

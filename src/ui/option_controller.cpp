@@ -4,6 +4,7 @@
 
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/event.h"
 #include "engine/scene_manager.h"
 #include "engine/system_info.h"
 #include "platform/localization/localization.h"
@@ -38,25 +39,18 @@ void OptionController::Initialize() {
         return true;
     });
 
-    const engine::Ref<OptionController> self(this);
-    const auto wire = [&self](CommonButton* button, void (OptionController::*action)()) {
+    const auto wire = [this](CommonButton* button, void (OptionController::*action)()) {
         if (button) {
-            button->AddListner([self, action] {
-                if (OptionController* c = self.Get()) {
-                    (c->*action)();
-                }
-            });
+            button->AddListner(
+                engine::Bound(this, [action](OptionController& c) { (c.*action)(); }));
         }
     };
     wire(leaderboardButton.Get(), &OptionController::ShowLeaderboard);
     wire(feedbackButton.Get(), &OptionController::Feedback);
     wire(exitButton.Get(), &OptionController::ExitGame);
     if (CommonButton* close = closeButton.Get()) {
-        close->AddListner([self] {
-            if (OptionController* c = self.Get()) {
-                c->Close(false, nullptr);
-            }
-        });
+        close->AddListner(
+            engine::Bound(this, [](OptionController& c) { c.Close(false, nullptr); }));
     }
 }
 
@@ -67,11 +61,7 @@ void OptionController::InitSwitch(SwitchButton* button, Getter get,
     }
     const OptionManager* options = OptionManager::Instance();
     button->Initialize(options ? (options->*get)() : false);
-    button->AddListner([self = engine::Ref<OptionController>(this), toggle] {
-        if (OptionController* c = self.Get()) {
-            (c->*toggle)();
-        }
-    });
+    button->AddListner(engine::Bound(this, [toggle](OptionController& c) { (c.*toggle)(); }));
 }
 
 void OptionController::Show() {
@@ -104,12 +94,9 @@ void OptionController::Show() {
 void OptionController::Close(bool init, Callback doneCallback) {
     underSheet = false;
     if (WindowBase* w = window.Get()) {
-        w->Close(init,
-                 [self = engine::Ref<OptionController>(this), done = std::move(doneCallback)] {
-                     if (OptionController* c = self.Get()) {
-                         c->OnClosed(done);
-                     }
-                 });
+        w->Close(init, engine::Bound(this, [done = std::move(doneCallback)](OptionController& c) {
+                     c.OnClosed(done);
+                 }));
     }
     // The overlay always fades: the window's `init` only concerns the window itself.
     if (OverlayController* overlay = OverlayController::Instance()) {

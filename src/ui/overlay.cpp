@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "ui/theme/theme_manager.h"
@@ -29,27 +30,26 @@ void Overlay::Fade(engine::Rgba to, float seconds, std::function<void(bool lates
     engine::Image* image = base.Get();
     const uint64_t generation = ++fadeGeneration;
     const engine::Rgba from = image->color;
-    engine::Ref<Overlay> self(this);
     engine::Ref<engine::Image> target(image);
-    auto latest = [self, generation] {
-        const Overlay* o = self.Get();
-        return o && o->fadeGeneration == generation;
-    };
     auto progress = std::make_shared<float>(0.0f);
     // Keyed by the image, so a Kill on the image reaches the fade as for a colour tween.
     const void* key = static_cast<const void*>(static_cast<engine::Component*>(image));
     engine::tween::Float(
         engine::Ref<engine::GameObject>(&image->gameObject()), key,
         [progress] { return *progress; },
-        [progress, latest, target, from, to](float t) {
-            *progress = t;
-            engine::Image* img = target.Get();
-            if (img && latest()) {
-                img->color = engine::Lerp(from, to, t);
-            }
-        },
+        engine::Bound(this,
+                      [progress, generation, target, from, to](const Overlay& o, float t) {
+                          *progress = t;
+                          engine::Image* img = target.Get();
+                          if (img && o.fadeGeneration == generation) {
+                              img->color = engine::Lerp(from, to, t);
+                          }
+                      }),
         1.0f, seconds)
-        .OnComplete([latest, cb = std::move(done)] { cb(latest()); });
+        // The fade runs on the overlay's own object, so it never outlives the overlay.
+        .OnComplete(engine::Bound(this, [generation, cb = std::move(done)](const Overlay& o) {
+            cb(o.fadeGeneration == generation);
+        }));
 }
 
 bool Overlay::IsVisible() const {

@@ -1,6 +1,7 @@
 // Toast: one fade in, a hold and a fade out on the notice's canvas group.
 #include "ui/toast.h"
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 
@@ -28,15 +29,10 @@ void Toast::Show(const std::string& text) {
     g->gameObject().SetActive(true);
     // From where a notice on show has got to, so a second one does not flash.
     tw::Fade(*g, 1, kFadeInSeconds).SetEase(tw::Ease::Linear);
-    const engine::Ref<Toast> self(this);
     tw::Fade(*g, 0, kFadeOutSeconds)
         .SetDelay(kFadeInSeconds + kHoldSeconds)
         .SetEase(tw::Ease::Linear)
-        .OnComplete([self] {
-            if (Toast* toast = self.Get()) {
-                toast->Finish();
-            }
-        });
+        .OnComplete(engine::Bound(this, [](Toast& toast) { toast.Finish(); }));
 }
 
 void Toast::Finish() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/event.h"
 #include "engine/main_thread.h"
 #include "engine/ref.h"
 
@@ -31,18 +32,17 @@ std::shared_ptr<ServicesCoreTask> ServicesCore::InitializeAsync(
     auto task = std::make_shared<ServicesCoreTask>();
     const std::string environment = options.environmentName;
     core->Invoke("ServicesCoreInitialize", std::max(core->config.seconds, 0.0f),
-                 [self = engine::Ref<ServicesCore>(core), task, environment] {
-                     ServicesCore* c = self.Get();
-                     const bool fails = !c || c->config.fails;
-                     if (c && !fails) {
-                         c->initialized = true;
-                         c->environment = environment;
+                 engine::Bound(core, [task, environment](ServicesCore& c) {
+                     const bool fails = c.config.fails;
+                     if (!fails) {
+                         c.initialized = true;
+                         c.environment = environment;
                      }
                      engine::MainThread::Post([task, fails] {
                          task->failed = fails;
                          task->error = fails ? "the services core did not answer" : "";
                          task->done = true;
                      });
-                 });
+                 }));
     return task;
 }

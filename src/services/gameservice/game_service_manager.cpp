@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/debug.h"
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "platform/gameservice/social.h"
 
@@ -46,11 +47,9 @@ bool GameServiceManager::IsSignedIn() const {
 }
 
 void GameServiceManager::SignIn() {
-    Social::LocalUserAuthenticate([self = engine::Ref<GameServiceManager>(this)](bool ok) {
-        if (GameServiceManager* m = self.Get()) {
-            ok ? m->OnSignInSuccess() : m->OnSignInFailed();
-        }
-    });
+    Social::LocalUserAuthenticate(engine::Bound(this, [](GameServiceManager& m, bool ok) {
+        ok ? m.OnSignInSuccess() : m.OnSignInFailed();
+    }));
 }
 
 void GameServiceManager::OnSignInSuccess() {
@@ -59,11 +58,9 @@ void GameServiceManager::OnSignInSuccess() {
         return;
     }
     Social::LoadAchievements(
-        [self = engine::Ref<GameServiceManager>(this)](std::vector<ServiceAchievement> list) {
-            if (GameServiceManager* m = self.Get()) {
-                m->OnLoadArchievements(list.size());
-            }
-        });
+        engine::Bound(this, [](GameServiceManager& m, const std::vector<ServiceAchievement>& list) {
+            m.OnLoadArchievements(list.size());
+        }));
 }
 
 void GameServiceManager::OnSignInFailed() {
@@ -113,13 +110,11 @@ void GameServiceManager::SubmitScore(const std::string& name, int64_t score) {
 }
 
 void GameServiceManager::ReportScore(const std::string& id, int64_t score) {
-    Social::ReportScore(
-        score, id, [self = engine::Ref<GameServiceManager>(this), id, score](bool ok) {
-            if (GameServiceManager* m = self.Get()) {
-                const std::string name = m->GetLeaderboardNamebyId(id);
-                ok ? m->OnSubmitScoreSuccess(score, name) : m->OnSubmitScoreFailed(score, name);
-            }
-        });
+    Social::ReportScore(score, id, engine::Bound(this, [id, score](GameServiceManager& m, bool ok) {
+                            const std::string name = m.GetLeaderboardNamebyId(id);
+                            ok ? m.OnSubmitScoreSuccess(score, name)
+                               : m.OnSubmitScoreFailed(score, name);
+                        }));
 }
 
 void GameServiceManager::OnSubmitScoreSuccess(int64_t score, const std::string& name) {
@@ -140,13 +135,11 @@ void GameServiceManager::UnlockArchievement(const std::string& name, bool status
 }
 
 void GameServiceManager::UnlockArchievement(const std::string& id, double process) {
-    Social::ReportProgress(
-        id, process, [self = engine::Ref<GameServiceManager>(this), id](bool ok) {
-            if (GameServiceManager* m = self.Get()) {
-                const std::string name = m->GetArchievementNamebyId(id);
-                ok ? m->OnUnlockArchievementSuccess(name) : m->OnUnlockArchievementFailed(name);
-            }
-        });
+    Social::ReportProgress(id, process, engine::Bound(this, [id](GameServiceManager& m, bool ok) {
+                               const std::string name = m.GetArchievementNamebyId(id);
+                               ok ? m.OnUnlockArchievementSuccess(name)
+                                  : m.OnUnlockArchievementFailed(name);
+                           }));
 }
 
 void GameServiceManager::OnUnlockArchievementSuccess(const std::string& name) {
@@ -169,13 +162,11 @@ void GameServiceManager::IncreaseArchievement(const std::string& id, double step
         return;
     }
     gpgs->IncreaseArchievement(id, static_cast<int>(steps),
-                               [self = engine::Ref<GameServiceManager>(this), id, steps](bool ok) {
-                                   if (GameServiceManager* m = self.Get()) {
-                                       const std::string name = m->GetArchievementNamebyId(id);
-                                       ok ? m->OnIncreaseArchievementSuccess(steps, name)
-                                          : m->OnIncreaseArchievementFailed(steps, name);
-                                   }
-                               });
+                               engine::Bound(this, [id, steps](GameServiceManager& m, bool ok) {
+                                   const std::string name = m.GetArchievementNamebyId(id);
+                                   ok ? m.OnIncreaseArchievementSuccess(steps, name)
+                                      : m.OnIncreaseArchievementFailed(steps, name);
+                               }));
 }
 
 void GameServiceManager::OnIncreaseArchievementSuccess(double steps, const std::string& name) {

@@ -7,6 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/debug.h"
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "util/array_control.h"
@@ -64,13 +65,9 @@ engine::Routine BannerController::UpdateBannerData() {
     // Cleared on every way out, also when the routine is stopped mid-download.
     isDownloading = true;
     struct Done {
-        engine::Ref<BannerController> owner;
-        ~Done() {
-            if (BannerController* c = owner.Get()) {
-                c->isDownloading = false;
-            }
-        }
-    } done{engine::Ref<BannerController>(this)};
+        std::function<void()> clear;
+        ~Done() { clear(); }
+    } done{engine::Bound(this, [](BannerController& c) { c.isDownloading = false; })};
     std::shared_ptr<engine::HttpRequest> request =
         engine::HttpRequest::Get(catalogueUrl, catalogueOptions);
     engine::WaitUntil downloaded = engine::Until(request);

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 
@@ -41,16 +42,12 @@ void BannerIcon::Hide(bool init, Callback doneCallback) {
 }
 
 void BannerIcon::UpdateContent(engine::SpritePtr sprite) {
-    Hide(false, [self = engine::Ref<BannerIcon>(this), sprite = std::move(sprite)] {
-        BannerIcon* icon = self.Get();
-        if (!icon) {
-            return;
-        }
-        if (engine::Image* image = icon->content.Get()) {
-            image->sprite = sprite;
-            // A missing icon draws nothing rather than a plain rectangle.
-            image->SetEnabled(sprite != nullptr);
-        }
-        icon->Show();
-    });
+    Hide(false, engine::Bound(this, [sprite = std::move(sprite)](BannerIcon& icon) {
+             if (engine::Image* image = icon.content.Get()) {
+                 image->sprite = sprite;
+                 // A missing icon draws nothing rather than a plain rectangle.
+                 image->SetEnabled(sprite != nullptr);
+             }
+             icon.Show();
+         }));
 }

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 
@@ -30,12 +31,10 @@ void BannerText::Hide(bool init, Callback doneCallback) {
 }
 
 void BannerText::UpdateContent(std::string value) {
-    Hide(false, [self = engine::Ref<BannerText>(this), value = std::move(value)] {
-        if (BannerText* label = self.Get()) {
-            if (engine::Text* text = label->content.Get()) {
-                text->text = value;
-            }
-            label->Show();
-        }
-    });
+    Hide(false, engine::Bound(this, [value = std::move(value)](BannerText& label) {
+             if (engine::Text* text = label.content.Get()) {
+                 text->text = value;
+             }
+             label.Show();
+         }));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/debug.h"
 #include "engine/engine.h"
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "ui/audio/audio_output_source.h"
@@ -138,12 +139,8 @@ void AudioManager::StopMusic() {
         return;
     }
     engine::tween::Kill(*source);
-    engine::Ref<engine::AudioSource> ref(source);
-    engine::tween::Volume(*source, 0, kStopFadeSeconds).OnComplete([ref] {
-        if (engine::AudioSource* s = ref.Get()) {
-            s->Stop();
-        }
-    });
+    engine::tween::Volume(*source, 0, kStopFadeSeconds)
+        .OnComplete(engine::Bound(source, [](engine::AudioSource& s) { s.Stop(); }));
 }
 
 void AudioManager::PauseMusic() {
@@ -172,12 +169,9 @@ void AudioManager::TinyMusicVolume() {
         return;
     }
     engine::tween::Kill(*source);
-    engine::Ref<AudioManager> self(this);
-    engine::tween::Volume(*source, kDuckVolume, kDuckSeconds).OnComplete([self] {
-        if (AudioManager* manager = self.Get()) {
-            manager->RestoreMusicVolume();
-        }
-    });
+    engine::tween::Volume(*source, kDuckVolume, kDuckSeconds)
+        .OnComplete(
+            engine::Bound(this, [](AudioManager& manager) { manager.RestoreMusicVolume(); }));
 }
 
 void AudioManager::RestoreMusicVolume() {

@@ -1,6 +1,7 @@
 // HintButton: the count subscription and the slide with its container switch.
 #include "ui/buttons/hint_button.h"
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "ui/buttons/hint_count.h"
@@ -22,12 +23,8 @@ void HintButton::OnEnable() {
     if (!levels) {
         return;
     }
-    engine::Ref<HintButton> self(this);
-    token = levels->OnUpdateHint.Add([self](int32_t cnt) {
-        if (HintButton* button = self.Get()) {
-            button->OnUpdateHintCount(cnt);
-        }
-    });
+    token = levels->OnUpdateHint.Add(
+        this, [](HintButton& button, int32_t cnt) { button.OnUpdateHintCount(cnt); });
     joined = levels;
 }
 
@@ -67,10 +64,6 @@ void HintButton::Hide(bool init, bool ishide) {
         SetContainerActive(!ishide);
         return;
     }
-    engine::Ref<HintButton> self(this);
-    SlideOut(false).OnComplete([self, ishide] {
-        if (HintButton* button = self.Get()) {
-            button->SetContainerActive(!ishide);
-        }
-    });
+    SlideOut(false).OnComplete(
+        engine::Bound(this, [ishide](HintButton& button) { button.SetContainerActive(!ishide); }));
 }

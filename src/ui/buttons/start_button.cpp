@@ -1,16 +1,11 @@
 // StartButton: one listener after the click sound, raising OnStartGame.
 #include "ui/buttons/start_button.h"
 
+#include "engine/event.h"
 #include "engine/ref.h"
 
 void StartButton::Awake() {
     CommonButton::Awake();
-    engine::Ref<StartButton> self(this);
-    AddListner([self] {
-        StartButton* button = self.Get();
-        if (!button) {
-            return;
-        }
-        button->OnStartGame.Invoke(button->Type);
-    });
+    AddListner(
+        engine::Bound(this, [](StartButton& button) { button.OnStartGame.Invoke(button.Type); }));
 }

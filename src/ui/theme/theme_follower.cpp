@@ -1,6 +1,7 @@
 // ThemeFollower: lifecycle and the one colour rule shared by the four theme components.
 #include "ui/theme/theme_follower.h"
 
+#include "engine/event.h"
 #include "ui/theme/theme_manager.h"
 
 void ThemeFollower::UpdateTheme(bool init) {
@@ -26,13 +27,9 @@ void ThemeFollower::Awake() {
 
 void ThemeFollower::OnEnable() {
     if (ThemeManager* manager = ThemeManager::Instance()) {
-        // The listener holds a weak reference, so a raise after this object is gone is a no-op.
-        engine::Ref<ThemeFollower> self(this);
-        token = manager->OnUpdateTheme.Add([self] {
-            if (ThemeFollower* follower = self.Get()) {
-                follower->OnUpdateTheme();
-            }
-        });
+        // Tied to this object: a raise after it is gone is a no-op.
+        token = manager->OnUpdateTheme.Add(
+            this, [](ThemeFollower& follower) { follower.OnUpdateTheme(); });
         joined = manager;
     }
     if (RefreshesOnEnable()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/debug.h"
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
 #include "ui/audio/audio_manager.h"
@@ -16,22 +17,13 @@ void ActionPanel::Awake() {
 
 void ActionPanel::Initialize() {
     frame.Take(*this);
-    const engine::Ref<ActionPanel> self(this);
     for (size_t i = 0; i < actionButtons.size(); ++i) {
         if (CommonButton* button = actionButtons[i].Get()) {
-            button->AddListner([self, i] {
-                if (ActionPanel* panel = self.Get()) {
-                    panel->Choose(i);
-                }
-            });
+            button->AddListner(engine::Bound(this, [i](ActionPanel& panel) { panel.Choose(i); }));
         }
     }
     if (CommonButton* close = closeButton.Get()) {
-        close->AddListner([self] {
-            if (ActionPanel* panel = self.Get()) {
-                panel->Close();
-            }
-        });
+        close->AddListner(engine::Bound(this, [](ActionPanel& panel) { panel.Close(); }));
     }
 }
 
