@@ -250,7 +250,7 @@ json ScriptDriver::State() {
                 {"left", e.safeArea.left}}}};
     if (engine::Camera* cam = engine::Camera::main()) {
         const engine::Vec3 p = cam->transform().position();
-        s["camera"] = {{"position", {p.x, p.y}}, {"size", cam->orthographicSize}};
+        s["camera"] = {{"position", {p.x, p.y}}, {"size", cam->orthographicSize.get()}};
     } else {
         s["camera"] = nullptr;
     }

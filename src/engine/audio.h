@@ -55,7 +55,6 @@ public:
     bool isPaused() const { return paused; }
     float time() const;  // seconds into the clip
 
-
 protected:
     void OnDisable() override { Stop(); }
 

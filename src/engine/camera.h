@@ -14,8 +14,8 @@ class Camera : public Component {
 public:
     Camera() : Component(false) {}
 
-    float orthographicSize = 5;
-    Rgba backgroundColor{0.1f, 0.1f, 0.1f, 1};
+    Shown<float> orthographicSize = 5.0f;
+    Shown<Rgba> backgroundColor{Rgba{0.1f, 0.1f, 0.1f, 1}};
 
     // The first enabled camera in the loaded objects.
     static Camera* main();

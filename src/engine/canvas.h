@@ -15,8 +15,8 @@ class Canvas : public Component {
 public:
     Canvas() : Component(false) {}
 
-    Vec2 referenceResolution{1080, 1920};
-    int sortingOrder = 0;
+    Shown<Vec2> referenceResolution{Vec2{1080, 1920}};
+    Shown<int> sortingOrder = 0;
 
     // Pixels per canvas unit for the current screen.
     float scaleFactor() const;

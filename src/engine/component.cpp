@@ -21,6 +21,7 @@ void Component::SetEnabled(bool value) {
         return;
     }
     enabledFlag = value;
+    MarkPictureChanged();
     Engine* e = Engine::Current();
     if (!e || !owner || !owner->activeInHierarchy()) {
         return;

@@ -27,6 +27,14 @@ uint32_t NextRegistryTag() {
 }
 }  // namespace
 
+void MarkPictureChanged() {
+    // Every live engine: a write cannot tell whose object it touched, and a needless mark
+    // costs one frame's gathering, a missed one a stale picture.
+    for (Engine* e = currentEngine; e; e = e->previous) {
+        ++e->pictureRevision;
+    }
+}
+
 Engine* Engine::Current() {
     return currentEngine;
 }
@@ -280,6 +288,7 @@ void CollectForDestroy(GameObject& obj, std::vector<Component*>& out) {
 }  // namespace
 
 void Engine::DestroyNow(std::vector<std::unique_ptr<GameObject>> objs) {
+    MarkPictureChanged();
     std::vector<Component*> all;
     for (const auto& obj : objs) {
         if (obj->activeInHierarchy()) {

@@ -63,6 +63,11 @@ public:
     ObjectRegistry& Registry() { return registry; }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
 
+    // Counts writes to anything the picture depends on (transforms, activation, sprites,
+    // colours, texts, layout, objects made and ended): an unchanged count since the last
+    // gathering means the frame would draw what it drew before.
+    uint64_t PictureRevision() const { return pictureRevision; }
+
     // Frame counters.
     double time() const { return gameTime; }
     float deltaTime() const { return frameDelta; }
@@ -185,6 +190,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend void Destroy(GameObject*);
+    friend void MarkPictureChanged();
 
     template <class T>
     static T* FindIn(GameObject& obj) {
@@ -244,6 +250,7 @@ private:
     double gameTime = 0;
     float frameDelta = 0;
     int64_t frames = 0;
+    uint64_t pictureRevision = 0;
     // What the game area was last fitted to: window width, height and insets.
     std::optional<std::tuple<int, int, SafeInsets, bool>> fittedWindow;
 

@@ -30,6 +30,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
         Debug::LogError("GameObject::Create without an engine.");
         return nullptr;
     }
+    MarkPictureChanged();
     std::unique_ptr<GameObject> obj(new GameObject(std::move(name), rect));
     GameObject* raw = obj.get();
     if (parent) {
@@ -64,6 +65,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (!parentObject) {
         return;
     }
+    MarkPictureChanged();  // tree order is draw order
     auto& list = parentObject->childList;
     const auto from = static_cast<size_t>(SiblingIndex());
     const auto to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
@@ -99,6 +101,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+    MarkPictureChanged();
     c->owner = this;
     hasWorldSprite = hasWorldSprite || c->drawRole() == Component::DrawRole::WorldSprite;
     Component& ref = *c;
@@ -112,6 +115,7 @@ void GameObject::SetActive(bool value) {
     if (activeFlag == value) {
         return;
     }
+    MarkPictureChanged();
     const bool wasActive = activeInHierarchy();
     activeFlag = value;
     const bool nowActive = activeInHierarchy();
@@ -218,6 +222,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (!e) {
         return;
     }
+    MarkPictureChanged();
     const Affine world = transform().WorldMatrix();
     std::unique_ptr<GameObject> owned =
         parentObject ? parentObject->DetachChild(this) : e->TakeRoot(this);

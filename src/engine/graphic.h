@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/shown.h"
 #include "engine/sprite.h"
 
 namespace engine {
 
 class Graphic : public Component {
 public:
-    Rgba color{1, 1, 1, 1};
+    Shown<Rgba> color{Rgba{1, 1, 1, 1}};
     bool raycastTarget = true;
 
 protected:
@@ -29,8 +30,8 @@ inline Graphic* AsGraphic(Component& c) {
 class Image : public Graphic {
 public:
     Image() : Graphic(DrawRole::UIImage) {}
-    SpritePtr sprite;  // none: a solid rectangle
-    bool preserveAspect = false;
+    Shown<SpritePtr> sprite;  // none: a solid rectangle
+    Shown<bool> preserveAspect = false;
 };
 
 enum class TextAnchor {
@@ -48,16 +49,16 @@ enum class TextAnchor {
 class Text : public Graphic {
 public:
     Text() : Graphic(DrawRole::UIText) { raycastTarget = false; }
-    std::string text;
-    float fontSize = 48;  // canvas units
-    bool bold = false;
-    TextAnchor alignment = TextAnchor::MiddleCenter;
+    Shown<std::string> text;
+    Shown<float> fontSize = 48.0f;  // canvas units
+    Shown<bool> bold = false;
+    Shown<TextAnchor> alignment = TextAnchor::MiddleCenter;
 };
 
 class CanvasGroup : public Component {
 public:
     CanvasGroup() : Component(false) {}
-    float alpha = 1;
+    Shown<float> alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
 };

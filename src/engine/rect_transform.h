@@ -3,6 +3,7 @@
 // the parent rectangle; the pivot is a fraction of the element's own rectangle.
 #pragma once
 
+#include "engine/shown.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -20,16 +21,21 @@ public:
     using Transform::Transform;
     bool IsRect() const override { return true; }
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};
+    Shown<Vec2> anchorMin{Vec2{0.5f, 0.5f}};
+    Shown<Vec2> anchorMax{Vec2{0.5f, 0.5f}};
+    Shown<Vec2> pivot{Vec2{0.5f, 0.5f}};
+    Shown<Vec2> sizeDelta{Vec2{100, 100}};
     // A backdrop right under its canvas: laid out on the whole screen, safe-area insets too,
     // where everything else keeps inside them.
-    bool fillsScreen = false;
+    Shown<bool> fillsScreen = false;
 
     Vec2 anchoredPosition() const { return anchored; }
-    void SetAnchoredPosition(Vec2 p) { anchored = p; }
+    void SetAnchoredPosition(Vec2 p) {
+        if (!(p == anchored)) {
+            anchored = p;
+            MarkPictureChanged();
+        }
+    }
 
     // Helpers for the common layouts.
     void SetAnchors(Vec2 min, Vec2 max) {
@@ -39,8 +45,8 @@ public:
     void Stretch() {
         anchorMin = {0, 0};
         anchorMax = {1, 1};
-        sizeDelta = {0, 0};
-        anchored = {0, 0};
+        sizeDelta = Vec2{0, 0};
+        SetAnchoredPosition({0, 0});
     }
     // A backdrop over the whole screen, insets too (see fillsScreen).
     void FillScreen() {

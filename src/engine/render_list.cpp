@@ -149,7 +149,7 @@ void RenderList::Build(Engine& engine) {
             UIDrawItem item;
             item.toScreen = toScreen;
             item.local = layout.local;
-            item.color = graphic->color.WithAlpha(graphic->color.a * layout.alpha);
+            item.color = graphic->color->WithAlpha(graphic->color->a * layout.alpha);
             item.pixelsPerUnit = s;
             if (item.color.a <= 0) {
                 continue;
@@ -161,7 +161,7 @@ void RenderList::Build(Engine& engine) {
                 item.preserveAspect = image->preserveAspect;
             } else {
                 const auto* text = static_cast<const Text*>(graphic);
-                if (text->text.empty()) {
+                if (text->text->empty()) {
                     continue;
                 }
                 item.kind = UIDrawKind::Text;
@@ -187,7 +187,7 @@ void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
                 continue;
             }
             const auto* r = static_cast<const SpriteRenderer*>(c.get());
-            if (r->enabled() && r->sprite && r->color.a > 0 && Visible(*r->sprite, m)) {
+            if (r->enabled() && r->sprite && r->color->a > 0 && Visible(*r->sprite, m)) {
                 gathered.push_back(
                     {r->sprite.get(), m, r->color, r->SortingLayerIndex(), r->sortingOrder});
             }
@@ -222,8 +222,8 @@ void RenderList::Sign(Engine& engine) {
     }
     if (const Camera* cam = Camera::main()) {
         d.Add(cam->transform().position());
-        d.Add(cam->orthographicSize);
-        d.Add(cam->backgroundColor);
+        d.Add(cam->orthographicSize.get());
+        d.Add(cam->backgroundColor.get());
     }
     d.Add(world.size());
     for (const WorldDrawItem& item : world) {
@@ -241,10 +241,10 @@ void RenderList::Sign(Engine& engine) {
         d.Add(item.sprite);
         d.Add(item.preserveAspect);
         if (item.text) {
-            d.Add(item.text->text);
-            d.Add(item.text->fontSize);
-            d.Add(item.text->bold);
-            d.Add(item.text->alignment);
+            d.Add(item.text->text.get());
+            d.Add(item.text->fontSize.get());
+            d.Add(item.text->bold.get());
+            d.Add(item.text->alignment.get());
         }
     }
     signature = d.Value();

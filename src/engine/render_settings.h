@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/shown.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ public:
     void SetSortingLayers(std::vector<std::string> names) {
         layers = std::move(names);
         ++revision;
+        MarkPictureChanged();
     }
     // Index in draw order; an unknown name draws with the first layer.
     int LayerIndex(const std::string& name) const {

@@ -36,7 +36,6 @@ struct Sprite {
     std::vector<uint32_t> indices;               // triangles
     std::shared_ptr<const TextureData> texture;  // optional
     uint64_t id = 0;                             // unique per sprite, for backend caches
-
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 

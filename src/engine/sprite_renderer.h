@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/shown.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ class SpriteRenderer : public Component {
 public:
     SpriteRenderer() : Component(false, DrawRole::WorldSprite) {}
 
-    SpritePtr sprite;
-    Rgba color{1, 1, 1, 1};
-    int sortingOrder = 0;
+    Shown<SpritePtr> sprite;
+    Shown<Rgba> color{Rgba{1, 1, 1, 1}};
+    Shown<int> sortingOrder = 0;
 
     const std::string& sortingLayerName() const { return layerName; }
     void SetSortingLayerName(const std::string& name);

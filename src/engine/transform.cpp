@@ -10,6 +10,10 @@ Transform* Transform::parent() const {
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (degrees == rotationDeg) {
+        return;
+    }
+    MarkPictureChanged();
     rotationDeg = degrees;
     const Affine turn = Affine::FromTRS({0, 0, 0}, degrees, {1, 1, 1});
     cosR = turn.a;
@@ -31,7 +35,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
-    localPos = p ? p->WorldMatrix().Inverse().Apply(world) : world;
+    SetLocalPosition(p ? p->WorldMatrix().Inverse().Apply(world) : world);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -4,6 +4,7 @@
 
 #include "engine/affine.h"
 #include "engine/math.h"
+#include "engine/shown.h"
 
 namespace engine {
 
@@ -20,9 +21,19 @@ public:
     Transform* parent() const;
 
     Vec3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vec3 p) { localPos = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (!(p == localPos)) {
+            localPos = p;
+            MarkPictureChanged();
+        }
+    }
     Vec3 localScale() const { return scale; }
-    void SetLocalScale(Vec3 s) { scale = s; }
+    void SetLocalScale(Vec3 s) {
+        if (!(s == scale)) {
+            scale = s;
+            MarkPictureChanged();
+        }
+    }
     float localRotation() const { return rotationDeg; }  // degrees about z
     void SetLocalRotation(float degrees);
 

@@ -20,12 +20,12 @@ UILayout ChildLayout(const UILayout& parent, const GameObject& child) {
     Vec2 size{0, 0};
     Vec2 pivot{0.5f, 0.5f};
     if (const RectTransform* rt = child.rectTransform()) {
-        const float ax0 = pr.x + rt->anchorMin.x * pr.width;
-        const float ax1 = pr.x + rt->anchorMax.x * pr.width;
-        const float ay0 = pr.y + rt->anchorMin.y * pr.height;
-        const float ay1 = pr.y + rt->anchorMax.y * pr.height;
+        const float ax0 = pr.x + rt->anchorMin->x * pr.width;
+        const float ax1 = pr.x + rt->anchorMax->x * pr.width;
+        const float ay0 = pr.y + rt->anchorMin->y * pr.height;
+        const float ay1 = pr.y + rt->anchorMax->y * pr.height;
         pivot = rt->pivot;
-        size = {ax1 - ax0 + rt->sizeDelta.x, ay1 - ay0 + rt->sizeDelta.y};
+        size = {ax1 - ax0 + rt->sizeDelta->x, ay1 - ay0 + rt->sizeDelta->y};
         pivotPos = {ax0 + (ax1 - ax0) * pivot.x + rt->anchoredPosition().x,
                     ay0 + (ay1 - ay0) * pivot.y + rt->anchoredPosition().y};
     }
@@ -124,14 +124,14 @@ float Canvas::scaleFactor() const {
         return 1;
     }
     const Rect safe = e->SafeRect();
-    return std::min(safe.width / referenceResolution.x, safe.height / referenceResolution.y);
+    return std::min(safe.width / referenceResolution->x, safe.height / referenceResolution->y);
 }
 
 Rect Canvas::CanvasRect() const {
     Engine* e = Engine::Current();
     const float s = scaleFactor();
     if (!e || s <= 0) {
-        return {0, 0, referenceResolution.x, referenceResolution.y};
+        return {0, 0, referenceResolution->x, referenceResolution->y};
     }
     const Rect safe = e->SafeRect();
     return {safe.x / s, safe.y / s, safe.width / s, safe.height / s};

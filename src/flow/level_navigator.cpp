@@ -41,7 +41,7 @@ void LevelNavigator::Hide(bool init) {
         return;
     }
     tw::Kill(*rect);
-    const engine::Vec2 hidden{rect->anchoredPosition().x, kHiddenHeights * rect->sizeDelta.y};
+    const engine::Vec2 hidden{rect->anchoredPosition().x, kHiddenHeights * rect->sizeDelta->y};
     tw::AnchorPos(*rect, hidden, init ? 0.0f : kSlideSeconds).SetEase(tw::Ease::Linear);
 }
 

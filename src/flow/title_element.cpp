@@ -32,7 +32,7 @@ void TitleElement::Reset() {
     }
     if (engine::Text* label = inner.Get()) {
         tw::Kill(*label);
-        label->color.a = 0;
+        label->color = label->color->WithAlpha(0);
     }
 }
 

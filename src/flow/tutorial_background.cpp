@@ -30,8 +30,8 @@ void TutorialBackground::Hide(bool init) {
     }
     tw::Kill(*image);
     if (init) {
-        image->color.a = 0;
+        image->color = image->color->WithAlpha(0);
         return;
     }
-    tw::Color(*image, image->color.WithAlpha(0), kSeconds);
+    tw::Color(*image, image->color->WithAlpha(0), kSeconds);
 }

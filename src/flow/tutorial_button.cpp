@@ -20,7 +20,7 @@ void TutorialButton::Initizlize(std::function<void()> callback) {
 
 engine::Vec2 TutorialButton::HiddenPos() const {
     const engine::RectTransform* rect = Rect();
-    const float width = rect ? rect->sizeDelta.x : 0;
+    const float width = rect ? rect->sizeDelta->x : 0;
     return {originPos.x + (IsRight ? 2 : -2) * width, originPos.y};
 }
 

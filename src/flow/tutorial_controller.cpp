@@ -180,6 +180,6 @@ nlohmann::ordered_json TutorialController::AutomationState() {
             {"page", c->currentIndex},
             {"disabled", c->isDisabled},
             {"pages", c->currentElements.size()},
-            {"shown", text && text->color.a > 0.5f},
-            {"text", text ? text->text : std::string()}};
+            {"shown", text && text->color->a > 0.5f},
+            {"text", text ? text->text.get() : std::string()}};
 }

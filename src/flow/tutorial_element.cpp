@@ -27,7 +27,7 @@ void TutorialElement::Hide(bool init, std::function<void()> callback) {
     // Stopped in both cases: a page still fading in must not come back after an instant hide.
     tw::Kill(*text);
     if (init) {
-        text->color.a = 0;
+        text->color = text->color->WithAlpha(0);
         return;
     }
     tw::Fade(*text, 0, kHideSeconds).OnComplete([cb = std::move(callback)] {

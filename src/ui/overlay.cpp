@@ -54,7 +54,7 @@ void Overlay::Fade(engine::Rgba to, float seconds, std::function<void(bool lates
 
 bool Overlay::IsVisible() const {
     const engine::Image* image = base.Get();
-    return showing || (image != nullptr && image->color.a > 0);
+    return showing || (image != nullptr && image->color->a > 0);
 }
 
 void Overlay::CallBackOnNextUpdate(std::function<void()> callback) {

@@ -44,5 +44,5 @@ void Toast::Finish() {
 
 std::string Toast::Text() const {
     const engine::Text* t = label.Get();
-    return showing && t != nullptr ? t->text : std::string();
+    return showing && t != nullptr ? t->text.get() : std::string();
 }

@@ -33,7 +33,7 @@ protected:
         }
         return n;
     }
-    float CoverAlpha() { return TransitionManager::Instance()->GetOverlay()->Base()->color.a; }
+    float CoverAlpha() { return TransitionManager::Instance()->GetOverlay()->Base()->color->a; }
     std::string first;
 };
 

@@ -29,7 +29,7 @@ protected:
 TEST_F(TransitionManagerTest, InitializeLogsAndHidesAtOnce) {
     EXPECT_TRUE(engine::Debug::Contains("Initialize TransitionManager..."));
     ASSERT_NE(manager->GetOverlay(), nullptr);
-    EXPECT_FLOAT_EQ(Cover().color.a, 0);
+    EXPECT_FLOAT_EQ(Cover().color->a, 0);
     EXPECT_FALSE(Cover().raycastTarget);
     EXPECT_EQ(TransitionManager::Instance(), manager);
     EXPECT_TRUE(manager->gameObject().survivesLoads());
@@ -37,14 +37,14 @@ TEST_F(TransitionManagerTest, InitializeLogsAndHidesAtOnce) {
 
 TEST_F(TransitionManagerTest, InitPathsReachTheEndAtOnceAndCallBackOnTheNextUpdate) {
     manager->Show(true, [&] { ++shown; });
-    EXPECT_FLOAT_EQ(Cover().color.a, 1) << "covered within the call";
+    EXPECT_FLOAT_EQ(Cover().color->a, 1) << "covered within the call";
     EXPECT_TRUE(Cover().raycastTarget);
     EXPECT_EQ(shown, 0) << "never inside the call";
     Frames(1);
     EXPECT_EQ(shown, 1);
 
     manager->Hide(true, [&] { ++hidden; });
-    EXPECT_FLOAT_EQ(Cover().color.a, 0);
+    EXPECT_FLOAT_EQ(Cover().color->a, 0);
     EXPECT_FALSE(Cover().raycastTarget);
     EXPECT_EQ(hidden, 0) << "never inside the call";
     Frames(1);
@@ -56,13 +56,13 @@ TEST_F(TransitionManagerTest, FadesTakeAThirdOfASecond) {
     manager->Show(false, [&] { ++shown; });
     EXPECT_TRUE(Cover().raycastTarget) << "catches touches from the start of the fade";
     Frames(9);
-    EXPECT_GT(Cover().color.a, 0.05f);
-    EXPECT_LT(Cover().color.a, 0.95f);
+    EXPECT_GT(Cover().color->a, 0.05f);
+    EXPECT_LT(Cover().color->a, 0.95f);
     Frames(8);
     EXPECT_EQ(shown, 0) << "not before 0.3 s";
     Frames(3);
     EXPECT_EQ(shown, 1);
-    EXPECT_FLOAT_EQ(Cover().color.a, 1);
+    EXPECT_FLOAT_EQ(Cover().color->a, 1);
 
     bool blockingAtCallback = true;
     manager->Hide(false, [&] {
@@ -75,7 +75,7 @@ TEST_F(TransitionManagerTest, FadesTakeAThirdOfASecond) {
     Frames(3);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(blockingAtCallback) << "touches pass again before the callback runs";
-    EXPECT_FLOAT_EQ(Cover().color.a, 0);
+    EXPECT_FLOAT_EQ(Cover().color->a, 0);
 }
 
 TEST_F(TransitionManagerTest, ANewFadeLeavesTheRunningOneToFinish) {
@@ -94,9 +94,9 @@ TEST_F(TransitionManagerTest, ShownCoverFadesThroughItsOwnBaseColour) {
     const engine::Rgba shownColour = Cover().color;
     manager->Hide(false, nullptr);
     Frames(20);
-    EXPECT_FLOAT_EQ(Cover().color.r, shownColour.r);
-    EXPECT_FLOAT_EQ(Cover().color.g, shownColour.g);
-    EXPECT_FLOAT_EQ(Cover().color.b, shownColour.b);
+    EXPECT_FLOAT_EQ(Cover().color->r, shownColour.r);
+    EXPECT_FLOAT_EQ(Cover().color->g, shownColour.g);
+    EXPECT_FLOAT_EQ(Cover().color->b, shownColour.b);
 }
 
 TEST_F(TransitionManagerTest, TakesTheThemesBaseColourWhenAFadeStarts) {
@@ -105,10 +105,10 @@ TEST_F(TransitionManagerTest, TakesTheThemesBaseColourWhenAFadeStarts) {
     theme->darkBase = {0.1f, 0.1f, 0.1f, 1};
     const engine::Rgba base = theme->GetDefaultColor(false);
     manager->Show(true, nullptr);
-    EXPECT_FLOAT_EQ(Cover().color.r, base.r);
-    EXPECT_FLOAT_EQ(Cover().color.g, base.g);
-    EXPECT_FLOAT_EQ(Cover().color.b, base.b);
-    EXPECT_FLOAT_EQ(Cover().color.a, 1) << "full opacity, whatever the theme colour's alpha";
+    EXPECT_FLOAT_EQ(Cover().color->r, base.r);
+    EXPECT_FLOAT_EQ(Cover().color->g, base.g);
+    EXPECT_FLOAT_EQ(Cover().color->b, base.b);
+    EXPECT_FLOAT_EQ(Cover().color->a, 1) << "full opacity, whatever the theme colour's alpha";
 }
 
 class TransitionWithoutCoverTest : public EngineFixture {};

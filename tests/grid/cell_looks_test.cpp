@@ -116,7 +116,7 @@ TEST_F(ThemeRelayTest, ThemeChangeFadesEnabledCellsAndSparesTileColours) {
     Seconds(theme->UpdateDuration);
     EXPECT_TRUE(SameRgb(freeCell->Base->color, kQuilloryPalette.darkBase));
     EXPECT_TRUE(SameRgb(freeCell->Outline->color, kQuilloryPalette.lightBase));
-    EXPECT_FLOAT_EQ(freeCell->Outline->color.a, kGridOutlineAlpha) << "alpha is kept";
+    EXPECT_FLOAT_EQ(freeCell->Outline->color->a, kGridOutlineAlpha) << "alpha is kept";
     EXPECT_TRUE(SameRgb(fixedCell->Base->color, kQuilloryPalette.lightBase));
     EXPECT_EQ(tileCell->Base->color, Rgba::Hex(0x6682FC));
 

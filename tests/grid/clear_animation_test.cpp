@@ -41,7 +41,7 @@ TEST_F(ClearAnimationTest, SinkMovesHalfAUnitDownOverThreeSeconds) {
 
 TEST_F(ClearAnimationTest, HopReturnsInPlaceThenTakesTheForeground) {
     cell->SnapTile(FakeTile{SlotType::SLOT_YELLOW, kQuilloryPalette.yellow});
-    const float faceAlpha = cell->Base->color.a;
+    const float faceAlpha = cell->Base->color->a;
     cell->ClearSnapGrid();
     float highest = origin.y;
     for (int i = 0; i < 125; ++i) {  // 2.08 s: longer than the longest hop
@@ -52,7 +52,7 @@ TEST_F(ClearAnimationTest, HopReturnsInPlaceThenTakesTheForeground) {
     EXPECT_NEAR(Y(), origin.y, 1e-5f) << "and landed where it started";
     Seconds(0.55);
     EXPECT_TRUE(SameRgb(cell->Base->color, Foreground()));
-    EXPECT_FLOAT_EQ(cell->Base->color.a, faceAlpha);
+    EXPECT_FLOAT_EQ(cell->Base->color->a, faceAlpha);
     EXPECT_TRUE(SameRgb(cell->Outline->color, Background()));
 }
 

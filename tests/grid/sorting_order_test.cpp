@@ -93,10 +93,10 @@ TEST_F(SortingOrderTest, LowerRowsDrawAboveHigherRowsWithoutInterleaving) {
         const VirtualGrid* lower = grid->GetGrid(0, y);
         int upperMax = -1000000, lowerMin = 1000000;
         for (auto* r : upper->gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
-            upperMax = std::max(upperMax, r->sortingOrder);
+            upperMax = std::max(upperMax, r->sortingOrder.get());
         }
         for (auto* r : lower->gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
-            lowerMin = std::min(lowerMin, r->sortingOrder);
+            lowerMin = std::min(lowerMin, r->sortingOrder.get());
         }
         EXPECT_LT(upperMax, lowerMin) << "rows " << y << " and " << y + 1;
     }

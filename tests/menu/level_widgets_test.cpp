@@ -30,7 +30,7 @@ protected:
     }
     engine::RectTransform& Panel() { return *widgets.navigator->rectTransform(); }
     engine::Vec2 PanelPos() { return Panel().anchoredPosition(); }
-    float HiddenY() { return 2 * Panel().sizeDelta.y; }
+    float HiddenY() { return 2 * Panel().sizeDelta->y; }
 
     scenes::PlayWidgets widgets;
     PlayController* play = nullptr;
@@ -100,7 +100,7 @@ TEST_F(LevelWidgetsTest, WithoutInitializeOrButtonsNothingMovesOrBreaks) {
     navigator->Hide(true);
     Frames(1);
     EXPECT_FLOAT_EQ(bare->rectTransform()->anchoredPosition().y,
-                    2 * bare->rectTransform()->sizeDelta.y);
+                    2 * bare->rectTransform()->sizeDelta->y);
 }
 
 struct ClickCase {

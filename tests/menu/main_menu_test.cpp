@@ -78,7 +78,7 @@ TEST_F(MainMenuTest, EntryCoversThenPlaysTheTitleThenGrowsTheWidgets) {
     ASSERT_EQ(letters.size(), 8u);
     for (TitleElement* e : letters) {
         EXPECT_TRUE(AtOrigin(*e));
-        EXPECT_FLOAT_EQ(e->Inner()->color.a, 0) << "letters start invisible";
+        EXPECT_FLOAT_EQ(e->Inner()->color->a, 0) << "letters start invisible";
     }
 
     const int fade = FramesUntil([&] { return CoverAlpha() == 0; });

@@ -40,7 +40,7 @@ protected:
         engine.LoadScene(scenes::kMainSceneName);
         return MainController::Instance();
     }
-    float CoverAlpha() const { return cover->GetOverlay()->Base()->color.a; }
+    float CoverAlpha() const { return cover->GetOverlay()->Base()->color->a; }
     static float ScaleOf(const engine::Ref<engine::GameObject>& obj) {
         return obj->transform().localScale().x;
     }

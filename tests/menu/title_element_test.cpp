@@ -63,8 +63,8 @@ TEST_P(TitleTest, InitializeReadsTheLayoutAndHidesTheLabels) {
         EXPECT_EQ(Pos(i), kLetters[i].origin);
         if (kLetters[i].hasLabel) {
             ASSERT_NE(At(i).Inner(), nullptr);
-            EXPECT_FLOAT_EQ(At(i).Inner()->color.a, 0);
-            EXPECT_FLOAT_EQ(At(i).Inner()->color.b, 0.6f) << "only alpha changes";
+            EXPECT_FLOAT_EQ(At(i).Inner()->color->a, 0);
+            EXPECT_FLOAT_EQ(At(i).Inner()->color->b, 0.6f) << "only alpha changes";
         } else {
             EXPECT_EQ(At(i).Inner(), nullptr);
         }
@@ -88,7 +88,7 @@ TEST_P(TitleTest, FirstMoveEndsTwentyFiveUnitsAwayWithItsRandomTiming) {
                 started[i] = frame;
             }
             const engine::Text* label = At(i).Inner();
-            if (label && faded[i] < 0 && label->color.a > 0) {
+            if (label && faded[i] < 0 && label->color->a > 0) {
                 faded[i] = frame;
                 beforeFade[i] = previous[i];
             }
@@ -141,7 +141,7 @@ TEST_P(TitleTest, IdleJumpsStartFromTheMovedPlaceAndNeverReturnToTheOrigin) {
             EXPECT_LT(high[i], kLetters[i].origin.y);
         }
         if (const engine::Text* label = At(i).Inner()) {
-            EXPECT_FLOAT_EQ(label->color.a, 1);
+            EXPECT_FLOAT_EQ(label->color->a, 1);
         }
     }
     // Each element drew its own timing, so they are not in step.
@@ -157,13 +157,13 @@ TEST_P(TitleTest, StopFreezesEverythingAndResetReturnsToTheLayout) {
     std::vector<float> alphas;
     for (size_t i = 0; i < kCount; ++i) {
         held.push_back(Pos(i));
-        alphas.push_back(At(i).Inner() ? At(i).Inner()->color.a : 0);
+        alphas.push_back(At(i).Inner() ? At(i).Inner()->color->a : 0);
     }
     Seconds(1);
     for (size_t i = 0; i < kCount; ++i) {
         EXPECT_EQ(Pos(i), held[i]) << "element " << i;
         if (At(i).Inner()) {
-            EXPECT_FLOAT_EQ(At(i).Inner()->color.a, alphas[i]);
+            EXPECT_FLOAT_EQ(At(i).Inner()->color->a, alphas[i]);
         }
     }
 
@@ -172,7 +172,7 @@ TEST_P(TitleTest, StopFreezesEverythingAndResetReturnsToTheLayout) {
     for (size_t i = 0; i < kCount; ++i) {
         EXPECT_EQ(Pos(i), kLetters[i].origin);
         if (At(i).Inner()) {
-            EXPECT_FLOAT_EQ(At(i).Inner()->color.a, 0);
+            EXPECT_FLOAT_EQ(At(i).Inner()->color->a, 0);
         }
     }
 }
@@ -180,13 +180,13 @@ TEST_P(TitleTest, StopFreezesEverythingAndResetReturnsToTheLayout) {
 TEST_P(TitleTest, ResetDuringTheFadeKeepsTheLabelHidden) {
     group->Play();
     // Until the first label has begun to fade in.
-    for (int n = 0; n < 200 && At(0).Inner()->color.a == 0; ++n) {
+    for (int n = 0; n < 200 && At(0).Inner()->color->a == 0; ++n) {
         Frames(1);
     }
-    ASSERT_GT(At(0).Inner()->color.a, 0);
+    ASSERT_GT(At(0).Inner()->color->a, 0);
     At(0).Reset();
     Seconds(1);
-    EXPECT_FLOAT_EQ(At(0).Inner()->color.a, 0) << "the fade was stopped";
+    EXPECT_FLOAT_EQ(At(0).Inner()->color->a, 0) << "the fade was stopped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TitleTest, ::testing::Values(1u, 7u, 2024u));

@@ -36,7 +36,7 @@ TEST_P(FailedLoadTest, ReturnsToTheMainMenuThroughTheCover) {
     EXPECT_EQ(PlayController::Instance(), nullptr);
     EXPECT_TRUE(engine::Debug::Contains("Level 1 cannot be played"));
     const Overlay* cover = TransitionManager::Instance()->GetOverlay();
-    EXPECT_FLOAT_EQ(cover->Base()->color.a, 0) << "the menu lifted the cover";
+    EXPECT_FLOAT_EQ(cover->Base()->color->a, 0) << "the menu lifted the cover";
     EXPECT_FALSE(cover->Base()->raycastTarget) << "and nothing blocks the menu";
     EXPECT_EQ(BoxComment(), Localization::Get("Comment_LevelUnplayable")) << "the player is told";
     EXPECT_TRUE(Box()->gameObject().name().find("Single") != std::string::npos);

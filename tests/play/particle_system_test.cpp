@@ -38,7 +38,7 @@ TEST_F(ParticleSystemTest, BurstSpreadsFallsFadesAndEnds) {
     EXPECT_TRUE(p->IsPlaying());
     const auto* first = p->gameObject().children().front()->GetComponent<engine::SpriteRenderer>();
     Seconds(0.5);
-    EXPECT_LT(first->color.a, 1.0f) << "fading in the second half";
+    EXPECT_LT(first->color->a, 1.0f) << "fading in the second half";
     Seconds(0.3);
     EXPECT_FALSE(p->IsPlaying());
     EXPECT_FALSE(p->gameObject().children().front()->activeSelf());

@@ -65,7 +65,7 @@ TEST_F(RenderListTest, SortsByLayerThenOrderThenTreeOrder) {
 TEST_F(RenderListTest, LeavesOutWhatCannotBeSeen) {
     Add("shown", "Default", 0);
     Add("disabled", "Default", 0)->SetEnabled(false);
-    Add("clear", "Default", 0)->color.a = 0;
+    Add("clear", "Default", 0)->color = engine::Rgba{1, 1, 1, 0};
     Add("no sprite", "Default", 0)->sprite = nullptr;
     GameObject* hidden = GameObject::Create("hidden");
     Add("under hidden", "Default", 0, hidden);
@@ -241,7 +241,8 @@ TEST_F(RenderListTest, UIItemsCarryLayoutAlphaInWalkOrder) {
     GameObject::CreateUI("Empty", canvasObj)->AddComponent<engine::Text>();
     auto* icon = GameObject::CreateUI("Icon", canvasObj)->AddComponent<engine::Image>();
     icon->sprite = engine::MakeCircle("dot", 1, {});
-    GameObject::CreateUI("Gone", canvasObj)->AddComponent<engine::Image>()->color.a = 0;
+    GameObject::CreateUI("Gone", canvasObj)->AddComponent<engine::Image>()->color =
+        engine::Rgba{1, 1, 1, 0};
 
     list.Build(engine);
     const auto ui = list.UI();

@@ -25,6 +25,7 @@
 #include "engine/rect_transform.h"
 #include "engine/shapes.h"
 #include "engine/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 
@@ -276,3 +277,108 @@ TEST_F(SceneDrawerTest, ManyArtsComingToRestAtOnceBakeOverSeveralFrames) {
 }
 
 }  // namespace
+
+// A small scene of each kind of drawable: two world sprites, and on a faded canvas group an
+// image and a label.
+struct RestScene {
+    engine::SpriteRenderer* sprite;
+    engine::Image* image;
+    engine::Text* label;
+    engine::CanvasGroup* group;
+    engine::Camera* camera;
+};
+
+struct ChangeCase {
+    const char* label;
+    void (*change)(RestScene&);
+};
+
+TEST_F(SceneDrawerTest, AFrameWithNothingWrittenGathersNothingAndEveryChangeDraws) {
+    const ChangeCase cases[] = {
+        {"moved",
+         [](RestScene& s) {
+             s.sprite->transform().SetLocalPosition({0.5f, 0, 0});
+         }},
+        {"scaled",
+         [](RestScene& s) {
+             s.sprite->transform().SetLocalScale({2, 2, 1});
+         }},
+        {"turned", [](RestScene& s) { s.sprite->transform().SetLocalRotation(30); }},
+        {"hidden", [](RestScene& s) { s.image->gameObject().SetActive(false); }},
+        {"disabled", [](RestScene& s) { s.sprite->SetEnabled(false); }},
+        {"recoloured",
+         [](RestScene& s) {
+             s.image->color = Rgba{1, 0, 0, 1};
+         }},
+        {"new sprite", [](RestScene& s) { s.sprite->sprite = RingedDisc(); }},
+        {"sorted on top", [](RestScene& s) { s.sprite->sortingOrder = 5; }},
+        {"new text", [](RestScene& s) { s.label->text = "Level 2"; }},
+        {"bold", [](RestScene& s) { s.label->bold = true; }},
+        {"group faded", [](RestScene& s) { s.group->alpha = 0.25f; }},
+        {"resized",
+         [](RestScene& s) {
+             s.image->gameObject().rectTransform()->sizeDelta = Vec2{9, 9};
+         }},
+        {"slid",
+         [](RestScene& s) {
+             s.image->gameObject().rectTransform()->SetAnchoredPosition({40, 0});
+         }},
+        {"camera zoomed", [](RestScene& s) { s.camera->orthographicSize = 3.0f; }},
+        {"background",
+         [](RestScene& s) {
+             s.camera->backgroundColor = Rgba{0, 0, 0, 1};
+         }},
+        {"restacked", [](RestScene& s) { s.label->gameObject().SetSiblingIndex(0); }},
+        {"destroyed", [](RestScene& s) { engine::Destroy(&s.image->gameObject()); }},
+        {"added",
+         [](RestScene&) {
+             GameObject::Create("More")->AddComponent<engine::SpriteRenderer>()->sprite =
+                 LayeredButton();
+         }},
+        {"tweened", [](RestScene& s) { engine::tween::Fade(*s.sprite, 0.5f, 0.1f); }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine.DestroyAll();
+        canvas = nullptr;
+        RestScene s{};
+        s.camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        s.sprite = PlaceInWorld(RingedDisc(), {0, 0}, {1, 1}, {1, 1, 1, 1})
+                       ->GetComponent<engine::SpriteRenderer>();
+        // Over the sprite until the sprite sorts above it.
+        PlaceInWorld(LayeredButton(), {0, 0}, {1, 1}, {1, 1, 1, 1})
+            ->GetComponent<engine::SpriteRenderer>()
+            ->sortingOrder = 1;
+        s.image = Place(LayeredButton(), {0, 100}, {200, 120}, {1, 1, 1, 1});
+        s.group = canvas->AddComponent<engine::CanvasGroup>();
+        s.group->alpha = 0.9f;
+        s.label = GameObject::CreateUI("Label", canvas)->AddComponent<engine::Text>();
+        s.label->text = "Level 1";
+        engine.Step(1.0 / 60);
+        ASSERT_TRUE(drawer->Draw(engine, false));
+
+        const int64_t gathered = drawer->Gathered();
+        for (int i = 0; i < 5; ++i) {
+            engine.Step(1.0 / 60);
+            EXPECT_FALSE(drawer->Draw(engine, false));
+        }
+        EXPECT_EQ(drawer->Gathered(), gathered) << "an unchanged frame walked the scene";
+
+        c.change(s);
+        engine.Step(1.0 / 60);  // a tween writes in the frame; a destroy ends the object
+        engine.Step(1.0 / 60);
+        EXPECT_TRUE(drawer->Draw(engine, false)) << "the change never reached the screen";
+    }
+}
+
+TEST_F(SceneDrawerTest, WritingWhatIsAlreadyThereMarksNothing) {
+    engine::Image* image = Place(LayeredButton(), {0, 0}, {100, 60}, {1, 1, 1, 1});
+    engine::Text* label = Label("Score");
+    ASSERT_TRUE(drawer->Draw(engine, false));
+    const uint64_t revision = engine.PictureRevision();
+    image->color = Rgba{1, 1, 1, 1};
+    label->text = "Score";
+    image->transform().SetLocalScale(image->transform().localScale());
+    EXPECT_EQ(engine.PictureRevision(), revision);
+    EXPECT_FALSE(drawer->Draw(engine, false));
+}

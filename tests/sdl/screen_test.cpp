@@ -68,4 +68,32 @@ TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
     std::filesystem::remove_all(dir);
 }
 
+// A window skips gathering its draw list while nothing is written; here it gathers every frame
+// anyway and the game logs any frame whose picture changed unmarked, through the menu, a
+// level's opening, a hint, a drag and the clear.
+TEST(ScreenTest, EveryChangeOfAPlayedLevelIsMarked) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("quillory-marks-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    VirtualDisplay ownDisplay;
+    std::string error;
+    const std::string display = ownDisplay.GivenOrOwn(dir / "xvfb.txt", error);
+    ASSERT_FALSE(display.empty()) << error;
+    {
+        std::ofstream script(dir / "script.txt");
+        script << "wait 3\ntapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.5\n"
+                  "tapui MessageWindow_Single/Button1\nwait 0.5\n"
+                  "drag 251.54 737.63 251.54 514.62 6\nwait 4.5\nquit\n";
+    }
+    const std::string cmd =
+        "DISPLAY=" + display + " QUILLORY_CHECK_MARKS=1 ASAN_OPTIONS=detect_leaks=0 " +
+        std::string(QUILLORY_BINARY) + " --seed 7 --data-dir " + (dir / "data").string() +
+        " --content " + QUILLORY_CONTENT_DIR + " --script " + (dir / "script.txt").string() +
+        " > " + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir / "out.txt");
+    const std::string out = ReadText(dir / "out.txt");
+    EXPECT_EQ(out.find("without a mark"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

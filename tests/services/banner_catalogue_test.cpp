@@ -181,7 +181,7 @@ TEST_F(BannerCatalogueTest, AnIconArrivingWhileItsEntryIsOnShowFadesIn) {
     Seconds(0.7);
     EXPECT_TRUE(banner->Icon()->Content()->enabled());
     EXPECT_EQ(banner->Icon()->Content()->sprite, banner->BannerList[0]->imageSprite);
-    EXPECT_FLOAT_EQ(banner->Icon()->Content()->color.a, 1);
+    EXPECT_FLOAT_EQ(banner->Icon()->Content()->color->a, 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
         return entry;
     }
     std::string ShownTitle() const { return banner->Title()->Content()->text; }
-    float TitleAlpha() const { return banner->Title()->Content()->color.a; }
+    float TitleAlpha() const { return banner->Title()->Content()->color->a; }
 };
 
 TEST_F(BannerRotationTest, ShowPutsTheFirstEntryUpAndEachIntervalTheNext) {
@@ -102,7 +102,7 @@ TEST_F(BannerRotationTest, AnIconThatArrivesLateShowsOnTheEntrysNextTurn) {
     ASSERT_EQ(banner->CurrentData(), alpha);
     EXPECT_TRUE(banner->Icon()->Content()->enabled());
     EXPECT_EQ(banner->Icon()->Content()->sprite, alpha->imageSprite);
-    EXPECT_FLOAT_EQ(banner->Icon()->Content()->color.a, 1);
+    EXPECT_FLOAT_EQ(banner->Icon()->Content()->color->a, 1);
 }
 
 TEST_F(BannerRotationTest, ATapOpensTheLinkOnShowWithoutTheClickSound) {

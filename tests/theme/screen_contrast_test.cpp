@@ -355,9 +355,9 @@ protected:
             if (items[i].kind != engine::UIDrawKind::Text && items[i].color.a >= 0.05f &&
                 !Hidden(items[i], engine) && std::abs(c.x - centre.x) < 1 &&
                 std::abs(c.y - centre.y) < 1 &&
-                std::abs(items[i].color.r - graphic.color.r) < 1e-3 &&
-                std::abs(items[i].color.g - graphic.color.g) < 1e-3 &&
-                std::abs(items[i].color.b - graphic.color.b) < 1e-3) {
+                std::abs(items[i].color.r - graphic.color->r) < 1e-3 &&
+                std::abs(items[i].color.g - graphic.color->g) < 1e-3 &&
+                std::abs(items[i].color.b - graphic.color->b) < 1e-3) {
                 return i;
             }
         }
@@ -379,7 +379,7 @@ TEST_P(ScreenContrastTest, TextsAndControlsStandOutFromWhatIsBehindThem) {
     for (size_t i = 0; i < items.size(); ++i) {
         const engine::UIDrawItem& item = items[i];
         if (item.kind != engine::UIDrawKind::Text || item.text == nullptr ||
-            item.text->text.empty() || item.color.a < 0.05f || Hidden(item, engine) ||
+            item.text->text->empty() || item.color.a < 0.05f || Hidden(item, engine) ||
             UnderDisabledControl(item.text->gameObject()) ||
             Covered(i, ScreenRectOf(item).Center(), ScreenRectOf(item))) {
             continue;
@@ -408,7 +408,7 @@ TEST_P(ScreenContrastTest, TextsAndControlsStandOutFromWhatIsBehindThem) {
         const engine::Graphic* face = nullptr;
         for (const engine::Image* img :
              control->gameObject().GetComponentsInChildren<engine::Image>()) {
-            if (img->color.a >= 0.05f && ItemOf(*img)) {
+            if (img->color->a >= 0.05f && ItemOf(*img)) {
                 face = img;
                 break;
             }

@@ -53,7 +53,7 @@ protected:
         c->Initialize();
         return c;
     }
-    static float Alpha(const TutorialElement* page) { return page->Content()->color.a; }
+    static float Alpha(const TutorialElement* page) { return page->Content()->color->a; }
     static std::vector<float> Alphas(const TutorialController& c) {
         std::vector<float> out;
         for (const auto& ref : c.Elements()) {
@@ -62,7 +62,7 @@ protected:
         return out;
     }
     static std::string ShownText(const TutorialController& c) {
-        return c.CurrentElm() ? c.CurrentElm()->Content()->text : "";
+        return c.CurrentElm() ? c.CurrentElm()->Content()->text.get() : "";
     }
     void Press(const TutorialButton* button) { TapCentreOf(button->gameObject()); }
     static bool AtOrigin(const TutorialButton* b) {
@@ -120,7 +120,7 @@ TEST_F(TutorialControllerTest, StartsHiddenAndEachTypeShowsItsFirstPage) {
         EXPECT_EQ(controller->CurrentElm()->Type, type);
         EXPECT_EQ(controller->CurrentIndex(), 0);
         EXPECT_FLOAT_EQ(Alpha(controller->CurrentElm()), 1);
-        EXPECT_FLOAT_EQ(controller->Background()->Img()->color.a, TutorialBackground::kShownAlpha);
+        EXPECT_FLOAT_EQ(controller->Background()->Img()->color->a, TutorialBackground::kShownAlpha);
         EXPECT_EQ(controller->NeedNav(), controller->PageCount() > 1) << TutorialTypeName(type);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(TutorialControllerTest, NoneShowsNothingAndLeavesTheOverlayDisabled) {
     controller->Show();
     Seconds(kFades);
     EXPECT_TRUE(controller->IsDisabled());
-    EXPECT_EQ(controller->Background()->Img()->color.a, 0);
+    EXPECT_EQ(controller->Background()->Img()->color->a, 0);
     for (float a : Alphas(*controller)) {
         EXPECT_EQ(a, 0);
     }
@@ -210,7 +210,7 @@ TEST_F(TutorialControllerTest, ShowAfterHideBringsBackTheSamePage) {
     c->Hide(false);  // the options window opens
     Seconds(kFades);
     EXPECT_EQ(Alphas(*c), (std::vector<float>{0, 0, 0}));
-    EXPECT_EQ(c->Background()->Img()->color.a, 0);
+    EXPECT_EQ(c->Background()->Img()->color->a, 0);
     EXPECT_FALSE(AtOrigin(c->nextButton.Get()));
     c->Show();  // and closes
     Seconds(kFades);
@@ -227,7 +227,7 @@ TEST_F(TutorialControllerTest, AnInstantHideStopsAPageStillFadingIn) {
     c->Hide(true);  // the next level loads
     Seconds(kFades);
     EXPECT_EQ(Alpha(c->CurrentElm()), 0);
-    EXPECT_EQ(c->Background()->Img()->color.a, 0);
+    EXPECT_EQ(c->Background()->Img()->color->a, 0);
 }
 
 }  // namespace

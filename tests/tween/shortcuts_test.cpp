@@ -81,16 +81,16 @@ const Shortcut kShortcuts[] = {
      [](Targets& t) {
          return engine::tween::Color(*t.sprite, Rgba{1, 0, 1, 1}, 1);
      },
-     [](const Targets& t) { return t.sprite->color.g; }, 0.5f, 0},
+     [](const Targets& t) { return t.sprite->color->g; }, 0.5f, 0},
     {"SpriteFade", [](Targets& t) { return engine::tween::Fade(*t.sprite, 0, 1); },
-     [](const Targets& t) { return t.sprite->color.a; }, 1, 0},
+     [](const Targets& t) { return t.sprite->color->a; }, 1, 0},
     {"GraphicColor",
      [](Targets& t) {
          return engine::tween::Color(*t.image, Rgba{0, 0, 0, 1}, 1);
      },
-     [](const Targets& t) { return t.image->color.r; }, 1, 0},
+     [](const Targets& t) { return t.image->color->r; }, 1, 0},
     {"GraphicFade", [](Targets& t) { return engine::tween::Fade(*t.image, 0.5f, 1); },
-     [](const Targets& t) { return t.image->color.a; }, 1, 0.5f},
+     [](const Targets& t) { return t.image->color->a; }, 1, 0.5f},
     {"GroupFade", [](Targets& t) { return engine::tween::Fade(*t.group, 0, 1); },
      [](const Targets& t) { return t.group->alpha; }, 1, 0},
     {"Volume", [](Targets& t) { return engine::tween::Volume(*t.source, 0.2f, 1); },

@@ -76,7 +76,7 @@ TEST_F(MessageControllerTest, ShowOpensTheBoxWithSoundHapticAndOverlay) {
     EXPECT_EQ(Window(MessageType::Double)->comment->text, "Show where a group goes?");
     Frames(kAfter);
     EXPECT_FLOAT_EQ(Scale(MessageType::Double), 1);
-    EXPECT_FLOAT_EQ(controller->GetOverlay()->Base()->color.a,
+    EXPECT_FLOAT_EQ(controller->GetOverlay()->Base()->color->a,
                     controller->GetOverlay()->targetAlpha);
 }
 
@@ -208,7 +208,7 @@ TEST_F(MessageControllerTest, ACallbackThatOpensTheNextBoxOpensItAtOnceAndItStil
     Frames(60);
     EXPECT_EQ(ShownTitle(), "next");
     EXPECT_TRUE(OverlayBlocks()) << "the earlier hide must not let touches through";
-    EXPECT_FLOAT_EQ(controller->GetOverlay()->Base()->color.a,
+    EXPECT_FLOAT_EQ(controller->GetOverlay()->Base()->color->a,
                     controller->GetOverlay()->targetAlpha);
 }
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(OverlayTest, InitializeHidesAtOnce) {
     ASSERT_NE(overlay, nullptr);
-    EXPECT_FLOAT_EQ(Dim().color.a, 0);
+    EXPECT_FLOAT_EQ(Dim().color->a, 0);
     EXPECT_FALSE(Dim().raycastTarget);
     EXPECT_EQ(OverlayController::Instance(), controller);
     EXPECT_TRUE(controller->gameObject().survivesLoads());
@@ -46,8 +46,8 @@ TEST_F(OverlayTest, ShowDimsToTheTargetInTheThemesBaseAndBlocksTouchesBeneath) {
     EXPECT_TRUE(Dim().raycastTarget);
     Seconds(0.35);
     const engine::Rgba base = theme->GetDefaultColor(false);
-    EXPECT_FLOAT_EQ(Dim().color.a, scenes::kDimAlpha);
-    EXPECT_FLOAT_EQ(Dim().color.r, base.r);
+    EXPECT_FLOAT_EQ(Dim().color->a, scenes::kDimAlpha);
+    EXPECT_FLOAT_EQ(Dim().color->r, base.r);
     TapCentreOf(under);
     EXPECT_EQ(calls, 0) << "the dimmed screen takes no touch";
 
@@ -56,7 +56,7 @@ TEST_F(OverlayTest, ShowDimsToTheTargetInTheThemesBaseAndBlocksTouchesBeneath) {
     TapCentreOf(under);
     EXPECT_EQ(calls, 0) << "still blocking while fading out";
     Seconds(0.35);
-    EXPECT_FLOAT_EQ(Dim().color.a, 0);
+    EXPECT_FLOAT_EQ(Dim().color->a, 0);
     TapCentreOf(under);
     EXPECT_EQ(calls, 1);
 }
@@ -65,12 +65,12 @@ TEST_F(OverlayTest, TheThemeIsReadWhenAFadeStarts) {
     theme->SetSelectedTheme(ThemeType::Dark);
     controller->ShowOverlay();
     Seconds(0.35);
-    EXPECT_FLOAT_EQ(Dim().color.r, theme->GetDefaultColor(false).r);
+    EXPECT_FLOAT_EQ(Dim().color->r, theme->GetDefaultColor(false).r);
 }
 
 TEST_F(OverlayTest, InitPathsCallBackOnTheNextUpdate) {
     overlay->Show(true, [&] { ++calls; });
-    EXPECT_FLOAT_EQ(Dim().color.a, scenes::kDimAlpha) << "shown within the call";
+    EXPECT_FLOAT_EQ(Dim().color->a, scenes::kDimAlpha) << "shown within the call";
     EXPECT_EQ(calls, 0);
     Frames(1);
     EXPECT_EQ(calls, 1);
@@ -92,7 +92,7 @@ TEST_F(OverlayTest, AShowDuringAHideEndsShownAndBlockingWithBothCallbacks) {
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Dim().raycastTarget);
-    EXPECT_FLOAT_EQ(Dim().color.a, scenes::kDimAlpha);
+    EXPECT_FLOAT_EQ(Dim().color->a, scenes::kDimAlpha);
 }
 
 TEST_F(OverlayTest, AnInitHideDuringAShowEndsHidden) {
@@ -101,7 +101,7 @@ TEST_F(OverlayTest, AnInitHideDuringAShowEndsHidden) {
     overlay->Hide(true, nullptr);
     Seconds(1);
     EXPECT_EQ(calls, 1) << "the show's caller still hears back";
-    EXPECT_FLOAT_EQ(Dim().color.a, 0) << "the older show no longer colours the image";
+    EXPECT_FLOAT_EQ(Dim().color->a, 0) << "the older show no longer colours the image";
     EXPECT_FALSE(Dim().raycastTarget);
 }
 

@@ -26,7 +26,7 @@ constexpr float kIconShrink = 0.3f;
 
 engine::Rgba TileBase::Color() const {
     const engine::SpriteRenderer* base = Base.Get();
-    return base != nullptr ? base->color : engine::Rgba{};
+    return base != nullptr ? base->color.get() : engine::Rgba{};
 }
 
 engine::SpriteRenderer* TileBase::SpriteAt(size_t i) const {
@@ -123,7 +123,7 @@ void TileBase::HideShadow(bool init) {
     if (engine::SpriteRenderer* shadow = Shadow.Get()) {
         engine::tween::Kill(*shadow);
         if (init) {
-            shadow->color.a = 0;
+            shadow->color = shadow->color->WithAlpha(0);
         } else {
             engine::tween::Fade(*shadow, 0, kShadowFade);
         }
@@ -189,7 +189,7 @@ void TileBase::UpdateColor(SlotType kind) {
     // The shadow keeps its own alpha: its visibility is the fade's business.
     engine::SpriteRenderer* shadow = Shadow.Get();
     if (shadow != nullptr && row.paintsShadow) {
-        shadow->color = theme->GetDefaultColor(false).WithAlpha(shadow->color.a);
+        shadow->color = theme->GetDefaultColor(false).WithAlpha(shadow->color->a);
     }
 }
 
@@ -206,7 +206,7 @@ void TileBase::UpdateTheme() {
     const SlotKind& row = KindOf(type);
     if (engine::SpriteRenderer* base = Base.Get()) {
         if (const std::optional<engine::Rgba> body = Resolve(*theme, row.body)) {
-            engine::tween::Color(*base, body->WithAlpha(base->color.a), d);
+            engine::tween::Color(*base, body->WithAlpha(base->color->a), d);
         }
     }
     if (TileIcon* icon = Icon.Get()) {

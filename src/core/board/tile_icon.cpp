@@ -20,7 +20,7 @@ void TileIcon::UpdateColor(engine::Rgba colour, float duration) {
     if (r == nullptr) {
         return;
     }
-    engine::tween::Color(*r, colour.WithAlpha(r->color.a), duration);
+    engine::tween::Color(*r, colour.WithAlpha(r->color->a), duration);
 }
 
 void TileIcon::UpdateTypeIcon(SlotType type) {

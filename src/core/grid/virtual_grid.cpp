@@ -195,7 +195,7 @@ void VirtualGrid::UpdateTheme(bool init) {
     }
     engine::SpriteRenderer* face = Base.Get();
     engine::SpriteRenderer* outline = Outline.Get();
-    const float outlineAlpha = outline ? outline->color.a : 1.0f;
+    const float outlineAlpha = outline ? outline->color->a : 1.0f;
     if (isSnapped) {
         // A fixed tile's cell: ink under what a path links, the board's paper under what
         // it goes round.
@@ -203,7 +203,7 @@ void VirtualGrid::UpdateTheme(bool init) {
         UpdateOutlineColor(theme->background.WithAlpha(outlineAlpha), d);
         return;
     }
-    const float faceAlpha = isRiverGrid ? 0.0f : (face ? face->color.a : 1.0f);
+    const float faceAlpha = isRiverGrid ? 0.0f : (face ? face->color->a : 1.0f);
     UpdateColor(theme->background.WithAlpha(faceAlpha), d);
     UpdateOutlineColor(theme->foreground.WithAlpha(outlineAlpha), d);
 }
@@ -256,10 +256,10 @@ void VirtualGrid::ClearSnapGrid() {
                 return;
             }
             if (engine::SpriteRenderer* face = cell.Base.Get()) {
-                cell.UpdateColor(theme->foreground.WithAlpha(face->color.a), kHopRecolourSeconds);
+                cell.UpdateColor(theme->foreground.WithAlpha(face->color->a), kHopRecolourSeconds);
             }
             if (engine::SpriteRenderer* outline = cell.Outline.Get()) {
-                cell.UpdateOutlineColor(theme->background.WithAlpha(outline->color.a),
+                cell.UpdateOutlineColor(theme->background.WithAlpha(outline->color->a),
                                         kHopRecolourSeconds);
             }
         }));

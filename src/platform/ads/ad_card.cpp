@@ -163,7 +163,7 @@ void AdCard::Refresh() {
             b->interactable = true;
         }
         if (engine::Image* f = closeFace.Get()) {
-            f->color = f->color.WithAlpha(1);
+            f->color = f->color->WithAlpha(1);
         }
     }
     const int seconds = static_cast<int>(std::ceil(Remaining()));

@@ -12,7 +12,7 @@ float RectHeight(const engine::RectTransform& rect) {
     if (engine::ComputeLayout(rect.gameObject(), layout)) {
         return layout.local.height;
     }
-    return rect.sizeDelta.y;
+    return rect.sizeDelta->y;
 }
 
 engine::Vec2 HiddenPos(const engine::RectTransform& rect) {

@@ -98,10 +98,10 @@ void ActionPanel::CloseThen(std::function<void()> done) {
 
 std::string ActionPanel::Title() const {
     const engine::Text* t = titleText.Get();
-    return t != nullptr ? t->text : std::string();
+    return t != nullptr ? t->text.get() : std::string();
 }
 
 std::string ActionPanel::Comment() const {
     const engine::Text* t = commentText.Get();
-    return t != nullptr ? t->text : std::string();
+    return t != nullptr ? t->text.get() : std::string();
 }

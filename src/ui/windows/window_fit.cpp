@@ -8,7 +8,7 @@ namespace {
 
 // The panel face fills the frame inside the rim; it is laid out by stretching, not placing.
 bool Stretched(const engine::RectTransform& rt) {
-    return rt.anchorMin.x != rt.anchorMax.x || rt.anchorMin.y != rt.anchorMax.y;
+    return rt.anchorMin->x != rt.anchorMax->x || rt.anchorMin->y != rt.anchorMax->y;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void WindowFit::Fit() {
         rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
     }
     const float height = PanelHeight();
-    frame->sizeDelta.y = height + 2 * rim;
+    frame->sizeDelta = engine::Vec2{frame->sizeDelta->x, height + 2 * rim};
     if (!frameArt) {
         return;
     }

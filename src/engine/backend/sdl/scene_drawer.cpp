@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
@@ -51,8 +52,31 @@ void SceneDrawer::TexturesLost() {
     art.Clear();
 }
 
-bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
+SceneDrawer::Gathering SceneDrawer::Current(Engine& engine) const {
+    return {engine.Registry().Tag(), engine.PictureRevision(), engine.screenWidth,
+            engine.screenHeight, engine.safeArea};
+}
+
+void SceneDrawer::Gather(Engine& engine) {
     list.Build(engine);
+    gatheredFrom = Current(engine);
+    listValid = true;
+    ++gathered;
+}
+
+bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
+    // Nothing written since the last gathering: the list and its signature still hold, and
+    // the frame costs neither a walk of the scene nor a digest.
+    if (!listValid || !(Current(engine) == gatheredFrom)) {
+        Gather(engine);
+    } else if (checkMarks) {
+        const uint64_t before = list.Signature();
+        Gather(engine);
+        if (list.Signature() != before) {
+            ++unmarked;
+            Debug::LogError("The picture changed without a mark.");
+        }
+    }
     if (!force && drawnOnce && list.Signature() == drawnSignature) {
         return false;
     }
@@ -62,7 +86,7 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     SDL_GetRendererOutputSize(renderer, &targetWidth, &targetHeight);
     const SDL_Rect game = area ? *area : SDL_Rect{0, 0, targetWidth, targetHeight};
     const Camera* cam = Camera::main();
-    const Rgba bg = cam ? cam->backgroundColor : Rgba{0, 0, 0, 1};
+    const Rgba bg = cam ? cam->backgroundColor.get() : Rgba{0, 0, 0, 1};
     // The alpha only shows on a target that keeps one; windows and the game's surface do not.
     const SDL_Color ground{ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a)};
     const bool banded =
@@ -173,15 +197,15 @@ void SceneDrawer::DrawText(const UIDrawItem& item, const Affine& m, float dpiX, 
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * pxPerUnitY));
     const int wrap = static_cast<int>(item.local.width * pxPerUnitX);
     const TextTexture* tt =
-        texts.Get(text.text, pixelSize, wrap, text.bold, Horizontal(text.alignment), frame);
+        texts.Get(text.text.get(), pixelSize, wrap, text.bold, Horizontal(text.alignment), frame);
     if (!tt) {
         return;
     }
     const Rect& r = item.local;
     const float tw = static_cast<float>(tt->width) / pxPerUnitX;
     const float th = static_cast<float>(tt->height) / pxPerUnitY;
-    const int col = static_cast<int>(text.alignment) % 3,
-              row = static_cast<int>(text.alignment) / 3;
+    const int col = static_cast<int>(text.alignment.get()) % 3,
+              row = static_cast<int>(text.alignment.get()) / 3;
     const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - tw) / 2 : r.x + r.width - tw;
     const float y0 = row == 0 ? r.y + r.height - th : row == 1 ? r.y + (r.height - th) / 2 : r.y;
     Vec2 corners[4] = {Map(m, x0, y0 + th), Map(m, x0 + tw, y0 + th), Map(m, x0 + tw, y0),

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/geometry_batch.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/game_area.h"
 #include "engine/render_list.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ public:
     // again as they are drawn.
     void TexturesLost();
 
+    // Times the draw list was gathered: only after something the picture depends on was
+    // written, or when the screen changed.
+    int64_t Gathered() const { return gathered; }
+    // Gathers on every frame anyway and counts the frames whose picture changed although
+    // nothing marked a change (a field written around the marks): for tests.
+    bool checkMarks = false;
+    int64_t UnmarkedChanges() const { return unmarked; }
+
     int DrawCalls() const { return batch.DrawCalls(); }
     int Triangles() const { return batch.Triangles(); }
     const TextCache& Texts() const { return texts; }
@@ -53,7 +62,22 @@ private:
     TextureCache textures;
     TextCache texts;
     ArtCache art;
+    // What the list was gathered from: the engine's picture revision and the screen.
+    struct Gathering {
+        uint32_t engineTag = 0;  // another engine's revisions count from zero again
+        uint64_t revision = 0;
+        int width = 0, height = 0;
+        SafeInsets safe;
+        bool operator==(const Gathering&) const = default;
+    };
+    Gathering Current(Engine& engine) const;
+    void Gather(Engine& engine);
+
     int64_t frame = 0;
+    Gathering gatheredFrom;
+    bool listValid = false;
+    int64_t gathered = 0;
+    int64_t unmarked = 0;
     uint64_t drawnSignature = 0;
     bool drawnOnce = false;
 };

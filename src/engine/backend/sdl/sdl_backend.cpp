@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,10 @@ bool SdlBackend::Init() {
     }
     res->drawer = std::make_unique<sdl::SceneDrawer>(res->renderer.get(),
                                                      res->ttf ? options.fontPath : std::string());
+    // A test switch: gather every frame and log a picture that changed without a mark.
+    if (const char* check = std::getenv("QUILLORY_CHECK_MARKS"); check && *check == '1') {
+        res->drawer->checkMarks = true;
+    }
     int vsyncRate = 0;
     SDL_RendererInfo info{};
     SDL_DisplayMode mode{};
