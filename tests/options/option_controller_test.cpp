@@ -197,13 +197,13 @@ TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesUnderTheTitle)
     Open();
     auto* about = InWindow("AboutText").GetComponent<engine::Text>();
     ASSERT_NE(about, nullptr);
-    EXPECT_NE(about->text.find(engine::SystemInfo::Version()), std::string::npos) << about->text;
-    EXPECT_NE(about->text.find("MIT"), std::string::npos) << about->text;
-    EXPECT_EQ(about->text.find("[0]"), std::string::npos) << about->text;
+    EXPECT_NE(about->text->find(engine::SystemInfo::Version()), std::string::npos) << *about->text;
+    EXPECT_NE(about->text->find("MIT"), std::string::npos) << *about->text;
+    EXPECT_EQ(about->text->find("[0]"), std::string::npos) << *about->text;
 
     const auto span = [this](const std::string& name) {
         const engine::RectTransform* r = InWindow(name).rectTransform();
-        const float y = r->anchoredPosition().y, half = r->sizeDelta.y / 2;
+        const float y = r->anchoredPosition().y, half = r->sizeDelta->y / 2;
         return std::pair{y - half, y + half};
     };
     const auto [aboutBottom, aboutTop] = span("AboutText");
