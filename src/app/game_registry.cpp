@@ -1,8 +1,10 @@
 // Registers the game: its settings, its three scenes and its automation state. The splash
-// scene is the first scene; "MainScene" and "PlayScene" are loaded by name.
+// scene is the first scene; the menu and the play screen are loaded by name
+// (core/level/scene_names.h).
 #include "app/game_registry.h"
 
 #include "core/grid/grid_automation.h"
+#include "core/level/scene_names.h"
 #include "engine/automation.h"
 #include "engine/resources.h"
 #include "flow/flow_automation.h"
@@ -27,10 +29,9 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
         options.settingsFile ? *options.settingsFile
                              : engine::Resources::ContentRoot() / "settings.json");
 
-    engine.RegisterScene(scenes::kSplashSceneName,
-                         [settings] { scenes::BuildSplashScene(settings); });
-    engine.RegisterScene(scenes::kMainSceneName, [] { scenes::BuildMainScene(); });
-    engine.RegisterScene(scenes::kPlaySceneName, [] { scenes::BuildPlayScene(); });
+    engine.RegisterScene(scene_names::kSplash, [settings] { scenes::BuildSplashScene(settings); });
+    engine.RegisterScene(scene_names::kMain, [] { scenes::BuildMainScene(); });
+    engine.RegisterScene(scene_names::kPlay, [] { scenes::BuildPlayScene(); });
 
     AddFlowAutomationState(engine.AutomationHooks());
     AddPlayAutomationState(engine.AutomationHooks());
@@ -49,7 +50,7 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     engine.AutomationHooks().AddState("promo", &BannerController::AutomationState);
     engine.AutomationHooks().AddState("gameService", &GameServiceManager::AutomationState);
     AddAdsAutomationState(engine.AutomationHooks());
-    return scenes::kSplashSceneName;
+    return scene_names::kSplash;
 }
 
 }  // namespace app

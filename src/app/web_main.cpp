@@ -19,6 +19,7 @@
 #include "app/game_registry.h"
 #include "app/runner.h"
 #include "app/script_driver.h"
+#include "core/level/scene_names.h"
 #include "engine/backend/sdl/image_codec.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/web/web_storage.h"
@@ -94,7 +95,7 @@ void Tick(void* handle) {
         game.firstFrameMarked = true;
         quillory_page_mark("firstFrame");
     }
-    if (!game.menuMarked && game.engine.ActiveSceneName() == "MainScene") {
+    if (!game.menuMarked && game.engine.ActiveSceneName() == scene_names::kMain) {
         game.menuMarked = true;
         quillory_page_mark("mainMenu");
     }

@@ -1,5 +1,5 @@
-// GameManager: the run-wide holder of the chosen chapter, the count of finished levels, the
-// touch gate and the game's fixed settings. Lives for the whole run with Managers; nothing of
+// GameManager: the run-wide holder of the chosen chapter, the count of finished levels and
+// the game's fixed settings. Lives for the whole run with Managers; nothing of
 // it is stored on the device.
 #pragma once
 
@@ -32,9 +32,6 @@ public:
     void SetSelectedGameType(GameType value) { selectedGameType = value; }
     int32_t PlayCount() const { return playCount; }
     void SetPlayCount(int32_t value) { playCount = value; }
-
-    // True when nothing on screen should keep the board from taking a touch.
-    bool IsAllowTouch() const;
 
     // Tells the player once each, on the main menu, what the store found at launch (a save
     // it cannot read, one from a newer release, progress reset) and when progress cannot be

@@ -14,13 +14,9 @@ void LevelInfoText::OnEnable() {
     if (!play) {
         return;
     }
-    // The listener holds a weak reference, so a raise after this label is gone does nothing.
-    engine::Ref<LevelInfoText> self(this);
-    token = play->OnUpdateLevel.Add([self](int32_t level) {
-        if (LevelInfoText* label = self.Get()) {
-            label->UpdateLevel(level);
-        }
-    });
+    // Bound to the label, so a raise after it is gone does nothing.
+    token = play->OnUpdateLevel.Add(
+        this, [](LevelInfoText& label, int32_t level) { label.UpdateLevel(level); });
     joined = play;
 }
 

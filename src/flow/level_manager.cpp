@@ -70,7 +70,8 @@ const LevelManager::ChapterState* LevelManager::StateOf(int32_t chapter) const {
 void LevelManager::Initialize() {
     engine::Debug::Log("Initialize LevelManager...");
     for (const ChapterInfo& chapter : chapters) {
-        SetSelectedLevelOf(chapter.number, SavedLevelOf(chapter.number) + 1);
+        SetSelectedLevelOf(chapter.number,
+                           level_navigation::FirstUnsolvedLevel(SavedLevelOf(chapter.number)));
     }
     StartCoroutine(LoadInfos());
 }
@@ -93,8 +94,9 @@ engine::Routine LevelManager::LoadInfos() {
     // A player who has cleared every level of a chapter resumes at its last one; a selection
     // from a damaged store never falls below the first.
     for (const ChapterInfo& chapter : table) {
-        SetSelectedLevelOf(chapter.number, std::clamp(SelectedLevelOf(chapter.number), 1,
-                                                      std::max(1, LevelCountOf(chapter.number))));
+        SetSelectedLevelOf(chapter.number,
+                           level_navigation::ClampToChapter(SelectedLevelOf(chapter.number),
+                                                            LevelCountOf(chapter.number)));
     }
 }
 
@@ -179,6 +181,10 @@ int32_t LevelManager::LevelCount() const {
 
 bool LevelManager::IsLastLevel() const {
     return IsLastLevelOf(SelectedChapter());
+}
+
+level_navigation::ChapterPlace LevelManager::Place() const {
+    return {LevelCount(), SavedLevel(), SelectedLevel()};
 }
 
 int32_t LevelManager::HintCount() const {

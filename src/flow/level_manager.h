@@ -13,6 +13,7 @@
 #include "core/level/game_type.h"
 #include "core/level/level_data.h"
 #include "core/level/level_list.h"
+#include "core/level/level_navigation.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/routine.h"
@@ -70,6 +71,8 @@ public:
     bool IsLastLevel_Ch1() const { return IsLastLevelOf(1); }
     bool IsLastLevel_Ch2() const { return IsLastLevelOf(2); }
     bool IsLastLevel() const;
+    // The selected chapter's count, saved level and selected level, for level_navigation.
+    level_navigation::ChapterPlace Place() const;
 
     // Hints left: the stored count, 5 for a new player. Setting stores, then raises OnUpdateHint.
     int32_t HintCount() const override;

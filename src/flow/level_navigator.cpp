@@ -3,26 +3,16 @@
 
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
-#include "flow/play_controller.h"
 
 namespace tw = engine::tween;
 
 void LevelNavigator::Initialize() {
     hasRect = rectTransform() != nullptr;
-    // The controller is looked up at click time: the navigator may outlive a cached one.
     if (CommonButton* prev = prevButton.Get()) {
-        prev->AddListner([] {
-            if (PlayController* play = PlayController::Instance()) {
-                play->DoPrevLevel();
-            }
-        });
+        prev->AddListner(engine::Bound(this, [](LevelNavigator& n) { n.OnPrevPressed.Invoke(); }));
     }
     if (CommonButton* next = nextButton.Get()) {
-        next->AddListner([] {
-            if (PlayController* play = PlayController::Instance()) {
-                play->DoNextLevel();
-            }
-        });
+        next->AddListner(engine::Bound(this, [](LevelNavigator& n) { n.OnNextPressed.Invoke(); }));
     }
 }
 

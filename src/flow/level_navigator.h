@@ -1,9 +1,11 @@
 // LevelNavigator: the play screen's panel with the previous and next level buttons. Shown at
 // anchored (0, 0); hidden it rests twice its own height above that, so it leaves upwards. Each
-// slide first stops the one running without completing it.
+// slide first stops the one running without completing it. Its buttons' presses go up as
+// OnPrevPressed and OnNextPressed; the play controller answers them.
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/rect_transform.h"
 #include "engine/ref.h"
 #include "ui/buttons/common_button.h"
@@ -19,7 +21,11 @@ public:
     engine::Ref<CommonButton> prevButton;
     engine::Ref<CommonButton> nextButton;
 
-    // Takes its own rectangle and sends the buttons' clicks to the play controller.
+    // Raised by a click on the previous or next button.
+    engine::Event<> OnPrevPressed;
+    engine::Event<> OnNextPressed;
+
+    // Takes its own rectangle and raises the buttons' clicks as its events.
     void Initialize();
     // Slides to (0, 0) with OutBack.
     void Show();

@@ -4,42 +4,34 @@
 #include "ui/option_controller.h"
 
 #include "core/grid/grid_controller.h"
+#include "core/level/scene_names.h"
 #include "engine/application.h"
+#include "engine/event.h"
 #include "engine/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/game_manager.h"
+#include "flow/screen_cover.h"
 #include "flow/title_group.h"
 #include "platform/localization/localization.h"
 #include "services/promo/banner_controller.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
-#include "ui/transition_manager.h"
 #include "ui/windows/message_controller.h"
 
 namespace tw = engine::tween;
 
 void MainController::Awake() {
-    if (TransitionManager* cover = TransitionManager::Instance()) {
-        cover->Show(true, nullptr);
-    }
+    ShowCover(*this, true, nullptr);
     startButtons.clear();
-    const engine::Ref<MainController> self(this);
     for (StartButton* button : gameObject().GetComponentsInChildren<StartButton>()) {
         startButtons.emplace_back(button);
-        button->OnStartGame.Add([self](GameType type) {
-            if (MainController* main = self.Get()) {
-                main->StartGame(type);
-            }
-        });
+        button->OnStartGame.Add(this,
+                                [](MainController& main, GameType type) { main.StartGame(type); });
     }
     optionButton = GetComponentInChildren<OptionButton>();
     if (OptionButton* option = optionButton.Get()) {
         option->Initialize();
-        option->AddListner([self] {
-            if (MainController* main = self.Get()) {
-                main->ShowOption();
-            }
-        });
+        option->AddListner(engine::Bound(this, [](MainController& main) { main.ShowOption(); }));
     }
     title = GetComponentInChildren<TitleGroup>();
     if (TitleGroup* group = title.Get()) {
@@ -49,17 +41,10 @@ void MainController::Awake() {
 }
 
 void MainController::Start() {
-    TransitionManager* cover = TransitionManager::Instance();
-    if (!cover) {
-        return;
-    }
-    engine::Ref<MainController> self(this);
-    cover->Hide(false, [self] {
-        if (MainController* main = self.Get()) {
-            main->ShowTitle();
-            main->ShowElements();
-        }
-    });
+    HideCover(*this, false, engine::Bound(this, [](MainController& main) {
+        main.ShowTitle();
+        main.ShowElements();
+    }));
 }
 
 void MainController::ShowElements() {
@@ -94,21 +79,12 @@ void MainController::StartGame(GameType mode) {
     if (GameManager* game = GameManager::Instance()) {
         game->SetSelectedGameType(mode);
     }
-    TransitionManager* cover = TransitionManager::Instance();
-    if (!cover) {
-        return;
-    }
-    engine::Ref<MainController> self(this);
-    cover->Show(false, [self] {
-        MainController* main = self.Get();
-        if (!main) {
-            return;
-        }
-        if (TitleGroup* group = main->title.Get()) {
+    ShowCover(*this, false, engine::Bound(this, [](MainController& main) {
+        if (TitleGroup* group = main.title.Get()) {
             group->Stop();
         }
-        engine::SceneManager::LoadScene(kPlayScene);
-    });
+        engine::SceneManager::LoadScene(scene_names::kPlay);
+    }));
 }
 
 void MainController::OnEnable() {

@@ -19,7 +19,6 @@
 class MainController : public engine::Component, public engine::SingleInstance<MainController> {
 public:
     static constexpr float kScaleSeconds = 0.3f;
-    static constexpr const char* kPlayScene = "PlayScene";
 
     MainController() : engine::Component(false) {}
 

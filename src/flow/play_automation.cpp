@@ -7,7 +7,6 @@
 #include "core/board/board_base.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
-#include "flow/game_manager.h"
 #include "flow/play_controller.h"
 
 using nlohmann::ordered_json;
@@ -18,8 +17,8 @@ void AddPlayAutomationState(engine::Automation& automation) {
         return play ? ordered_json(play->IsCleared()) : ordered_json(nullptr);
     });
     automation.AddState("allowTouch", [] {
-        const GameManager* game = GameManager::Instance();
-        return game ? ordered_json(game->IsAllowTouch()) : ordered_json(nullptr);
+        const PlayController* play = PlayController::Instance();
+        return play ? ordered_json(play->IsAllowTouch()) : ordered_json(nullptr);
     });
 }
 

@@ -1,5 +1,6 @@
 // The play keys of the automation `state` answer: isCleared (the play controller's flag, null
-// outside the play scene) and allowTouch (the touch gate, null without the game manager).
+// outside the play scene) and allowTouch (the play controller's touch gate, null outside the
+// play scene).
 // Keys only grow. The `board` state is the board of the play scene (null outside it or while
 // no board exists).
 #pragma once

@@ -1,9 +1,11 @@
 // PlayController: the play scene's controller. It finds the play screen's widgets among its
 // children, loads the selected level behind the transition cover, builds its board, reacts
 // when the board reports the level solved, moves between the unlocked levels, runs the hint
-// flow and shares the game. IsCleared is the touch gate's flag: true from the start of a load
-// until the level is playable, and from the moment it is solved. A level that cannot be
+// flow and shares the game. It owns the touch gate: its cleared flag is true from the start of
+// a load until the level is playable, and from the moment it is solved. A level that cannot be
 // loaded never leaves the screen covered: the controller goes back to the main menu.
+// The work is split by seam: play_controller_load.cpp, _clear.cpp, _level.cpp (next, previous),
+// _end.cpp (the chapter's end), _hints.cpp and _widgets.cpp.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
+#include "ui/windows/message_type.h"
 
 namespace engine {
 class ParticleSystem;
@@ -37,7 +40,6 @@ public:
     // Copies the board template: a fresh board at the origin, or none when the copy failed.
     using BoardTemplate = std::function<BoardBase*()>;
 
-    static constexpr const char* kMainScene = "MainScene";
     static constexpr const char* kEndGameAdsTimer = "EndGameAdsEvent";
     static constexpr float kClearSoundDelay = 0.2f;
     static constexpr float kEndGameAdsDelay = 2.0f;
@@ -57,6 +59,10 @@ public:
     // True while a level loads and from the moment it is solved until the next one plays.
     bool IsCleared() const { return isCleared; }
     void SetIsCleared(bool value) { isCleared = value; }
+    // The touch gate: true when nothing on screen should keep the board from taking a touch.
+    // Refused while cleared, then while the options window, a message box or the chapter's end
+    // panel is open; each window is skipped while it does not exist.
+    bool IsAllowTouch() const;
 
     // A random free spawn point, or none without a spawn group.
     SpawnPoint* GetRandomSpawnPoint();
@@ -67,10 +73,6 @@ public:
     // after the chapter's last level opens the chapter's end panel instead.
     void DoNextLevel();
     void DoPrevLevel();
-    // The levels those would load: 0 for next after the chapter's last level, and for both
-    // without a level manager.
-    int32_t NextLevelTarget() const;
-    int32_t PrevLevelTarget() const;
 
     // The hint button: refuses on tutorial levels and when no group is left, offers the
     // recharge with no hints left, and otherwise asks before using one.
@@ -83,18 +85,10 @@ public:
     void ShowElements();
     void HideElements(bool init);
 
-    // For the tutorial overlay; both do nothing without a board.
-    void CreateTutorialFinger();
-    void ShowTutorialHint();
-
     // The board of the level on screen: the one this controller built, else one the scene
     // placed itself; none while a level loads.
     BoardBase* CurrentBoard() const;
     int32_t CurrentHintIndex() const { return currentHintIndex; }
-
-    // "Comment_Share" with [0] the title and [1] the level, then a line break and the link.
-    static std::string MakeShareText(const std::string& pattern, const std::string& title,
-                                     int32_t level, const std::string& link);
 
     // The widgets found on creation; none when absent.
     LevelNavigator* Navigator() const;
@@ -135,6 +129,11 @@ private:
     void PlayChapter(GameType type);
     bool LevelHasTutorial() const;
     int32_t SelectedLevel() const;
+    // Answers the tutorial overlay's asks for the board's hints and fingers.
+    void JoinTutorial();
+    // A message box with localised texts; nothing without the message boxes.
+    static void Message(MessageType type, const char* title, const char* comment,
+                        std::function<void()> button1 = nullptr);
 
     // Back on the play screen opens the options window.
     engine::BackRegistration back;

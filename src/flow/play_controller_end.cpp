@@ -5,6 +5,7 @@
 
 #include "assets/theme_palette.h"
 #include "core/level/chapter_table.h"
+#include "core/level/text_places.h"
 #include "engine/debug.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
@@ -14,14 +15,6 @@
 #include "util/common.h"
 
 namespace {
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
 
 // The first chapter after the one on screen, in table order and wrapping, that still has a
 // level to solve; none when every other chapter is done (or has no levels).
@@ -50,19 +43,14 @@ void PlayController::ShowChapterEnd() {
         engine::Debug::LogWarning("PlayController:: No chapter's end panel on this screen.");
         return;
     }
-    const engine::Ref<PlayController> self(this);
     std::vector<ActionPanel::Action> actions;
     if (const ChapterInfo* other = ChapterToOffer(*levels, game->SelectedGameType())) {
         const GameType type = other->type;
-        actions.push_back({"OtherChapterButton",
-                           Replace(Localization::Get("Action_OtherChapter"), "[0]",
-                                   std::to_string(other->number)),
-                           [self, type] {
-                               if (PlayController* play = self.Get()) {
-                                   play->PlayChapter(type);
-                               }
-                           },
-                           kQuilloryPalette.green});
+        actions.push_back(
+            {"OtherChapterButton",
+             FillPlaces(Localization::Get("Action_OtherChapter"), {std::to_string(other->number)}),
+             engine::Bound(this, [type](PlayController& p) { p.PlayChapter(type); }),
+             kQuilloryPalette.green});
     }
     actions.push_back({"OtherGamesButton", Localization::Get("Action_OtherGames"),
                        [] {
@@ -72,11 +60,7 @@ void PlayController::ShowChapterEnd() {
                        },
                        kQuilloryPalette.purple});
     actions.push_back({"ReplayChapterButton", Localization::Get("Action_ReplayChapter"),
-                       [self] {
-                           if (PlayController* play = self.Get()) {
-                               play->ProcessLoadLevel(1);
-                           }
-                       },
+                       engine::Bound(this, [](PlayController& p) { p.ProcessLoadLevel(1); }),
                        kQuilloryPalette.skyblue});
     // The text claims the chapter solved only when it is.
     const bool solved = levels->SavedLevel() >= levels->LevelCount();

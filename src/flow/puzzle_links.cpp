@@ -7,7 +7,6 @@
 #include "core/board/tile_base.h"
 #include "core/grid/grid_controller.h"
 #include "flow/camera_controller.h"
-#include "flow/game_manager.h"
 #include "flow/play_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
@@ -51,8 +50,8 @@ void LinkBoard(BoardBase& board) {
         return play != nullptr ? play->GetRandomSpawnPoint() : nullptr;
     };
     board.touchGate = [] {
-        const GameManager* game = GameManager::Instance();
-        return game == nullptr || game->IsAllowTouch();
+        const PlayController* play = PlayController::Instance();
+        return play == nullptr || play->IsAllowTouch();
     };
     board.OnPicked.Add([] { PlayFeedback(AudioSourceType::Pick, HapticType::MATCH); });
     board.OnDropped.Add([] { PlayFeedback(AudioSourceType::Drop, HapticType::MATCH); });

@@ -14,7 +14,8 @@ void LinkGrid(GridController& grid);
 // The tile follows the theme manager.
 void LinkTile(TileBase& tile);
 // The board frames the camera controller's view, places groups at the play controller's
-// spawn points and takes touches only while the game manager allows them. Its signals:
+// spawn points and takes touches only while the play controller's touch gate allows them. Its
+// signals:
 //   OnPicked  -> "Pick" sound, MATCH haptic
 //   OnDropped -> "Drop" sound, MATCH haptic
 //   OnSolved  -> PlayController::ClearEvent(tiles), then "Success" sound, SLIDE haptic

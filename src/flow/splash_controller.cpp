@@ -2,22 +2,24 @@
 #include "flow/splash_controller.h"
 
 #include "core/grid/grid_controller.h"
+#include "core/level/scene_names.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/option_controller.h"
 #include "ui/overlay_controller.h"
 #include "ui/windows/message_controller.h"
 
-#include "engine/ref.h"
+#include "engine/event.h"
 #include "engine/scene_manager.h"
 #include "flow/managers.h"
+#include "flow/screen_cover.h"
 #include "services/promo/banner_controller.h"
 #include "ui/transition_manager.h"
 
 void SplashController::Awake() {
     if (TransitionManager* tm = TransitionManager::Instance()) {
         tm->Initialize();
-        tm->Show(true, nullptr);
     }
+    ShowCover(*this, true, nullptr);
     if (OverlayController* overlay = OverlayController::Instance()) {
         overlay->Initialize();
     }
@@ -30,16 +32,9 @@ void SplashController::Awake() {
 }
 
 void SplashController::Start() {
-    TransitionManager* tm = TransitionManager::Instance();
-    if (!tm) {
-        return;
-    }
-    engine::Ref<SplashController> self(this);
-    tm->Hide(false, [self] {
-        if (SplashController* s = self.Get()) {
-            s->StartCoroutine(s->LoadProcess());
-        }
-    });
+    HideCover(*this, false, engine::Bound(this, [](SplashController& splash) {
+        splash.StartCoroutine(splash.LoadProcess());
+    }));
 }
 
 engine::Routine SplashController::LoadProcess() {
@@ -58,12 +53,10 @@ engine::Routine SplashController::LoadProcess() {
     }
     OnWaitStarted.Invoke();
     co_await engine::WaitForSeconds(kWaitSeconds);
-    if (TransitionManager* tm = TransitionManager::Instance()) {
-        tm->Show(false, [] {
-            engine::SceneManager::LoadScene(kNextScene);
-            if (AudioManager* audio = AudioManager::Instance()) {
-                audio->PlayMusic();
-            }
-        });
-    }
+    ShowCover(*this, false, [] {
+        engine::SceneManager::LoadScene(scene_names::kMain);
+        if (AudioManager* audio = AudioManager::Instance()) {
+            audio->PlayMusic();
+        }
+    });
 }

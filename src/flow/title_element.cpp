@@ -1,6 +1,7 @@
 // TitleElement: the slide, fade and jump tweens of one title letter.
 #include "flow/title_element.h"
 
+#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/random_source.h"
 #include "engine/tween/tweens.h"
@@ -46,15 +47,10 @@ void TitleElement::Play() {
     const engine::Vec2 target{originPos.x, originPos.y + offset};
     const float duration = 2 * engine::Random::Range(0.5f, 1.0f);
     const float delay = engine::Random::Range(0.1f, 0.5f);
-    engine::Ref<TitleElement> self(this);
     tw::AnchorPos(*rect, target, duration)
         .SetDelay(delay)
         .SetEase(tw::Ease::OutBack)
-        .OnComplete([self] {
-            if (TitleElement* element = self.Get()) {
-                element->OnMoveDone();
-            }
-        });
+        .OnComplete(engine::Bound(this, [](TitleElement& element) { element.OnMoveDone(); }));
 }
 
 void TitleElement::OnMoveDone() {

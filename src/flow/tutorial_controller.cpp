@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "flow/play_controller.h"
 
 TutorialType TutorialController::TypeOfLevel(int32_t level) {
     if (level < 3) {
@@ -33,20 +32,11 @@ void TutorialController::Initialize() {
     if (TutorialBackground* bg = background.Get()) {
         bg->Initialize();
     }
-    const engine::Ref<TutorialController> self(this);
     if (TutorialButton* prev = prevButton.Get()) {
-        prev->Initizlize([self] {
-            if (TutorialController* c = self.Get()) {
-                c->Prev();
-            }
-        });
+        prev->Initizlize(engine::Bound(this, [](TutorialController& c) { c.Prev(); }));
     }
     if (TutorialButton* next = nextButton.Get()) {
-        next->Initizlize([self] {
-            if (TutorialController* c = self.Get()) {
-                c->Next();
-            }
-        });
+        next->Initizlize(engine::Bound(this, [](TutorialController& c) { c.Next(); }));
     }
     Hide(true);
 }
@@ -68,11 +58,7 @@ void TutorialController::Show() {
     if (isDisabled || !bg) {
         return;
     }
-    bg->Show([self = engine::Ref<TutorialController>(this)] {
-        if (TutorialController* c = self.Get()) {
-            c->OnBackgroundShown();
-        }
-    });
+    bg->Show(engine::Bound(this, [](TutorialController& c) { c.OnBackgroundShown(); }));
 }
 
 void TutorialController::OnBackgroundShown() {
@@ -82,12 +68,11 @@ void TutorialController::OnBackgroundShown() {
         return;
     }
     page->Show();
-    PlayController* play = PlayController::Instance();
-    if (play && page->IsNeedHint) {
-        play->ShowTutorialHint();
+    if (page->IsNeedHint) {
+        OnHintsAsked.Invoke();
     }
-    if (play && page->IsNeedFinger) {
-        play->CreateTutorialFinger();
+    if (page->IsNeedFinger) {
+        OnFingersAsked.Invoke();
     }
     if (needNav) {
         if (TutorialButton* prev = prevButton.Get()) {
@@ -126,16 +111,12 @@ void TutorialController::UpdateTutorial(TutorialElement* newElm) {
         }
         return;
     }
-    shown->Hide(false, [self = engine::Ref<TutorialController>(this), target] {
-        TutorialController* c = self.Get();
-        if (!c) {
-            return;
-        }
-        c->currentElm = target;
-        if (TutorialElement* page = target.Get()) {
-            page->Show();
-        }
-    });
+    shown->Hide(false, engine::Bound(this, [target](TutorialController& c) {
+                    c.currentElm = target;
+                    if (TutorialElement* page = target.Get()) {
+                        page->Show();
+                    }
+                }));
 }
 
 void TutorialController::Prev() {

@@ -4,7 +4,8 @@
 // there is more than one. Only Show asks the board for fingers or hints; paging never does.
 // Hiding keeps the page, so the next Show brings back the same one. A type with no page shows
 // nothing (its missing page reads as none). IsDisabled stays as UpdateTutorials set it for the
-// whole level; the hint request reads it. Belongs to its scene.
+// whole level; the hint request reads it. What a page needs of the board it asks for through
+// OnHintsAsked and OnFingersAsked, which the play controller answers. Belongs to its scene.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 #include "flow/tutorial_background.h"
@@ -27,6 +29,11 @@ public:
     // Scene settings: the paging buttons, either may be absent.
     engine::Ref<TutorialButton> prevButton;
     engine::Ref<TutorialButton> nextButton;
+
+    // Raised as a page that needs them comes on screen by Show (never by paging), in this
+    // order: every hint of the board drawn at once, then the fingers that show the moves.
+    engine::Event<> OnHintsAsked;
+    engine::Event<> OnFingersAsked;
 
     // The tutorial of a level number, the same in both chapters.
     static TutorialType TypeOfLevel(int32_t level);

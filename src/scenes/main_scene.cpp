@@ -1,4 +1,4 @@
-// "MainScene" builder. Every field is set inside the build batch, so the controller finds its
+// The main menu's builder. Every field is set inside the build batch, so the controller finds its
 // children and the letters their laid-out places when they wake.
 #include "scenes/main_scene.h"
 

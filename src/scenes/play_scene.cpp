@@ -1,4 +1,4 @@
-// "PlayScene" builder.
+// The play scene's builder.
 #include "scenes/play_scene.h"
 
 #include <iterator>

@@ -1,4 +1,4 @@
-// "PlayScene": the play screen. The main camera with its controller, and the play controller
+// The play screen's scene. The main camera with its controller, and the play controller
 // holding the play canvas: the spawn points, the level navigator with the level label, and
 // the option, share, hint and clear buttons, and the tutorial overlay. The clear particle rides on
 // the camera, so the burst is always centred on the view. The controller is added last, so every
@@ -6,8 +6,6 @@
 #pragma once
 
 namespace scenes {
-
-inline constexpr const char* kPlaySceneName = "PlayScene";
 
 void BuildPlayScene();
 

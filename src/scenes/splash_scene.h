@@ -6,8 +6,6 @@ class GameSettings;
 
 namespace scenes {
 
-inline constexpr const char* kSplashSceneName = "SplashScene";
-
 void BuildSplashScene(const GameSettings& settings);
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 // The leaderboard view and the options banner join once their services exist.
 #include "ui/option_controller.h"
 
+#include "core/level/scene_names.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
 #include "engine/event.h"
@@ -200,7 +201,7 @@ void OptionController::ExitGame() {
             [] {
                 if (TransitionManager* cover = TransitionManager::Instance()) {
                     cover->Show(false, [] {
-                        engine::SceneManager::LoadScene(kMainScene);
+                        engine::SceneManager::LoadScene(scene_names::kMain);
                         if (OptionController* options = OptionController::Instance()) {
                             options->OnLeftToMenu.Invoke();
                         }

@@ -36,7 +36,6 @@ class OptionController : public engine::Component,
                          public engine::SingleInstance<OptionController, true> {
 public:
     using Callback = std::function<void()>;
-    static constexpr const char* kMainScene = "MainScene";
 
     OptionController() : engine::Component(false) {}
 

@@ -72,7 +72,7 @@ TEST_F(ClearSequenceTest, SolvedBoardClosesTheGateAndPlaysItsClear) {
     board->CreateFingers();
     DragToCell(Tile(1), 0, 1);
     ASSERT_TRUE(PlayController::Instance()->IsCleared());
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_FALSE(PlayController::Instance()->IsAllowTouch());
     Seconds(0.6);
     // Bodies and shadows off; start and end keep their icons, the others shrink.
     for (size_t i = 0; i < board->Tiles.size(); ++i) {

@@ -94,7 +94,6 @@ TEST_F(GameManagerSettingsTest, TakesItsSettingsOrItsDefaults) {
     EXPECT_EQ(GameManager::DefaultHintCount, 5);
     EXPECT_EQ(gm->PlayCount(), 0);
     EXPECT_EQ(gm->SelectedGameType(), GameType::Bridge);
-    EXPECT_TRUE(gm->IsAllowTouch()) << "no play screen, window or box exists to refuse it";
 }
 
 TEST(ShippedSettingsTest, TheBuildsSettingsFileReadsWithoutFaults) {

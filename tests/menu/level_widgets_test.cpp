@@ -1,8 +1,9 @@
-// The play screen's level navigator (its slide and its buttons' way to the play controller)
+// The play screen's level navigator (its slide and its buttons' events for the play controller)
 // and the level label (digits only, following the controller's level event while enabled).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -103,32 +104,25 @@ TEST_F(LevelWidgetsTest, WithoutInitializeOrButtonsNothingMovesOrBreaks) {
                     2 * bare->rectTransform()->sizeDelta->y);
 }
 
-struct ClickCase {
-    const char* button;
-    int32_t expected;
-};
-
 class NavigatorClickTest : public LevelWidgetsTest,
-                           public ::testing::WithParamInterface<ClickCase> {};
+                           public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(NavigatorClickTest, ButtonsMoveThroughTheUnlockedLevels) {
-    WriteChapter(1, 5);
-    LevelManager& levels = StartManagers();
-    levels.SetSavedLevel_Ch1(3);
-    levels.SetSelectedLevel_Ch1(2);
+// The play controller answers the events (the play tests press these buttons in its scene).
+TEST_P(NavigatorClickTest, EachButtonRaisesItsOwnEventOnce) {
     Build();
     widgets.navigator->Initialize();
+    std::vector<std::string> heard;
+    widgets.navigator->OnPrevPressed.Add([&heard] { heard.emplace_back("prev"); });
+    widgets.navigator->OnNextPressed.Add([&heard] { heard.emplace_back("next"); });
 
-    const ClickCase c = GetParam();
-    engine::Ref<CommonButton> button = std::string(c.button) == "prev"
-                                           ? widgets.navigator->prevButton
-                                           : widgets.navigator->nextButton;
+    const std::string pressed = GetParam();
+    engine::Ref<CommonButton> button =
+        pressed == "prev" ? widgets.navigator->prevButton : widgets.navigator->nextButton;
     button->OnPointerClick();
-    EXPECT_EQ(levels.SelectedLevel_Ch1(), c.expected);
+    EXPECT_EQ(heard, std::vector<std::string>{pressed});
 }
 
-INSTANTIATE_TEST_SUITE_P(PrevAndNext, NavigatorClickTest,
-                         ::testing::Values(ClickCase{"prev", 1}, ClickCase{"next", 3}));
+INSTANTIATE_TEST_SUITE_P(PrevAndNext, NavigatorClickTest, ::testing::Values("prev", "next"));
 
 TEST_F(LevelWidgetsTest, ClicksWithoutAPlayControllerDoNothing) {
     WriteChapter(1, 5);

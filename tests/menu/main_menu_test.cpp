@@ -130,7 +130,7 @@ TEST_P(StartButtonTest, SetsTheChapterAndLoadsThePlaySceneAfterTheCoverFade) {
 
     float lastScale = -1;
     const int frames = FramesUntil([&] {
-        if (engine.ActiveSceneName() != scenes::kMainSceneName) {
+        if (engine.ActiveSceneName() != scene_names::kMain) {
             return true;
         }
         lastScale = ScaleOf(widgets.front());

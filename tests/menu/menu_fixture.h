@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/grid/grid_controller.h"
+#include "core/level/scene_names.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
 #include "flow/game_manager.h"
@@ -31,13 +32,12 @@ protected:
         // As at start-up: the first look-ups keep both across scene loads.
         TransitionManager::Instance();
         GridController::Instance();
-        engine.RegisterScene(scenes::kMainSceneName, scenes::BuildMainScene);
-        engine.RegisterScene(MainController::kPlayScene,
-                             [] { engine::GameObject::Create("PlayMarker"); });
+        engine.RegisterScene(scene_names::kMain, scenes::BuildMainScene);
+        engine.RegisterScene(scene_names::kPlay, [] { engine::GameObject::Create("PlayMarker"); });
     }
 
     MainController* EnterMenu() {
-        engine.LoadScene(scenes::kMainSceneName);
+        engine.LoadScene(scene_names::kMain);
         return MainController::Instance();
     }
     float CoverAlpha() const { return cover->GetOverlay()->Base()->color->a; }

@@ -174,7 +174,7 @@ TEST_F(OptionControllerTest, ExitConfirmedLoadsTheMainMenuUnderTheCover) {
     Seconds(2 * kAnimation);
     TapCentreOf(DoubleButton("Button1"));
     Seconds(3 * kAnimation);
-    EXPECT_EQ(engine.ActiveSceneName(), OptionController::kMainScene);
+    EXPECT_EQ(engine.ActiveSceneName(), scene_names::kMain);
     EXPECT_EQ(PlayController::Instance(), nullptr);
     ASSERT_EQ(OptionController::Instance(), options) << "the window lives through the load";
     EXPECT_FALSE(options->IsOpened());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/level/scene_names.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "flow/game_manager.h"
@@ -51,8 +52,7 @@ protected:
         OverlayController::Instance();
         OptionController::Instance();
         MessageController::Instance();
-        engine.RegisterScene(OptionController::kMainScene,
-                             [] { engine::GameObject::Create("MenuMarker"); });
+        engine.RegisterScene(scene_names::kMain, [] { engine::GameObject::Create("MenuMarker"); });
     }
 
     // A main menu whose only scale element is `menuElement`.

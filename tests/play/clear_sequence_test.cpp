@@ -44,7 +44,7 @@ TEST_F(ClearSequenceTest, RunsOnItsTimeline) {
     EXPECT_TRUE(engine::Debug::Contains("1 level has cleared!"));
     EXPECT_EQ(Levels().SavedLevel(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(LevelManager::kSavedLevelCh1Key), 1);
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_FALSE(Play().IsAllowTouch());
     const std::vector<HapticType> haptics = HapticManager::Instance()->Recorded();
     EXPECT_NE(std::find(haptics.begin(), haptics.end(), HapticType::CLEAR), haptics.end());
     HapticManager::Instance()->ClearRecorded();

@@ -31,7 +31,7 @@ TEST_P(FailedLoadTest, ReturnsToTheMainMenuThroughTheCover) {
     }
     Boot(0, 5, 1);
     Seconds(1.0);
-    EXPECT_EQ(engine.ActiveSceneName(), scenes::kMainSceneName);
+    EXPECT_EQ(engine.ActiveSceneName(), scene_names::kMain);
     EXPECT_NE(MainController::Instance(), nullptr);
     EXPECT_EQ(PlayController::Instance(), nullptr);
     EXPECT_TRUE(engine::Debug::Contains("Level 1 cannot be played"));
@@ -51,7 +51,7 @@ TEST_F(PlayFixture, AFailedPreviousLevelLeavesTheSelectionOnTheLevelShown) {
     ASSERT_NE(Board(), nullptr);
     Play().DoPrevLevel();
     Seconds(kLoadSeconds + 1.0);
-    EXPECT_EQ(engine.ActiveSceneName(), scenes::kMainSceneName);
+    EXPECT_EQ(engine.ActiveSceneName(), scene_names::kMain);
     EXPECT_TRUE(engine::Debug::Contains("Level 2 cannot be played"));
     EXPECT_EQ(Levels().SelectedLevel_Ch1(), 3) << "the next start plays level 3, not 2 again";
     EXPECT_EQ(BoxComment(), Localization::Get("Comment_LevelUnplayable"));

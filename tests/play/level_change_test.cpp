@@ -140,7 +140,7 @@ TEST_F(ChapterEndTest, AnUnsolvedLastLevelIsNotCalledTheChaptersEnd) {
     Seconds(0.4);
     ASSERT_TRUE(Panel()->IsOpened());
     EXPECT_EQ(Panel()->Comment(), "Comment_LastLevel");
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch()) << "the board waits under the panel";
+    EXPECT_FALSE(Play().IsAllowTouch()) << "the board waits under the panel";
     PressPanel("ReplayChapterButton");
     Seconds(kLoadSeconds);
     EXPECT_EQ(Levels().SelectedLevel(), 1);

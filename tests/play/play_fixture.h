@@ -14,6 +14,7 @@
 #include "core/board/tile_base.h"
 #include "core/grid/grid_controller.h"
 #include "core/grid/virtual_grid.h"
+#include "core/level/scene_names.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/player_prefs.h"
@@ -53,8 +54,8 @@ protected:
         engine::Resources::SetContentRoot(contentDir.Path());
         Tamsel::Random::SetSeedOverride(kSeed);
         Tamsel::ArrayControl::ResetRandom();
-        engine.RegisterScene(scenes::kPlaySceneName, [] { scenes::BuildPlayScene(); });
-        engine.RegisterScene(scenes::kMainSceneName, [] { scenes::BuildMainScene(); });
+        engine.RegisterScene(scene_names::kPlay, [] { scenes::BuildPlayScene(); });
+        engine.RegisterScene(scene_names::kMain, [] { scenes::BuildMainScene(); });
         WriteText(
             "Localization/en.json",
             R"({"Title_Info":"Info","Title_UseItem":"Use a hint","Title_Hint":"Out of hints",)"
@@ -133,7 +134,7 @@ protected:
         if (selected > 0) {
             LevelManager::Instance()->SetSelectedLevel_Ch1(selected);
         }
-        engine.LoadScene(scenes::kPlaySceneName);
+        engine.LoadScene(scene_names::kPlay);
         Seconds(kLoadSeconds);
     }
 

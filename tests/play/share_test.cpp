@@ -1,5 +1,5 @@
-// Sharing: the text fills [0] with the title and [1] with the level, then a line break and the
-// store link; the desktop sheet copies it to the clipboard and answers on a later frame.
+// Sharing: the share button sends the level's share text; the desktop sheet copies it to the
+// clipboard and answers on a later frame.
 #include <gtest/gtest.h>
 
 #include "engine/main_thread.h"
@@ -8,13 +8,6 @@
 #include "ui/buttons/share_button.h"
 
 namespace {
-
-TEST(ShareTextTest, FillsEveryPlaceThenAppendsTheLink) {
-    EXPECT_EQ(PlayController::MakeShareText("Play [0] at [1]; [0] rocks", "Quillory", 12,
-                                            "https://store/q"),
-              "Play Quillory at 12; Quillory rocks\nhttps://store/q");
-    EXPECT_EQ(PlayController::MakeShareText("no places", "T", 3, "L"), "no places\nL");
-}
 
 class ShareTest : public PlayFixture {};
 

@@ -27,11 +27,11 @@ TEST_F(PlayTouchGateTest, LoadingRefusesTouches) {
     ASSERT_TRUE(Play().IsCleared());
     ASSERT_FALSE(first) << "a fresh board";
     ASSERT_NE(Board(), nullptr);
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_FALSE(Play().IsAllowTouch());
     DropGroup(1);
     EXPECT_FALSE(GroupSnapped());
     Seconds(kLoadSeconds);
-    EXPECT_TRUE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_TRUE(Play().IsAllowTouch());
     DropGroup(1);
     EXPECT_TRUE(GroupSnapped());
 }
@@ -42,11 +42,11 @@ TEST_F(PlayTouchGateTest, OpenMessageBoxRefusesTouches) {
     Play().ShowHint();
     Seconds(0.4);
     ASSERT_NE(Box(), nullptr);
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_FALSE(Play().IsAllowTouch());
     DropGroup(1);
     EXPECT_FALSE(GroupSnapped());
     PressBox(2);
-    EXPECT_TRUE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_TRUE(Play().IsAllowTouch());
     DropGroup(1);
     EXPECT_TRUE(GroupSnapped());
 }
@@ -55,9 +55,9 @@ TEST_F(PlayTouchGateTest, SolvedLevelRefusesTouches) {
     WriteChapter(3);
     Boot();
     Solve();
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch());
+    EXPECT_FALSE(Play().IsAllowTouch());
     Seconds(4.5);
-    EXPECT_FALSE(GameManager::Instance()->IsAllowTouch()) << "also after the celebration";
+    EXPECT_FALSE(Play().IsAllowTouch()) << "also after the celebration";
 }
 
 }  // namespace

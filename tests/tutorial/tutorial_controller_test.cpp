@@ -231,3 +231,36 @@ TEST_F(TutorialControllerTest, AnInstantHideStopsAPageStillFadingIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialControllerTest, AShownPageAsksForHintsThenFingersAndPagingNeverAsks) {
+    TutorialController* c = BuildPages(TutorialType::Default, 2);
+    TutorialElement* first = c->Elements()[0].Get();
+    first->IsNeedHint = true;
+    first->IsNeedFinger = true;
+    std::vector<std::string> asked;
+    c->OnHintsAsked.Add([&asked] { asked.emplace_back("hints"); });
+    c->OnFingersAsked.Add([&asked] { asked.emplace_back("fingers"); });
+
+    c->UpdateTutorials(TutorialType::Default);
+    Seconds(kFades);
+    EXPECT_EQ(asked, (std::vector<std::string>{"hints", "fingers"}));
+
+    asked.clear();
+    Press(c->nextButton.Get());
+    Seconds(kFades);
+    Press(c->prevButton.Get());
+    Seconds(kFades);
+    ASSERT_EQ(c->CurrentElm(), first);
+    EXPECT_TRUE(asked.empty()) << "back on the asking page by paging";
+
+    first->IsNeedHint = false;
+    c->Hide(true);
+    c->Show();
+    Seconds(kFades);
+    EXPECT_EQ(asked, std::vector<std::string>{"fingers"})
+        << "each ask only where the page needs it";
+}
+
+}  // namespace
