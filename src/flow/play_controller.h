@@ -129,7 +129,7 @@ private:
     void PlayChapter(GameType type);
     bool LevelHasTutorial() const;
     int32_t SelectedLevel() const;
-    // Answers the tutorial overlay's asks for the board's hints and fingers.
+    // Initialises the tutorial overlay and answers its asks for the board's hints and fingers.
     void JoinTutorial();
     // A message box with localised texts; nothing without the message boxes.
     static void Message(MessageType type, const char* title, const char* comment,
