@@ -276,8 +276,6 @@ TEST_F(SceneDrawerTest, ManyArtsComingToRestAtOnceBakeOverSeveralFrames) {
     EXPECT_EQ(art.Size(), kArts);
 }
 
-}  // namespace
-
 // A small scene of each kind of drawable: two world sprites, and on a faded canvas group an
 // image and a label.
 struct RestScene {
@@ -382,3 +380,5 @@ TEST_F(SceneDrawerTest, WritingWhatIsAlreadyThereMarksNothing) {
     EXPECT_EQ(engine.PictureRevision(), revision);
     EXPECT_FALSE(drawer->Draw(engine, false));
 }
+
+}  // namespace
