@@ -18,17 +18,22 @@ option(QUILLORY_SDL "Build the SDL2 backend" ON)
 option(QUILLORY_WERROR "Treat compiler warnings as errors (on in scripts/test and CI)" OFF)
 option(QUILLORY_FUZZ "Build the libFuzzer targets of tests/fuzz (clang, with ASan and UBSan)" OFF)
 
-add_compile_options(-Wall -Wextra -Wpedantic)
+# The flags go on one interface target rather than the whole directory, so they reach exactly
+# the project's own targets (every one links it: quillory_link_build_flags below), never a
+# package's, and a target's flags can be read off the link graph.
+add_library(quillory_build_flags INTERFACE)
+target_compile_options(quillory_build_flags INTERFACE -Wall -Wextra -Wpedantic)
 if(QUILLORY_WERROR)
-  add_compile_options(-Werror)
+  target_compile_options(quillory_build_flags INTERFACE -Werror)
 endif()
 string(TOLOWER "${QUILLORY_SANITIZE}" QUILLORY_SANITIZER)
 if(QUILLORY_SANITIZER STREQUAL "thread")
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=thread)
+  target_compile_options(quillory_build_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(quillory_build_flags INTERFACE -fsanitize=thread)
 elseif(QUILLORY_SANITIZER MATCHES "^(address|on|yes|true|1)$")
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  target_compile_options(quillory_build_flags INTERFACE -fsanitize=address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(quillory_build_flags INTERFACE -fsanitize=address,undefined)
 elseif(NOT QUILLORY_SANITIZER MATCHES "^(off|no|false|0|)$")
   message(FATAL_ERROR "QUILLORY_SANITIZE is OFF, ON, address or thread, not '${QUILLORY_SANITIZE}'")
 endif()
@@ -39,10 +44,23 @@ if(QUILLORY_FUZZ)
   # Every library is instrumented for the fuzzer's coverage; only the targets link its main.
   # clang 14 cannot emit the function-type check of coroutines beside the coverage tables
   # ("Cannot represent a difference across sections"), so that one check is left out.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  target_compile_options(quillory_build_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize=function -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(quillory_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
+
+# quillory_link_build_flags(): links the flags into every target made so far in the calling
+# folder; called once every target there exists, so a target added later needs no line of
+# its own.
+function(quillory_link_build_flags)
+  get_property(targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      target_link_libraries(${target} PRIVATE quillory_build_flags)
+    endif()
+  endforeach()
+endfunction()
 
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)

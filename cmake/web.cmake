@@ -33,10 +33,10 @@ set(QUILLORY_WEB_ENGINE_SOURCES
   ${web_root}/src/engine/backend/web/http_fetch.cpp
   ${web_root}/src/engine/backend/web/web_storage.cpp)
 
-include_directories(BEFORE SYSTEM ${web_root}/cmake/web-include)
+target_include_directories(quillory_build_flags BEFORE SYSTEM INTERFACE ${web_root}/cmake/web-include)
 # Bad files reach the JSON reader's exceptions, so they must be catchable here too.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+target_compile_options(quillory_build_flags INTERFACE -fexceptions -Wno-deprecated-experimental-coroutine)
+target_link_options(quillory_build_flags INTERFACE -fexceptions)
 
 # Size first: the .wasm is most of what a first visit downloads. -Oz at compile and link (the
 # link runs binaryen's wasm-opt with its size passes); a frame of the game costs little more.
