@@ -33,7 +33,7 @@ set(QUILLORY_WEB_ENGINE_SOURCES
   ${web_root}/src/engine/backend/web/http_fetch.cpp
   ${web_root}/src/engine/backend/web/web_storage.cpp)
 
-target_include_directories(quillory_build_flags BEFORE SYSTEM INTERFACE ${web_root}/cmake/web-include)
+target_include_directories(quillory_build_flags SYSTEM BEFORE INTERFACE ${web_root}/cmake/web-include)
 # Bad files reach the JSON reader's exceptions, so they must be catchable here too.
 target_compile_options(quillory_build_flags INTERFACE -fexceptions -Wno-deprecated-experimental-coroutine)
 target_link_options(quillory_build_flags INTERFACE -fexceptions)
