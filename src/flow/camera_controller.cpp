@@ -38,8 +38,10 @@ void CameraController::UpdatePosition(engine::Vec3 pos) {
 void CameraController::ClearEvent(std::function<void()> doneCallback) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) {
+        // Nothing to zoom; the celebration still follows, on the next update as after a zoom.
         if (doneCallback) {
-            doneCallback();  // nothing to zoom; the celebration still follows
+            tw::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
+                            std::move(doneCallback));
         }
         return;
     }

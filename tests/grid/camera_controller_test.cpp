@@ -79,4 +79,18 @@ TEST_F(CameraControllerTest, ZoomWithoutCallbackJustZooms) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 8.5f);
 }
 
+// The clear sequence waits for the zoom's end; without a camera it must still go on, and in
+// the same order as after a zoom: on the next update, never inside the call.
+TEST_F(CameraControllerTest, WithoutACameraTheZoomStillCallsBackOnTheNextUpdate) {
+    auto* lonely = engine::GameObject::Create("Lonely")->AddComponent<CameraController>();
+    engine::Destroy(&cam->gameObject());
+    Frames(1);
+    ASSERT_EQ(engine::Camera::main(), nullptr);
+    int done = 0;
+    lonely->ClearEvent([&] { ++done; });
+    EXPECT_EQ(done, 0) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(done, 1);
+}
+
 }  // namespace

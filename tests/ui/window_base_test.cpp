@@ -109,12 +109,13 @@ TEST_F(WindowBaseTest, CloseDuringOpenDropsTheOpenCallback) {
     EXPECT_FLOAT_EQ(Scale(), 0);
 }
 
-TEST_F(WindowBaseTest, AWindowNeverInitialisedHasNoRectangleAndDoesNothing) {
+TEST_F(WindowBaseTest, AWindowWithoutItsRectangleScalesNothingButCallsBackOnTheNextUpdate) {
     auto* bare = Panel("Bare", Canvas()).AddComponent<WindowBase>();
     bare->Open([&] { ++done; });
     bare->Close(true, [&] { ++done; });
-    Frames(30);
-    EXPECT_EQ(done, 0);
+    EXPECT_EQ(done, 0) << "never inside the call";
+    Frames(1);
+    EXPECT_EQ(done, 2);
     EXPECT_FLOAT_EQ(bare->transform().localScale().x, 1);
 }
 

@@ -23,6 +23,11 @@ void WindowBase::Close(bool init, Callback doneCallback) {
 void WindowBase::Animate(float scale, float seconds, engine::tween::Ease ease, Callback done) {
     engine::RectTransform* rect = Rect();
     if (!rect) {
+        // Nothing to scale, but the caller still hears back, as from an animation.
+        if (done) {
+            engine::tween::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
+                                       std::move(done));
+        }
         return;
     }
     engine::tween::Kill(*rect);
