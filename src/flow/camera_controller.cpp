@@ -39,10 +39,7 @@ void CameraController::ClearEvent(std::function<void()> doneCallback) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) {
         // Nothing to zoom; the celebration still follows, on the next update as after a zoom.
-        if (doneCallback) {
-            tw::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
-                            std::move(doneCallback));
-        }
+        tw::CallOnNextUpdate(gameObject(), std::move(doneCallback));
         return;
     }
     tw::Kill(*cam);

@@ -8,22 +8,11 @@
 #include "engine/tween/tweens.h"
 #include "ui/transition_manager.h"
 
-namespace {
-
-void CallBackOnNextUpdate(engine::Component& owner, std::function<void()> then) {
-    if (then) {
-        engine::tween::DelayedCall(engine::Ref<engine::GameObject>(&owner.gameObject()), 0,
-                                   std::move(then));
-    }
-}
-
-}  // namespace
-
 void ShowCover(engine::Component& owner, bool init, std::function<void()> then) {
     if (TransitionManager* cover = TransitionManager::Instance()) {
         cover->Show(init, std::move(then));
     } else {
-        CallBackOnNextUpdate(owner, std::move(then));
+        engine::tween::CallOnNextUpdate(owner.gameObject(), std::move(then));
     }
 }
 
@@ -31,6 +20,6 @@ void HideCover(engine::Component& owner, bool init, std::function<void()> then) 
     if (TransitionManager* cover = TransitionManager::Instance()) {
         cover->Hide(init, std::move(then));
     } else {
-        CallBackOnNextUpdate(owner, std::move(then));
+        engine::tween::CallOnNextUpdate(owner.gameObject(), std::move(then));
     }
 }

@@ -57,17 +57,10 @@ bool Overlay::IsVisible() const {
     return showing || (image != nullptr && image->color->a > 0);
 }
 
-void Overlay::CallBackOnNextUpdate(std::function<void()> callback) {
-    if (callback) {
-        engine::tween::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
-                                   std::move(callback));
-    }
-}
-
 void Overlay::Show(bool init, std::function<void()> callback) {
     engine::Image* image = base.Get();
     if (!image) {
-        CallBackOnNextUpdate(std::move(callback));
+        engine::tween::CallOnNextUpdate(gameObject(), std::move(callback));
         return;
     }
     image->raycastTarget = true;
@@ -86,7 +79,7 @@ void Overlay::Show(bool init, std::function<void()> callback) {
 void Overlay::Hide(bool init, std::function<void()> callback) {
     engine::Image* image = base.Get();
     if (!image) {
-        CallBackOnNextUpdate(std::move(callback));
+        engine::tween::CallOnNextUpdate(gameObject(), std::move(callback));
         return;
     }
     showing = false;
@@ -94,7 +87,7 @@ void Overlay::Hide(bool init, std::function<void()> callback) {
         ++fadeGeneration;  // a fade still running no longer colours the image
         image->color = BaseColor(0);
         image->raycastTarget = false;
-        CallBackOnNextUpdate(std::move(callback));
+        engine::tween::CallOnNextUpdate(gameObject(), std::move(callback));
         return;
     }
     engine::Ref<engine::Image> target(image);

@@ -32,7 +32,6 @@ public:
     bool IsVisible() const;
 
 private:
-    void CallBackOnNextUpdate(std::function<void()> callback);
     engine::Rgba BaseColor(float alpha) const;
     // Fades the base image from its colour now to `to`; `done` runs at the end whether or not
     // a later fade took over.

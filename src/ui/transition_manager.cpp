@@ -24,7 +24,9 @@ void TransitionManager::Show(bool init, std::function<void()> callback) {
     if (Overlay* o = overlay.Get()) {
         o->Show(init, std::move(callback));
     } else {
-        CallBackOnNextUpdate(std::move(callback));
+        // Nothing to wait for, but the caller still hears back, as from a fade: a level left
+        // waiting for the cover would stay untouchable.
+        engine::tween::CallOnNextUpdate(gameObject(), std::move(callback));
     }
 }
 
@@ -32,15 +34,6 @@ void TransitionManager::Hide(bool init, std::function<void()> callback) {
     if (Overlay* o = overlay.Get()) {
         o->Hide(init, std::move(callback));
     } else {
-        CallBackOnNextUpdate(std::move(callback));
-    }
-}
-
-// Without a cover there is nothing to wait for, but the caller still hears back, as it would
-// from a fade: a level left waiting for the cover would stay untouchable.
-void TransitionManager::CallBackOnNextUpdate(std::function<void()> callback) {
-    if (callback) {
-        engine::tween::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
-                                   std::move(callback));
+        engine::tween::CallOnNextUpdate(gameObject(), std::move(callback));
     }
 }

@@ -23,8 +23,6 @@ public:
     Overlay* GetOverlay() const { return overlay.Get(); }
 
 private:
-    void CallBackOnNextUpdate(std::function<void()> callback);
-
     engine::Ref<Overlay> overlay;
     // While the cover shows or fades (a scene or a level loading under it), Back does nothing.
     engine::BackRegistration back;

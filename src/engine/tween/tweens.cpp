@@ -232,6 +232,12 @@ Tween DelayedCall(Ref<GameObject> owner, float delay, std::function<void()> call
     return Start("DelayedCall", std::move(r));
 }
 
+void CallOnNextUpdate(GameObject& owner, std::function<void()> callback) {
+    if (callback) {
+        DelayedCall(Ref<GameObject>(&owner), 0, std::move(callback));
+    }
+}
+
 int Kill(const void* target, bool complete) {
     Engine* e = Engine::Current();
     return e ? e->Tweens().Kill(target, complete) : 0;

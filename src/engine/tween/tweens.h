@@ -62,6 +62,9 @@ Tween OrthoSize(Camera& camera, float to, float duration);
 // Runs `callback` after `delay` seconds of game time unless `owner` is gone by then. Keyed by
 // the owner object.
 Tween DelayedCall(Ref<GameObject> owner, float delay, std::function<void()> callback);
+// Runs `callback` on the next update unless `owner` is gone by then, as a widget's done-callback
+// runs when there was nothing to animate; an empty callback is nothing to run.
+void CallOnNextUpdate(GameObject& owner, std::function<void()> callback);
 
 // Kills every tween of the target; returns how many. Without `complete` values stay where
 // they are and no completion runs; with it each jumps to its end and completes at once.

@@ -24,10 +24,7 @@ void WindowBase::Animate(float scale, float seconds, engine::tween::Ease ease, C
     engine::RectTransform* rect = Rect();
     if (!rect) {
         // Nothing to scale, but the caller still hears back, as from an animation.
-        if (done) {
-            engine::tween::DelayedCall(engine::Ref<engine::GameObject>(&gameObject()), 0,
-                                       std::move(done));
-        }
+        engine::tween::CallOnNextUpdate(gameObject(), std::move(done));
         return;
     }
     engine::tween::Kill(*rect);
