@@ -24,29 +24,47 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Runs on the display it is given, or on a virtual one of its own when there is none; it
-// fails rather than skips when it can have neither.
-TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("quillory-screen-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    VirtualDisplay ownDisplay;
-    std::string error;
-    const std::string display = ownDisplay.GivenOrOwn(dir / "xvfb.txt", error);
-    ASSERT_FALSE(display.empty()) << error;
-    {
-        std::ofstream script(dir / "script.txt");
-        script << "frames 30\nshot window\nquit\n";
+// A run of the windowed build in a fresh folder, on the display it is given or on a virtual one
+// of its own; it fails rather than skips when it can have neither.
+class WindowedRun {
+public:
+    explicit WindowedRun(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() /
+              ("quillory-" + name + "-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(dir);
+        display = ownDisplay.GivenOrOwn(dir / "xvfb.txt", error);
     }
-    // The display's GL drivers keep allocations past exit that are not ours to free; leak
-    // checking of our own code happens in every headless test.
-    const std::string cmd =
-        "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 " + std::string(QUILLORY_BINARY) +
-        " --data-dir " + (dir / "data").string() + " --screenshot-dir " + dir.string() +
-        " --script " + (dir / "script.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "on display " << display << ":\n"
-                                           << ReadText(dir / "out.txt");
-    const auto png = dir / "window.png";
+    ~WindowedRun() { std::filesystem::remove_all(dir); }
+
+    // Runs `script` with `env` before the program and `args` after it; the exit status.
+    int Run(const std::string& script, const std::string& env, const std::string& args) {
+        std::ofstream(dir / "script.txt") << script;
+        // The display's GL drivers keep allocations past exit that are not ours to free; leak
+        // checking of our own code happens in every headless test.
+        const std::string cmd = "DISPLAY=" + display + " " + env + " ASAN_OPTIONS=detect_leaks=0 " +
+                                std::string(QUILLORY_BINARY) + " " + args + " --data-dir " +
+                                (dir / "data").string() + " --screenshot-dir " + dir.string() +
+                                " --script " + (dir / "script.txt").string() + " > " +
+                                (dir / "out.txt").string() + " 2>&1";
+        return std::system(cmd.c_str());
+    }
+    std::string Output() const { return ReadText(dir / "out.txt"); }
+
+    const std::filesystem::path dir;
+    std::string display;
+    std::string error;
+
+private:
+    VirtualDisplay ownDisplay;
+};
+
+TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
+    WindowedRun run("screen");
+    ASSERT_FALSE(run.display.empty()) << run.error;
+    ASSERT_EQ(run.Run("frames 30\nshot window\nquit\n", "", ""), 0)
+        << "on display " << run.display << ":\n"
+        << run.Output();
+    const auto png = run.dir / "window.png";
     ASSERT_TRUE(std::filesystem::exists(png));
 
     SDL_Surface* raw = IMG_Load(png.string().c_str());
@@ -65,35 +83,24 @@ TEST(ScreenTest, WindowedBuildWritesANonBlankScreenshot) {
     }
     SDL_FreeSurface(image);
     EXPECT_GT(colours.size(), 2u) << "a blank frame has one colour";
-    std::filesystem::remove_all(dir);
 }
 
 // A window skips gathering its draw list while nothing is written; here it gathers every frame
 // anyway and the game logs any frame whose picture changed unmarked, through the menu, a
 // level's opening, a hint, a drag and the clear.
 TEST(ScreenTest, EveryChangeOfAPlayedLevelIsMarked) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("quillory-marks-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    VirtualDisplay ownDisplay;
-    std::string error;
-    const std::string display = ownDisplay.GivenOrOwn(dir / "xvfb.txt", error);
-    ASSERT_FALSE(display.empty()) << error;
-    {
-        std::ofstream script(dir / "script.txt");
-        script << "wait 3\ntapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.5\n"
-                  "tapui MessageWindow_Single/Button1\nwait 0.5\n"
-                  "drag 251.54 737.63 251.54 514.62 6\nwait 4.5\nquit\n";
-    }
-    const std::string cmd =
-        "DISPLAY=" + display + " QUILLORY_CHECK_MARKS=1 ASAN_OPTIONS=detect_leaks=0 " +
-        std::string(QUILLORY_BINARY) + " --seed 7 --data-dir " + (dir / "data").string() +
-        " --content " + QUILLORY_CONTENT_DIR + " --script " + (dir / "script.txt").string() +
-        " > " + (dir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir / "out.txt");
-    const std::string out = ReadText(dir / "out.txt");
+    WindowedRun run("marks");
+    ASSERT_FALSE(run.display.empty()) << run.error;
+    const std::string script =
+        "wait 3\ntapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.5\n"
+        "tapui MessageWindow_Single/Button1\nwait 0.5\n"
+        "drag 251.54 737.63 251.54 514.62 6\nwait 4.5\nquit\n";
+    ASSERT_EQ(run.Run(script, "QUILLORY_CHECK_MARKS=1",
+                      std::string("--seed 7 --content ") + QUILLORY_CONTENT_DIR),
+              0)
+        << run.Output();
+    const std::string out = run.Output();
     EXPECT_EQ(out.find("without a mark"), std::string::npos) << out;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
