@@ -150,6 +150,54 @@ bool LevelManager::IsLastLevelOf(int32_t chapter) const {
 void LevelManager::ResetProgressOf(int32_t chapter) {
     if (const ChapterInfo* row = FindChapter(chapters, chapter)) {
         SaveData::SetInt(row->saveKey, 0);
+        records.Forget(row->recordsKey);
+    }
+}
+
+ChapterRecords LevelManager::RecordsOf(const ChapterInfo& row) const {
+    return records.Read(row.recordsKey);
+}
+
+LevelMark LevelManager::MarkOf(int32_t chapter, int32_t level) const {
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    if (row == nullptr) {
+        return LevelMark::Locked;
+    }
+    return level_records::MarkOf(RecordsOf(*row), level, LevelCountOf(chapter),
+                                 SavedLevelOf(chapter));
+}
+
+void LevelManager::MarksOf(int32_t chapter, std::vector<LevelMark>* out) const {
+    out->clear();
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    if (row == nullptr) {
+        return;
+    }
+    const ChapterRecords stored = RecordsOf(*row);
+    const int32_t count = LevelCountOf(chapter);
+    const int32_t saved = SavedLevelOf(chapter);
+    for (int32_t level = 1; level <= count; ++level) {
+        out->push_back(level_records::MarkOf(stored, level, count, saved));
+    }
+}
+
+int32_t LevelManager::FewestMovesOf(int32_t chapter, int32_t level) const {
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    return row ? level_records::RecordOf(RecordsOf(*row), level).fewestMoves : 0;
+}
+
+int32_t LevelManager::SolvedCountOf(int32_t chapter) const {
+    const ChapterInfo* row = FindChapter(chapters, chapter);
+    if (row == nullptr) {
+        return 0;
+    }
+    return level_records::SolvedCount(RecordsOf(*row), LevelCountOf(chapter),
+                                      SavedLevelOf(chapter));
+}
+
+void LevelManager::RecordSolve(int32_t chapter, int32_t level, bool usedHint, int32_t moves) {
+    if (const ChapterInfo* row = FindChapter(chapters, chapter)) {
+        records.RecordSolve(row->recordsKey, level, usedHint, moves);
     }
 }
 

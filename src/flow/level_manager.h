@@ -18,6 +18,7 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "engine/single_instance.h"
+#include "flow/level_records.h"
 #include "ui/buttons/hint_source.h"
 
 // OnUpdateHint comes with HintSource, the face the hint button sees.
@@ -45,8 +46,21 @@ public:
     void SetSelectedLevelOf(int32_t chapter, int32_t value);
     int32_t LevelCountOf(int32_t chapter) const;
     bool IsLastLevelOf(int32_t chapter) const;
-    // Store 0 as the chapter's saved level; the selected level stays.
+    // Store 0 as the chapter's saved level and drop its solve records; the selected level stays.
     void ResetProgressOf(int32_t chapter);
+
+    // Solve records. A mark follows the unlock rule (levels 1 ... saved + 1 open); levels up
+    // to the saved one count as solved even without a record (hint use unknown).
+    LevelMark MarkOf(int32_t chapter, int32_t level) const;
+    // Every level's mark, level 1 first, into `out` (its storage is reused).
+    void MarksOf(int32_t chapter, std::vector<LevelMark>* out) const;
+    // The fewest moves of a solve of the level; 0 when not known.
+    int32_t FewestMovesOf(int32_t chapter, int32_t level) const;
+    // Levels marked solved, with or without a hint.
+    int32_t SolvedCountOf(int32_t chapter) const;
+    // Keeps the best of the stored record and this solve; saved at once. The saved level is
+    // the solve path's own step (SetSavedLevelOf).
+    void RecordSolve(int32_t chapter, int32_t level, bool usedHint, int32_t moves);
     // The level file `entry` names, read from chapter `chapter`'s folder.
     std::optional<LevelData> GetLevelJsonDataOf(int32_t chapter, const LevelListData& entry) const;
 
@@ -108,6 +122,10 @@ private:
     ChapterState* StateOf(int32_t chapter);
     const ChapterState* StateOf(int32_t chapter) const;
 
+    ChapterRecords RecordsOf(const ChapterInfo& row) const;
+
     std::map<int32_t, ChapterState> states;
+    // Reading records remembers which bad values were already logged.
+    mutable LevelRecords records;
     const std::vector<LevelListData> noInfos{};
 };

@@ -18,6 +18,7 @@ struct ChapterInfo {
     const char* listFile = "";            // resource path of the level list, without extension
     const char* folder = "";              // resource folder of the level files
     const char* saveKey = "";             // prefs key of the highest cleared level
+    const char* recordsKey = "";          // prefs key of the levels' solve records
     const char* leaderboard = "";         // where the cleared level is submitted
     const char* startButton = "";         // the main menu's button object
     ColorType accent = ColorType::Green;  // the start button's badge
@@ -26,10 +27,10 @@ struct ChapterInfo {
 using ChapterTable = std::span<const ChapterInfo>;
 
 inline constexpr std::array<ChapterInfo, 2> kChapters{{
-    {1, GameType::Bridge, "Levels/chapter_1", "Levels/Chapter_1", "SAVED_LEVEL_CH1", "Chapter_1",
-     "StartButton_Bridge", ColorType::Green},
-    {2, GameType::Tangram, "Levels/chapter_2", "Levels/Chapter_2", "SAVED_LEVEL_CH2", "Chapter_2",
-     "StartButton_Tangram", ColorType::Blue},
+    {1, GameType::Bridge, "Levels/chapter_1", "Levels/Chapter_1", "SAVED_LEVEL_CH1",
+     "LEVEL_RECORDS_CH1", "Chapter_1", "StartButton_Bridge", ColorType::Green},
+    {2, GameType::Tangram, "Levels/chapter_2", "Levels/Chapter_2", "SAVED_LEVEL_CH2",
+     "LEVEL_RECORDS_CH2", "Chapter_2", "StartButton_Tangram", ColorType::Blue},
 }};
 
 // The row numbered `number`, or none.
