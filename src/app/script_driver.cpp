@@ -196,12 +196,21 @@ json ScriptDriver::TapUI(const std::string& name) {
 
 json ScriptDriver::Key(const std::string& name) {
     static const std::pair<const char*, engine::KeyCode> kKeys[] = {
-        {"up", engine::KeyCode::UpArrow},          {"down", engine::KeyCode::DownArrow},
-        {"left", engine::KeyCode::LeftArrow},      {"right", engine::KeyCode::RightArrow},
-        {"UpArrow", engine::KeyCode::UpArrow},     {"DownArrow", engine::KeyCode::DownArrow},
-        {"LeftArrow", engine::KeyCode::LeftArrow}, {"RightArrow", engine::KeyCode::RightArrow},
-        {"escape", engine::KeyCode::Escape},       {"space", engine::KeyCode::Space},
-        {"return", engine::KeyCode::Return}};
+        {"up", engine::KeyCode::UpArrow},
+        {"down", engine::KeyCode::DownArrow},
+        {"left", engine::KeyCode::LeftArrow},
+        {"right", engine::KeyCode::RightArrow},
+        {"UpArrow", engine::KeyCode::UpArrow},
+        {"DownArrow", engine::KeyCode::DownArrow},
+        {"LeftArrow", engine::KeyCode::LeftArrow},
+        {"RightArrow", engine::KeyCode::RightArrow},
+        {"escape", engine::KeyCode::Escape},
+        {"space", engine::KeyCode::Space},
+        {"return", engine::KeyCode::Return},
+        {"pageup", engine::KeyCode::PageUp},
+        {"pagedown", engine::KeyCode::PageDown},
+        {"home", engine::KeyCode::Home},
+        {"end", engine::KeyCode::End}};
     for (const auto& [n, code] : kKeys) {
         if (name == n) {
             const engine::KeyCode k = code;
@@ -210,8 +219,9 @@ json ScriptDriver::Key(const std::string& name) {
             return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
         }
     }
-    return Automation::Error("unknown key " + name +
-                             " (up, down, left, right, escape, space, return)");
+    return Automation::Error(
+        "unknown key " + name +
+        " (up, down, left, right, escape, space, return, pageup, pagedown, home, end)");
 }
 
 json ScriptDriver::Shot(const std::string& name) {
@@ -331,6 +341,14 @@ void ScriptDriver::AddCommands() {
             return Automation::Error("tapui takes the name (or path) of a UI element");
         }
         return TapUI(a[0]);
+    });
+    commands.AddCommand("wheel", [this](const Args& a) {
+        float notches = 0;
+        if (a.size() != 1 || !ToFloat(a[0], notches) || !(notches >= -100 && notches <= 100)) {
+            return Automation::Error("wheel takes notches from -100 to 100 (positive: up)");
+        }
+        runner.Frame(kFrame, [notches](engine::InputState& in) { in.Wheel(notches); });
+        return json{{"ok", true}, {"frame", runner.Engine().frameCount()}};
     });
     commands.AddCommand("key", [this](const Args& a) {
         if (a.size() != 1) {

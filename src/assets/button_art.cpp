@@ -169,6 +169,39 @@ engine::SpritePtr Cross() {
     return b.Build("CrossIcon", kUnit);
 }
 
+engine::SpritePtr Lock() {
+    engine::SpriteBuilder b(kIconSide);
+    b.AddRoundedRect({0, -0.1f}, {0.5f, 0.38f}, 0.06f, kWhite);
+    // The shackle: two posts and an arch over the body.
+    RoundLine(b, {-0.15f, 0.08f}, {-0.15f, 0.2f}, 0.08f);
+    RoundLine(b, {0.15f, 0.08f}, {0.15f, 0.2f}, 0.08f);
+    const std::vector<engine::Vec2> arch = ArcBand({0, 0.2f}, 0.15f, 0.08f, 0, kPi, kIconSide);
+    b.AddPolygon(arch, kWhite);
+    return b.Build("LockIcon", kUnit);
+}
+
+engine::SpritePtr Star() {
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 0.42f : 0.18f;
+        points.push_back(Polar({0, -0.02f}, radius, 0.5f * kPi + static_cast<float>(i) * kPi / 5));
+    }
+    engine::SpriteBuilder b(kIconSide);
+    b.AddPolygon(points, kWhite);
+    return b.Build("StarIcon", kUnit);
+}
+
+engine::SpritePtr LevelGrid() {
+    engine::SpriteBuilder b(kIconSide);
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            b.AddRoundedRect({0.24f * static_cast<float>(column), 0.24f * static_cast<float>(row)},
+                             {0.17f, 0.17f}, 0.04f, kWhite);
+        }
+    }
+    return b.Build("LevelGridIcon", kUnit);
+}
+
 engine::SpritePtr SpinnerArc() {
     constexpr float kRadius = 0.38f;
     constexpr float kThickness = 0.12f;

@@ -25,6 +25,9 @@ engine::SpritePtr Chevron(bool right);  // previous / next level
 engine::SpritePtr Play();               // chapter start
 engine::SpritePtr Check();              // confirm
 engine::SpritePtr Cross();              // close
+engine::SpritePtr Lock();               // a level not open yet
+engine::SpritePtr Star();               // solved without a hint
+engine::SpritePtr LevelGrid();          // the level select
 // The waiting mark of the spinner box: three quarters of a ring with a rounded head.
 engine::SpritePtr SpinnerArc();
 

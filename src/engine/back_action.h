@@ -16,8 +16,9 @@ inline constexpr int kFullScreenAd = 600;   // an ad over everything
 inline constexpr int kTransition = 500;     // a cover fading, a level loading
 inline constexpr int kServiceScreen = 400;  // the game service's own screens
 inline constexpr int kMessageBox = 300;
-inline constexpr int kWindow = 200;  // the options window
-inline constexpr int kScreen = 100;  // the main menu, the play screen
+inline constexpr int kWindow = 200;       // the options window
+inline constexpr int kScreenPanel = 150;  // a screen over a screen (the level select)
+inline constexpr int kScreen = 100;       // the main menu, the play screen
 }  // namespace back_priority
 
 class BackActions {

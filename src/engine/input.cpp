@@ -12,6 +12,7 @@ void InputState::BeginFrame() {
     buttonDown.fill(false);
     buttonUp.fill(false);
     keyDown.fill(false);
+    wheel = 0;
     std::erase_if(touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -128,6 +129,9 @@ bool Input::GetKeyDown(KeyCode k) {
 }
 bool Input::GetKey(KeyCode k) {
     return State() && State()->GetKey(k);
+}
+float Input::mouseScrollDelta() {
+    return State() ? State()->mouseScrollDelta() : 0;
 }
 float Input::GetAxis(const char* name) {
     if (!State() || std::strcmp(name, "Horizontal") != 0) {

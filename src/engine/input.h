@@ -19,7 +19,20 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { UpArrow, DownArrow, LeftArrow, RightArrow, Escape, Space, Return, Count };
+enum class KeyCode {
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Escape,
+    Space,
+    Return,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Count
+};
 
 class InputState {
 public:
@@ -37,6 +50,9 @@ public:
     void MouseButton(int button, bool down);
     void TouchEvent(int fingerId, Vec2 pos, TouchPhase phase);
     void Key(KeyCode key, bool down);
+    // Wheel notches this frame; positive is a wheel turned away from the player, which scrolls
+    // a list towards its top.
+    void Wheel(float notches) { wheel += notches; }
 
     // Reading.
     Vec2 mousePosition() const { return mousePos; }
@@ -48,6 +64,7 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
     bool GetKeyDown(KeyCode k) const { return keyDown[static_cast<int>(k)]; }
     bool GetKey(KeyCode k) const { return keyHeld[static_cast<int>(k)]; }
+    float mouseScrollDelta() const { return wheel; }
     // -1 ... 1 from the left and right arrow keys.
     float GetAxisHorizontal() const;
 
@@ -58,6 +75,7 @@ private:
     std::vector<Touch> touches;
     std::vector<Touch> endsNextFrame;
     std::array<bool, static_cast<int>(KeyCode::Count)> keyDown{}, keyHeld{};
+    float wheel = 0;
 };
 
 // Static facade over the current engine's input, named as game code expects.
@@ -71,6 +89,7 @@ public:
     static Touch GetTouch(int i);
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
+    static float mouseScrollDelta();
     static float GetAxis(const char* name);  // "Horizontal"
 };
 

@@ -6,6 +6,7 @@
 #include "engine/automation.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
+#include "flow/level_select.h"
 
 using nlohmann::ordered_json;
 
@@ -37,6 +38,22 @@ void AddFlowAutomationState(engine::Automation& automation) {
     });
     automation.AddState("savedLevel", [] {
         return PerChapter([](const LevelManager& lm, int32_t c) { return lm.SavedLevelOf(c); });
+    });
+    automation.AddState("levelSelect", [] {
+        const LevelSelect* select = LevelSelect::Instance();
+        if (select == nullptr || !select->IsOpen()) {
+            return ordered_json{{"open", false}};
+        }
+        ordered_json shown = ordered_json::array();
+        select->ForEachShown([&shown](const LevelCell& cell) {
+            shown.push_back({{"level", cell.Level()}, {"mark", ToString(cell.Mark())}});
+        });
+        return ordered_json{{"open", true},
+                            {"chapter", select->Chapter()},
+                            {"scroll", select->Scroll()},
+                            {"maxScroll", select->MaxScroll()},
+                            {"next", select->Next()},
+                            {"shown", shown}};
     });
     automation.AddState("hintCount", [] {
         const LevelManager* lm = LevelManager::Instance();

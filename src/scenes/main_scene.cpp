@@ -10,13 +10,19 @@
 #include "assets/button_art.h"
 #include "core/level/chapter_table.h"
 #include "core/level/color_type.h"
+#include "core/level/text_places.h"
 #include "engine/graphic.h"
 #include "engine/shapes.h"
 #include "engine/sprite_renderer.h"
+#include "flow/level_manager.h"
+#include "flow/level_select.h"
 #include "flow/main_controller.h"
 #include "flow/title_element.h"
 #include "flow/title_group.h"
+#include "platform/localization/localization.h"
+#include "scenes/level_select_screen.h"
 #include "scenes/scene_parts.h"
+#include "ui/buttons/common_button.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
 #include "ui/theme/camera_color.h"
@@ -40,10 +46,19 @@ constexpr std::array<ColorType, 8> kLetterColors{
     ColorType::Purple, ColorType::Red,  ColorType::Orange,  ColorType::Yellow,
     ColorType::Green,  ColorType::Blue, ColorType::SkyBlue, ColorType::Purple};
 
-constexpr engine::Vec2 kStartSize{700, 190};
-constexpr float kFirstStartY = -60;
-constexpr float kStartStep = 240;
+constexpr engine::Vec2 kStartSize{640, 180};
+constexpr float kSelectSize = 180;
+constexpr float kRowGap = 30;
+// The start button and its level-select button share a row, centred together.
+constexpr float kStartX = -(kSelectSize + kRowGap) / 2;
+constexpr float kSelectX = kStartX + kStartSize.x / 2 + kRowGap + kSelectSize / 2;
 constexpr float kOptionSize = 150;
+// The menu's rows, top down: the chapters take the first ones; the rest are kept for the entries
+// that join later (a daily board, an endless run), so those fit on every phone shape without
+// moving what is here. The lowest row keeps clear of the option button at the bottom even on
+// the shortest canvas (9:16 and 3:4, 1920 units tall).
+constexpr std::array<float, 4> kMenuRowY{150, -60, -270, -480};
+static_assert(kMenuRowY.back() - kStartSize.y / 2 > -1920.0f / 2 + 230 + kOptionSize / 2 + 40);
 
 engine::Rgba Palette(ColorType type) {
     if (ThemeManager* theme = ThemeManager::Instance()) {
@@ -94,7 +109,7 @@ void BuildTitle(engine::GameObject& canvas) {
 engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterInfo& chapter,
                                      float y) {
     const GameType type = chapter.type;
-    engine::GameObject* obj = AddRect(chapter.startButton, canvas, {0, y}, kStartSize);
+    engine::GameObject* obj = AddRect(chapter.startButton, canvas, {kStartX, y}, kStartSize);
     AddImage(*obj, button_art::Pill(kStartSize.x / kStartSize.y), kLightForeground, true);
     obj->AddComponent<ImageColor>(true);
     obj->AddComponent<StartButton>()->Type = type;
@@ -118,6 +133,38 @@ engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterIn
         AddText(*caption, "Chapter " + std::to_string(chapter.number), 40, false);
     captionText->alignment = engine::TextAnchor::MiddleLeft;
     caption->AddComponent<TextColor>(false);
+    // Levels solved of the chapter's levels, beside the caption.
+    if (const LevelManager* lm = LevelManager::Instance(); lm && lm->LevelCountOf(chapter.number)) {
+        engine::GameObject* solved =
+            AddRect("Progress", *obj, {textX + textW / 2, 46}, {textW, 50});
+        engine::Text* solvedText =
+            AddText(*solved,
+                    FillPlaces(Localization::Get("Label_ChapterProgress"),
+                               {std::to_string(lm->SolvedCountOf(chapter.number)),
+                                std::to_string(lm->LevelCountOf(chapter.number))}),
+                    40, true);
+        solvedText->alignment = engine::TextAnchor::MiddleRight;
+        solved->AddComponent<TextColor>(false);
+    }
+    return obj;
+}
+
+engine::GameObject* BuildSelectButton(engine::GameObject& canvas, const ChapterInfo& chapter,
+                                      float y) {
+    engine::GameObject* obj =
+        AddRect(chapter.selectButton, canvas, {kSelectX, y}, {kSelectSize, kSelectSize});
+    AddImage(*obj, button_art::Disc(), kLightForeground, true);
+    obj->AddComponent<ImageColor>(true);
+    const int32_t number = chapter.number;
+    obj->AddComponent<CommonButton>()->AddListner([number] {
+        if (LevelSelect* select = LevelSelect::Instance()) {
+            select->Open(number);
+        }
+    });
+    engine::GameObject* icon =
+        AddRect("Icon", *obj, {0, 0}, {kSelectSize * 0.55f, kSelectSize * 0.55f});
+    AddImage(*icon, button_art::LevelGrid(), kLightBackground, false);
+    icon->AddComponent<ImageColor>(false);
     return obj;
 }
 
@@ -178,14 +225,14 @@ void BuildMainSceneFor(ChapterTable chapters) {
     engine::Canvas* canvas = AddCanvas("MainCanvas", 0);
     engine::GameObject& root = canvas->gameObject();
     BuildTitle(root);
-    // One start button a chapter, top down, then the options.
+    // One row a chapter, top down (a start button and its level select), then the options.
     std::vector<engine::Ref<engine::GameObject>> elements;
-    float y = kFirstStartY;
-    for (const ChapterInfo& chapter : chapters) {
-        elements.push_back(BuildStartButton(root, chapter, y));
-        y -= kStartStep;
+    for (size_t i = 0; i < chapters.size() && i < kMenuRowY.size(); ++i) {
+        elements.push_back(BuildStartButton(root, chapters[i], kMenuRowY[i]));
+        elements.push_back(BuildSelectButton(root, chapters[i], kMenuRowY[i]));
     }
     elements.push_back(BuildOptionButton(root));
+    BuildLevelSelect();
 
     auto* controller = root.AddComponent<MainController>();
     controller->scaleElements = std::move(elements);

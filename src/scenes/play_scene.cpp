@@ -18,6 +18,7 @@
 #include "flow/play_controller.h"
 #include "scenes/board_template.h"
 #include "scenes/chapter_end_panel.h"
+#include "scenes/level_select_screen.h"
 #include "scenes/play_widgets.h"
 #include "scenes/scene_parts.h"
 #include "scenes/spawn_layout.h"
@@ -133,6 +134,7 @@ void BuildPlayScene() {
     AddClearButton(*canvasObj);
     BuildTutorialPages(*canvasObj);
     BuildChapterEndPanel();
+    BuildLevelSelect();
 
     auto* play = playObj->AddComponent<PlayController>();
     play->clearParticle = particle;

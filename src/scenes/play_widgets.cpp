@@ -8,6 +8,7 @@
 #include "engine/graphic.h"
 #include "flow/level_info_text.h"
 #include "flow/level_navigator.h"
+#include "flow/level_select.h"
 #include "scenes/scene_parts.h"
 #include "ui/buttons/common_button.h"
 #include "ui/theme/image_color.h"
@@ -65,6 +66,13 @@ PlayWidgets BuildPlayWidgets(engine::GameObject& canvas) {
     text->bold = true;
     text->color = kLightForeground;
     label->AddComponent<TextColor>(true);
+    // The number opens the chapter's level select: the label itself takes the tap.
+    text->raycastTarget = true;
+    label->AddComponent<CommonButton>()->AddListner([] {
+        if (LevelSelect* select = LevelSelect::Instance()) {
+            select->OpenSelectedChapter();
+        }
+    });
     auto* levelText = label->AddComponent<LevelInfoText>();
     return {navigator, levelText};
 }

@@ -21,6 +21,7 @@ struct ChapterInfo {
     const char* recordsKey = "";          // prefs key of the levels' solve records
     const char* leaderboard = "";         // where the cleared level is submitted
     const char* startButton = "";         // the main menu's button object
+    const char* selectButton = "";        // the main menu's button to the chapter's levels
     ColorType accent = ColorType::Green;  // the start button's badge
 };
 
@@ -28,9 +29,11 @@ using ChapterTable = std::span<const ChapterInfo>;
 
 inline constexpr std::array<ChapterInfo, 2> kChapters{{
     {1, GameType::Bridge, "Levels/chapter_1", "Levels/Chapter_1", "SAVED_LEVEL_CH1",
-     "LEVEL_RECORDS_CH1", "Chapter_1", "StartButton_Bridge", ColorType::Green},
+     "LEVEL_RECORDS_CH1", "Chapter_1", "StartButton_Bridge", "LevelSelectButton_Bridge",
+     ColorType::Green},
     {2, GameType::Tangram, "Levels/chapter_2", "Levels/Chapter_2", "SAVED_LEVEL_CH2",
-     "LEVEL_RECORDS_CH2", "Chapter_2", "StartButton_Tangram", ColorType::Blue},
+     "LEVEL_RECORDS_CH2", "Chapter_2", "StartButton_Tangram", "LevelSelectButton_Tangram",
+     ColorType::Blue},
 }};
 
 // The row numbered `number`, or none.

@@ -30,6 +30,14 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return KeyCode::Return;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
         default:
             return std::nullopt;
     }
@@ -140,6 +148,11 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, const GameArea& area, 
             if (phase == TouchPhase::Ended) {
                 fingerUsed[slot] = false;
             }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            in.Wheel(flip * e.wheel.preciseY);
             break;
         }
         case SDL_KEYDOWN:
