@@ -67,7 +67,7 @@ TEST_F(MainMenuTest, EntryCoversThenPlaysTheTitleThenGrowsTheWidgets) {
     MainController* main = EnterMenu();
     ASSERT_NE(main, nullptr);
     EXPECT_FLOAT_EQ(CoverAlpha(), 1) << "covered within the scene's creation";
-    ASSERT_EQ(main->scaleElements.size(), 3u);
+    ASSERT_EQ(main->scaleElements.size(), 5u) << "each chapter's two buttons and the options";
 
     Frames(1);
     for (const auto& element : main->scaleElements) {

@@ -73,6 +73,11 @@ const Screen kScreens[] = {
      "tapui LeaderboardButton\nwait 0.6"},
     {"PlayHintBox", "SAVED_LEVEL_CH1", 1,
      "tapui StartButton_Bridge\nwait 2\ntapui HintButton\nwait 0.6"},
+    {"LevelSelect", "SAVED_LEVEL_CH1", 38, "tapui LevelSelectButton_Bridge\nwait 0.5"},
+    {"LevelSelectEnd", "SAVED_LEVEL_CH1", 38,
+     "tapui LevelSelectButton_Bridge\nwait 0.5\nkey end\nwait 0.1"},
+    {"PlayLevelSelect", "SAVED_LEVEL_CH2", 5,
+     "tapui StartButton_Tangram\nwait 2\ntapui LevelInfoText\nwait 0.5"},
     {"ChapterEnd", "SAVED_LEVEL_CH1", 100,
      "tapui StartButton_Bridge\nwait 2\ntapui NextLevelButton\nwait 0.6"},
 };

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kBlock = 60;
 constexpr int kTolerance = 4;
-constexpr size_t kRowChars = 540 / kBlock * 6;
 
 struct Screen {
     const char* theme;  // "light" or "dark"
@@ -40,6 +39,8 @@ struct Run {
     int level;
     const char* script;
     std::vector<const char*> shots;
+    int width = 540, height = 960;  // the window
+    const char* save = "";          // more stored values, as prefs.json entries
 };
 
 const Run kRuns[] = {
@@ -50,9 +51,22 @@ const Run kRuns[] = {
      "tapui HintButton\nwait 0.5\nshot message\n"
      "tapui MessageWindow_Single/Button1\nwait 0.5\n"
      "drag 251.54 737.63 251.54 514.62 6\nwait 4.5\nshot cleared\n",
-     {"menu", "play", "message", "cleared"}},
-    {"RiverLevel6", 6, "tapui StartButton_Bridge\nwait 1.5\nshot play\n", {"play"}},
-    {"Level55", 55, "tapui StartButton_Bridge\nwait 1.5\nshot play\n", {"play"}},
+     {"menu", "play", "message", "cleared"},
+     540,
+     960,
+     ""},
+    {"RiverLevel6", 6, "tapui StartButton_Bridge\nwait 1.5\nshot play\n", {"play"}, 540, 960, ""},
+    {"Level55", 55, "tapui StartButton_Bridge\nwait 1.5\nshot play\n", {"play"}, 540, 960, ""},
+};
+
+// The level select on the phone shapes, with marks of every kind on screen.
+constexpr const char* kSelectScript =
+    "tapui LevelSelectButton_Bridge\nwait 0.5\nkey home\nwait 0.1\nshot select\n";
+constexpr const char* kSelectRecords = "1;c5,s9,,c3";
+const Run kSelectRuns[] = {
+    {"LevelSelect9x16", 8, kSelectScript, {"select"}, 540, 960, kSelectRecords},
+    {"LevelSelect9x21", 8, kSelectScript, {"select"}, 540, 1260, kSelectRecords},
+    {"LevelSelect3x4", 8, kSelectScript, {"select"}, 768, 1024, kSelectRecords},
 };
 
 void PrintTo(const Run& run, std::ostream* os) {
@@ -146,16 +160,20 @@ TEST_P(ScreenDigest, ScreensMatchTheirRecordedDigests) {
     engine::PlayerPrefs::Open(dir.Path() / "data");
     engine::PlayerPrefs::SetInt("OPTION_THEME", dark ? 1 : 0);
     engine::PlayerPrefs::SetInt("SAVED_LEVEL_CH1", run.level - 1);
+    if (*run.save != '\0') {
+        engine::PlayerPrefs::SetString("LEVEL_RECORDS_CH1", run.save);
+    }
     ASSERT_TRUE(engine::PlayerPrefs::Save());
     engine::PlayerPrefs::Close();
     {
         std::ofstream script(dir.Path() / "script.txt");
         script << "wait 3\n" << run.script << "quit\n";
     }
-    const std::string cmd = std::string(QUILLORY_BINARY) + " --headless --seed 7 --data-dir " +
-                            (dir.Path() / "data").string() + " --content " + QUILLORY_CONTENT_DIR +
-                            " --screenshot-dir " + dir.Path().string() + " --script " +
-                            (dir.Path() / "script.txt").string() + " > " +
+    const std::string cmd = std::string(QUILLORY_BINARY) + " --headless --seed 7 --window " +
+                            std::to_string(run.width) + "x" + std::to_string(run.height) +
+                            " --data-dir " + (dir.Path() / "data").string() + " --content " +
+                            QUILLORY_CONTENT_DIR + " --screenshot-dir " + dir.Path().string() +
+                            " --script " + (dir.Path() / "script.txt").string() + " > " +
                             (dir.Path() / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir.Path() / "out.txt");
 
@@ -166,8 +184,9 @@ TEST_P(ScreenDigest, ScreensMatchTheirRecordedDigests) {
         const std::string name = std::string(run.label) + "/" + shot;
         const Screen* want = Find(theme, name);
         std::string entry = "{\"" + theme + "\", \"" + name + "\",";
-        for (size_t row = 0; row < got.size(); row += kRowChars) {
-            entry += "\n    \"" + got.substr(row, kRowChars) + "\"";
+        const size_t rowChars = static_cast<size_t>(run.width / kBlock * 6);
+        for (size_t row = 0; row < got.size(); row += rowChars) {
+            entry += "\n    \"" + got.substr(row, rowChars) + "\"";
         }
         entry += "},";
         if (want == nullptr || std::string(want->digest) != got) {
@@ -181,6 +200,12 @@ TEST_P(ScreenDigest, ScreensMatchTheirRecordedDigests) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenDigest,
                          testing::Combine(testing::ValuesIn(kRuns), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Run, bool>>& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "Dark" : "Light");
+                         });
+INSTANTIATE_TEST_SUITE_P(LevelSelect, ScreenDigest,
+                         testing::Combine(testing::ValuesIn(kSelectRuns), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<Run, bool>>& info) {
                              return std::string(std::get<0>(info.param).label) +
                                     (std::get<1>(info.param) ? "Dark" : "Light");

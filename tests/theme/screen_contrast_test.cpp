@@ -72,6 +72,8 @@ const Screen kScreens[] = {
     {"PlayHint", 1, "tapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6"},
     {"Cleared", 1,
      "tapui StartButton_Bridge\nwait 1.5\ndrag 251.54 737.63 251.54 514.62 6\nwait 4.5"},
+    {"LevelSelect", 38, "tapui LevelSelectButton_Bridge\nwait 0.5\nkey home\nwait 0.1"},
+    {"PlayLevelSelect", 38, "tapui StartButton_Bridge\nwait 1.5\ntapui LevelInfoText\nwait 0.5"},
     {.name = "MenuPromo", .promo = true},
     {"MenuLeaderboard", 1, "tapui OptionButton\nwait 0.6\ntapui LeaderboardButton\nwait 0.6"},
     {"PlayLeaderboard", 1,
