@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "assets/sounds/sound_set.h"
+#include "assets/sounds/sound_set_maker.h"
 #include "engine/backend/sdl/audio_mixer.h"
 
 namespace {
@@ -63,9 +63,11 @@ void BareSum(benchmark::State& state, bool withEffects) {
             if (positions[v] + kBufferFrames > voices[v].clip->Frames()) {
                 positions[v] = 0;
             }
-            const float* in = voices[v].clip->samples.data() + positions[v] * 2;
+            const engine::AudioClipData& clip = *voices[v].clip;
+            const int16_t* in = clip.samples.data() + positions[v] * clip.channels;
+            const size_t shift = clip.channels == 1 ? 1 : 0;  // a mono sample feeds both sides
             for (size_t i = 0; i < out.size(); ++i) {
-                out[i] += in[i];
+                out[i] += engine::AudioClipData::ToFloat(in[i >> shift]);
             }
             positions[v] += kBufferFrames;
         }

@@ -1,6 +1,8 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/engine.h"
 
@@ -12,6 +14,21 @@ AudioSystem* System() {
 }
 constexpr size_t kRecentLimit = 32;
 }  // namespace
+
+int16_t AudioClipData::FromFloat(float v) {
+    const float scaled = std::clamp(v * kScale, -kScale, kScale - 1);
+    return static_cast<int16_t>(std::lrint(scaled));
+}
+
+AudioClip AudioClipData::FromFloats(std::string name, const std::vector<float>& interleaved,
+                                    int channels) {
+    auto data = std::make_shared<AudioClipData>();
+    data->name = std::move(name);
+    data->channels = std::clamp(channels, 1, kAudioChannels);
+    data->samples.resize(interleaved.size());
+    std::transform(interleaved.begin(), interleaved.end(), data->samples.begin(), FromFloat);
+    return data;
+}
 
 AudioSource::~AudioSource() {
     if (AudioSystem* s = System()) {

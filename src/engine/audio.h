@@ -1,6 +1,6 @@
-// Audio model: clips hold shared PCM (48 kHz stereo float, interleaved) and are never copied
-// per play; an AudioSource plays one clip with volume, loop, pause and a delayed start.
-// The engine keeps every source's playback state; the headless backend advances it by game
+// Audio model: clips hold shared 16-bit PCM at 48 kHz (mono, or stereo interleaved) and are
+// never copied per play; an AudioSource plays one clip with volume, loop, pause and a delayed
+// start. The engine keeps every source's playback state; the headless backend advances it by game
 // time, the SDL backend mixes the same voices in its audio callback and reports positions.
 #pragma once
 
@@ -16,13 +16,36 @@ namespace engine {
 constexpr int kAudioSampleRate = 48000;
 constexpr int kAudioChannels = 2;
 
-struct AudioClipData {
-    std::string name;
-    std::vector<float> samples;  // interleaved stereo
-    int64_t Frames() const { return static_cast<int64_t>(samples.size()) / kAudioChannels; }
-    float LengthSeconds() const { return static_cast<float>(Frames()) / kAudioSampleRate; }
-};
+struct AudioClipData;
 using AudioClip = std::shared_ptr<const AudioClipData>;
+
+// 16 bits a sample is half the memory of floats and still far below what a phone speaker or
+// headphones resolve; a mono clip is heard on both channels alike.
+struct AudioClipData {
+    static constexpr float kScale = 32768.0f;
+
+    std::string name;
+    int channels = kAudioChannels;  // 1 (mono) or 2
+    std::vector<int16_t> samples;   // interleaved when stereo
+
+    int64_t Frames() const {
+        return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0;
+    }
+    float LengthSeconds() const { return static_cast<float>(Frames()) / kAudioSampleRate; }
+    // The sample of `channel` (0 left, 1 right) at `frame`, in -1 … 1.
+    float At(int64_t frame, int channel) const {
+        const auto i = static_cast<size_t>(frame) * static_cast<size_t>(channels) +
+                       static_cast<size_t>(channels > 1 ? channel : 0);
+        return ToFloat(samples[i]);
+    }
+
+    static float ToFloat(int16_t s) { return static_cast<float>(s) * (1.0f / kScale); }
+    // Rounded to the nearest step; values past full scale are clamped.
+    static int16_t FromFloat(float v);
+    // A clip of `channels` interleaved float samples.
+    static AudioClip FromFloats(std::string name, const std::vector<float>& interleaved,
+                                int channels = kAudioChannels);
+};
 
 // One playing voice as the mixer sees it: a plain copyable snapshot.
 struct AudioVoice {

@@ -2,9 +2,9 @@
 // controller is added last so that everything it looks up exists when it wakes.
 #include "scenes/splash_scene.h"
 
-#include <future>
 #include <memory>
 
+#include "assets/sounds/pending_sound_set.h"
 #include "assets/sounds/sound_set.h"
 #include "core/grid/grid_controller.h"
 #include "flow/game_manager.h"
@@ -47,7 +47,7 @@ void BuildSplashScene(const GameSettings& settings) {
     // (during the cover's fade-out it slowed every frame); the audio manager takes them on the
     // first frame after they are done, so the music asked for after the wait may start a few
     // frames late but no frame waits for it.
-    auto clips = std::make_shared<std::shared_future<sounds::SoundSet>>();
+    auto clips = std::make_shared<sounds::PendingSoundSet>();
     AudioManager* audio = CreateAudioManager(managersObj, sounds::SoundSet{});
     audio->SetPendingClips(clips);
 
@@ -77,7 +77,7 @@ void BuildSplashScene(const GameSettings& settings) {
 
     auto* splash = engine::GameObject::Create("SplashController")->AddComponent<SplashController>();
     splash->OnWaitStarted.Add([clips] {
-        if (!clips->valid()) {
+        if (!clips->Started()) {
             *clips = sounds::SynthesizeSoundSetInBackground();
         }
     });

@@ -35,7 +35,7 @@ protected:
         auto data = std::make_shared<engine::AudioClipData>();
         data->name = name;
         data->samples.assign(
-            static_cast<size_t>(seconds * engine::kAudioSampleRate) * engine::kAudioChannels, 0.0f);
+            static_cast<size_t>(seconds * engine::kAudioSampleRate) * engine::kAudioChannels, 0);
         return data;
     }
     static sounds::SoundSet StandInSounds() {

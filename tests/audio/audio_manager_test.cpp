@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "assets/sounds/pending_sound_set.h"
+#include "assets/sounds/sound_set_maker.h"
 #include "audio/audio_fixture.h"
 #include "engine/audio.h"
 #include "engine/debug.h"
@@ -87,31 +89,31 @@ TEST_F(AudioManagerTest, EachEffectPlaysItsClipOnTheFirstIdleOutput) {
     }
 }
 
-// Clips made on a worker arrive by the first play, whichever comes first, and only once.
-TEST_F(AudioManagerTest, PendingClipsAreTakenOnTheFirstPlay) {
-    for (const bool musicFirst : {true, false}) {
-        engine::Destroy(&audio->gameObject());
+// Clips made in slices (no worker thread): each frame does a slice and no play does any of the
+// work, so no frame stalls; music asked for meanwhile starts once they are in.
+TEST_F(AudioManagerTest, ClipsMadeInSlicesArriveOverFramesNotInAPlay) {
+    engine::Destroy(&audio->gameObject());
+    Frames(1);
+    auto pending =
+        std::make_shared<sounds::PendingSoundSet>(std::make_unique<sounds::SoundSetMaker>());
+    audio = CreateAudioManager(nullptr, sounds::SoundSet{});
+    audio->SetPendingClips(pending);
+    audio->Initialize();
+    audio->PlayMusic();
+    audio->PlayAudio(AudioSourceType::Button, 0);
+    EXPECT_FALSE(pending->Ready()) << "a play does none of the work";
+    EXPECT_EQ(audio->PoolSource(0)->clip, nullptr) << "skipped, not made on the spot";
+    int frames = 0;
+    for (; audio->HasPendingClips() && frames < 100000; ++frames) {
         Frames(1);
-        int made = 0;
-        audio = CreateAudioManager(nullptr, std::async(std::launch::deferred, [&made] {
-                                                ++made;
-                                                return StandInSounds();
-                                            }).share());
-        audio->Initialize();
-        EXPECT_EQ(made, 0) << "nothing waits for the clips before they are needed";
-        EXPECT_EQ(Music()->clip, nullptr);
-        if (musicFirst) {
-            audio->PlayMusic();
-            EXPECT_TRUE(audio->IsPlayingMusic());
-            EXPECT_EQ(Music()->clip->name, "Music");
-        }
-        audio->PlayAudio(AudioSourceType::Button, 0);
-        ASSERT_NE(audio->PoolSource(0)->clip, nullptr);
-        EXPECT_EQ(audio->PoolSource(0)->clip->name, "Button");
-        audio->PlayAudio(AudioSourceType::Drop, 0);
-        EXPECT_EQ(made, 1);
-        EXPECT_EQ(Music()->clip->name, "Music") << "the music output has its clip either way";
     }
+    EXPECT_FALSE(audio->HasPendingClips());
+    EXPECT_GT(frames, 100) << "the work is spread over frames";
+    EXPECT_TRUE(audio->IsPlayingMusic());
+    EXPECT_EQ(Music()->clip->name, "Music");
+    audio->PlayAudio(AudioSourceType::Button, 0);
+    ASSERT_NE(audio->PoolSource(0)->clip, nullptr);
+    EXPECT_EQ(audio->PoolSource(0)->clip->name, "Button");
 }
 
 // Clips made on a worker: no frame waits for them. Music asked for meanwhile starts once, from
@@ -196,13 +198,13 @@ TEST_F(PendingClipsTest, NoFrameWaitsAndEachRequestIsKeptOrDroppedOnce) {
 // A script waits for the worker between frames; before the worker starts there is nothing to
 // wait for.
 TEST_F(PendingClipsTest, SettlingWaitsForStartedWorkOnly) {
-    auto slot = std::make_shared<std::shared_future<sounds::SoundSet>>();
+    auto slot = std::make_shared<sounds::PendingSoundSet>();
     audio->SetPendingClips(slot);
     audio->PlayMusic();
     audio->SettlePendingClips();
     EXPECT_TRUE(audio->HasPendingClips()) << "the worker has not started";
     std::promise<sounds::SoundSet> later;
-    *slot = later.get_future().share();
+    *slot = sounds::PendingSoundSet(later.get_future().share());
     std::thread worker([&] { later.set_value(StandInSounds()); });
     audio->SettlePendingClips();
     worker.join();

@@ -14,25 +14,38 @@
 
 #include "assets/sounds/effect_sounds.h"
 #include "assets/sounds/music_loop.h"
+#include "assets/sounds/pending_sound_set.h"
 #include "assets/sounds/sample_buffer.h"
 #include "assets/sounds/sound_set.h"
+#include "assets/sounds/sound_set_maker.h"
 
 namespace {
 
 using engine::AudioClip;
 
-float Peak(const AudioClip& clip) {
+float Peak(const AudioClip& clip, int channel) {
     float peak = 0;
-    for (float s : clip->samples) {
-        peak = std::max(peak, std::fabs(s));
+    for (int64_t i = 0; i < clip->Frames(); ++i) {
+        peak = std::max(peak, std::fabs(clip->At(i, channel)));
     }
     return peak;
 }
 
+float Peak(const AudioClip& clip) {
+    return std::max(Peak(clip, 0), Peak(clip, 1));
+}
+
+double Rms(const AudioClip& clip, int channel) {
+    double sum = 0;
+    for (int64_t i = 0; i < clip->Frames(); ++i) {
+        sum += static_cast<double>(clip->At(i, channel)) * clip->At(i, channel);
+    }
+    return std::sqrt(sum / static_cast<double>(clip->Frames()));
+}
+
 // Mid (L+R)/2 of frame i.
 float Mid(const AudioClip& clip, int64_t i) {
-    const auto s = static_cast<size_t>(i) * 2;
-    return 0.5f * (clip->samples[s] + clip->samples[s + 1]);
+    return 0.5f * (clip->At(i, 0) + clip->At(i, 1));
 }
 
 // Zero crossings of the mid signal per second: a rough measure of pitch and brightness.
@@ -71,16 +84,15 @@ TEST_F(SoundsTest, EffectsAreShortNormalisedAndStartAndEndAtSilence) {
         ASSERT_TRUE(clip) << names[i];
         SCOPED_TRACE(clip->name);
         EXPECT_EQ(clip->name, names[i]);
-        EXPECT_EQ(clip->samples.size() % engine::kAudioChannels, 0u);
+        EXPECT_EQ(clip->samples.size() % static_cast<size_t>(clip->channels), 0u);
         EXPECT_GE(clip->LengthSeconds(), 0.05f);
         EXPECT_LE(clip->LengthSeconds(), 2.0f);
         EXPECT_LE(Peak(clip), 1.0f);
         EXPECT_NEAR(Peak(clip), sounds::kEffectPeak, 1e-4);
-        EXPECT_LT(std::fabs(clip->samples.front()), 0.05f);
-        EXPECT_EQ(clip->samples.back(), 0.0f);
-        for (float s : clip->samples) {
-            ASSERT_TRUE(std::isfinite(s));
-        }
+        EXPECT_LT(std::fabs(clip->At(0, 0)), 0.05f);
+        EXPECT_LT(std::fabs(clip->At(0, 1)), 0.05f);
+        EXPECT_EQ(clip->samples.back(), 0);
+        EXPECT_TRUE(clip->channels == 1 || clip->channels == 2) << clip->channels;
     }
 }
 
@@ -131,7 +143,7 @@ TEST_F(SoundsTest, TheLoopSeamJoinsLikeAnyOtherPairOfSamples) {
     const AudioClip& music = set->music;
     const int64_t n = music->Frames();
     for (size_t channel = 0; channel < 2; ++channel) {
-        auto at = [&](int64_t i) { return music->samples[static_cast<size_t>(i) * 2 + channel]; };
+        auto at = [&](int64_t i) { return music->At(i, static_cast<int>(channel)); };
         // Step and curvature inside the clip, against the same across the seam.
         double maxStep = 0;
         double maxCurve = 0;
@@ -152,6 +164,107 @@ TEST_F(SoundsTest, TheLoopSeamJoinsLikeAnyOtherPairOfSamples) {
     }
 }
 
+// Each clip in 16 bits against the figures of the same clip in 32-bit floats: peak and RMS of
+// each channel, and whether a clip that is the same on both sides is kept once.
+TEST_F(SoundsTest, SixteenBitClipsSoundAsTheFloatOnesDid) {
+    struct Figures {
+        const AudioClip& clip;
+        float peakLeft, peakRight;
+        double rmsLeft, rmsRight;
+        int channels;
+    };
+    const Figures table[] = {
+        {set->music, 0.50000f, 0.47554f, 0.10607, 0.10175, 2},
+        {set->button, 0.89000f, 0.89000f, 0.16886, 0.16886, 1},
+        {set->notification, 0.82554f, 0.89000f, 0.17340, 0.17340, 2},
+        {set->refill, 0.79346f, 0.89000f, 0.15173, 0.15291, 2},
+        {set->clear, 0.89000f, 0.85186f, 0.15915, 0.15969, 2},
+        {set->success, 0.64093f, 0.89000f, 0.16127, 0.19187, 2},
+        {set->pick, 0.89000f, 0.89000f, 0.30337, 0.30337, 1},
+        {set->drop, 0.89000f, 0.89000f, 0.22106, 0.22106, 1},
+        {set->fireworks, 0.83016f, 0.89000f, 0.09340, 0.08975, 2},
+    };
+    for (const Figures& f : table) {
+        SCOPED_TRACE(f.clip->name);
+        EXPECT_EQ(f.clip->channels, f.channels);
+        EXPECT_NEAR(Peak(f.clip, 0), f.peakLeft, 2e-4);
+        EXPECT_NEAR(Peak(f.clip, 1), f.peakRight, 2e-4);
+        EXPECT_NEAR(Rms(f.clip, 0), f.rmsLeft, 2e-4);
+        EXPECT_NEAR(Rms(f.clip, 1), f.rmsRight, 2e-4);
+    }
+}
+
+// The music rendered block by block, sample against sample of the float loop rendered whole:
+// its start (whose echo reaches into the loop's end), block edges, the middle and the seam.
+TEST_F(SoundsTest, TheMusicMatchesTheLoopRenderedWhole) {
+    struct Sample {
+        int64_t frame;
+        float left, right;
+    };
+    const Sample table[] = {
+        {0, 0.006054f, -0.000422f},        {1, 0.021817f, 0.017088f},
+        {4095, 0.027407f, 0.053550f},      {4096, 0.021578f, 0.046334f},
+        {19999, 0.088953f, 0.073613f},     {36000, -0.033720f, 0.003729f},
+        {53999, -0.009974f, 0.013551f},    {54000, -0.011558f, 0.011496f},
+        {123456, -0.042898f, -0.010956f},  {768000, 0.001862f, -0.001353f},
+        {1000001, 0.025731f, -0.042648f},  {1481999, 0.047141f, 0.036446f},
+        {1535999, -0.009496f, -0.017703f},
+    };
+    for (const Sample& s : table) {
+        EXPECT_NEAR(set->music->At(s.frame, 0), s.left, 1e-4) << "frame " << s.frame;
+        EXPECT_NEAR(set->music->At(s.frame, 1), s.right, 1e-4) << "frame " << s.frame;
+    }
+}
+
+// However the work is spread (a step at a time, as frames without a worker do it, or all at
+// once), the clips come out sample for sample the same.
+TEST_F(SoundsTest, SlicesMakeTheSameSamplesAsOneGo) {
+    sounds::SoundSetMaker maker;
+    int slices = 1;
+    while (!maker.Slice()) {
+        ++slices;
+        ASSERT_LT(slices, 100000);
+    }
+    EXPECT_GT(slices, 100);
+    const sounds::SoundSet sliced = maker.Take();
+    const std::pair<const AudioClip&, const AudioClip&> pairs[] = {
+        {sliced.music, set->music},
+        {sliced.button, set->button},
+        {sliced.notification, set->notification},
+        {sliced.refill, set->refill},
+        {sliced.clear, set->clear},
+        {sliced.success, set->success},
+        {sliced.pick, set->pick},
+        {sliced.drop, set->drop},
+        {sliced.fireworks, set->fireworks},
+    };
+    for (const auto& [a, b] : pairs) {
+        ASSERT_TRUE(a) << b->name;
+        EXPECT_EQ(a->name, b->name);
+        EXPECT_EQ(a->channels, b->channels) << b->name;
+        EXPECT_TRUE(a->samples == b->samples) << b->name;
+    }
+    sounds::MusicLoopMaker music;
+    EXPECT_TRUE(music.Take()->samples == set->music->samples) << "taken before any step";
+}
+
+// Where no worker can start, the clips are made a slice per poll and never in one go.
+TEST(PendingSoundSetTest, SlicesArriveOnePollAtATime) {
+    sounds::PendingSoundSet pending(std::make_unique<sounds::SoundSetMaker>());
+    EXPECT_TRUE(pending.Started());
+    EXPECT_FALSE(pending.Ready());
+    EXPECT_FALSE(pending.Poll()) << "one effect is one slice";
+    int polls = 1;
+    while (!pending.Poll() && polls < 100000) {
+        ++polls;
+    }
+    EXPECT_TRUE(pending.Ready());
+    EXPECT_GT(polls, 100);
+    EXPECT_EQ(pending.Get().music->name, "Music");
+    EXPECT_FALSE(sounds::PendingSoundSet().Started());
+    EXPECT_FALSE(sounds::PendingSoundSet().Finish()) << "nothing to wait for";
+}
+
 // A mono voice (two writes on one frame, one of them wrapped) mixed into a stereo loop with
 // per-channel gains, then normalised: each channel carries its gain, on the delayed frame.
 TEST(SampleBufferTest, AMonoVoiceMixesIntoEachChannelWithItsGain) {
@@ -166,10 +279,12 @@ TEST(SampleBufferTest, AMonoVoiceMixesIntoEachChannelWithItsGain) {
         sounds::SampleBuffer mix(4, true);
         mix.Mix(voice, c.delay, 1.0f, 0.5f);
         const AudioClip clip = std::move(mix).ToClip("Loop", 1.0f);
-        std::vector<float> expected(8, 0.0f);
-        expected[2 * c.frame] = 1.0f;
-        expected[2 * c.frame + 1] = 0.5f;
-        EXPECT_EQ(clip->samples, expected) << "delay " << c.delay;
+        ASSERT_EQ(clip->channels, 2);
+        for (int64_t i = 0; i < 4; ++i) {
+            const bool on = i == static_cast<int64_t>(c.frame);
+            EXPECT_NEAR(clip->At(i, 0), on ? 1.0f : 0.0f, 1e-4) << "delay " << c.delay;
+            EXPECT_NEAR(clip->At(i, 1), on ? 0.5f : 0.0f, 1e-4) << "delay " << c.delay;
+        }
     }
 }
 

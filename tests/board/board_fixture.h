@@ -87,7 +87,7 @@ protected:
     static engine::AudioClip Clip(const std::string& name) {
         auto clip = std::make_shared<engine::AudioClipData>();
         clip->name = name;
-        clip->samples.assign(2 * 64, 0.0f);
+        clip->samples.assign(2 * 64, 0);
         return clip;
     }
 

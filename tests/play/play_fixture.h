@@ -142,7 +142,7 @@ protected:
         const auto clip = [](const char* name) {
             auto data = std::make_shared<engine::AudioClipData>();
             data->name = name;
-            data->samples.assign(2 * 64, 0.0f);
+            data->samples.assign(2 * 64, 0);
             return engine::AudioClip(data);
         };
         return {clip("Music"),  clip("Button"), clip("Notification"),

@@ -48,7 +48,8 @@ protected:
     int PlayAndCount(bool republish) {
         auto clip = std::make_shared<engine::AudioClipData>();
         clip->name = "tone";
-        clip->samples.assign(engine::kAudioSampleRate / 20 * 2, 0.25f);
+        clip->samples.assign(engine::kAudioSampleRate / 20 * 2,
+                             engine::AudioClipData::FromFloat(0.25f));
         auto* source = engine::GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
         source->clip = clip;
         source->SetVolume(0.5f);

@@ -79,7 +79,8 @@ TEST_F(OffscreenBackend, AudioAdvancesByGameTimeWithoutADevice) {
     ASSERT_FALSE(backend->HasAudioDevice());
     auto clip = std::make_shared<engine::AudioClipData>();
     clip->name = "blip";
-    clip->samples.assign(engine::kAudioSampleRate / 10 * 2, 0.1f);  // 0.1 s
+    clip->samples.assign(engine::kAudioSampleRate / 10 * 2,
+                         engine::AudioClipData::FromFloat(0.1f));  // 0.1 s
     auto* source = engine::GameObject::Create("Sound")->AddComponent<engine::AudioSource>();
     source->clip = clip;
     source->Play();

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "assets/sounds/sound_set.h"
+#include "assets/sounds/sound_set_maker.h"
 #include "engine/backend/sdl/audio_mixer.h"
 
 namespace {
@@ -85,9 +87,9 @@ protected:
     }
     // Where the music is loudest, so the effects can land on its peak.
     static int64_t MusicPeakFrame() {
-        const std::vector<float>& s = set->music->samples;
+        const std::vector<int16_t>& s = set->music->samples;
         const auto at = std::max_element(
-            s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+            s.begin(), s.end(), [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
         return (at - s.begin()) / engine::kAudioChannels;
     }
 
@@ -115,9 +117,12 @@ TEST_F(MixHeadroom, TheMusicComesBackWhole) {
     const int64_t frames = quietFrom + engine::kAudioSampleRate / 2;
     std::vector<AudioVoice> voices = Everything(0);
     const std::vector<float> out = Render(voices, frames);
-    const std::vector<float>& music = set->music->samples;
-    for (int64_t i = quietFrom * engine::kAudioChannels; i < frames * engine::kAudioChannels; ++i) {
-        ASSERT_EQ(out[static_cast<size_t>(i)], music[static_cast<size_t>(i)]) << "sample " << i;
+    for (int64_t i = quietFrom; i < frames; ++i) {
+        for (int c = 0; c < engine::kAudioChannels; ++c) {
+            ASSERT_EQ(out[static_cast<size_t>(i * engine::kAudioChannels + c)],
+                      set->music->At(i, c))
+                << "frame " << i;
+        }
     }
     std::vector<AudioVoice> again = Everything(0);
     EXPECT_EQ(Render(again, frames, 333), out);

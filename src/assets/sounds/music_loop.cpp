@@ -1,17 +1,23 @@
 // The music loop: a small score rendered with wavetable voices whose phases come from exact
-// integer arithmetic on the loop's frame index.
+// integer arithmetic on the loop's frame index, so any voice can start at any frame and the
+// loop can be rendered one block at a time: each block sums every note that sounds in it
+// (tails past the end wrap to the start), and only the 16-bit clip and a short history of the
+// melody for its echo are kept.
 #include "assets/sounds/music_loop.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "assets/sounds/sample_buffer.h"
 #include "assets/sounds/sine_table.h"
 #include "assets/sounds/tone.h"
+#include "engine/debug.h"
 
 namespace sounds {
 namespace {
@@ -132,145 +138,317 @@ constexpr Note kMelody[] = {
     {116, 76, 4}, {120, 74, 2}, {122, 72, 2}, {124, 67, 4},
 };
 
-void RenderPads(SampleBuffer& out, const Table& table, const Table& lfo, int64_t breathCycles) {
-    constexpr double kAttack = 1.2;
-    constexpr double kRelease = 1.6;
-    constexpr float kGain = 0.07f;
-    std::vector<float> envelope;
-    std::vector<float> left;
-    std::vector<float> right;
-    for (size_t c = 0; c < kChords.size(); ++c) {
-        const double start = static_cast<double>(c) * kChordSeconds - 0.4;
-        const double hold = kChordSeconds + 0.4 - kAttack;
-        const int64_t first = FrameAt(start);
-        const int64_t frames = FrameAt(kAttack + hold + kRelease);
-        const auto count = static_cast<size_t>(frames);
-        // One envelope for the whole chord, with a slow swell that is periodic over the loop.
-        envelope.resize(count);
-        LoopPhase breath(breathCycles, first);
-        for (size_t i = 0; i < count; ++i) {
-            const double env = Swell(static_cast<double>(i) / kRate, kAttack, hold, kRelease);
-            envelope[i] = static_cast<float>(env) * kGain * (0.85f + 0.15f * breath.Next(lfo));
-        }
-        // The chord's voices are summed here, then written into the loop once.
-        left.assign(count, 0.0f);
-        right.assign(count, 0.0f);
-        for (size_t v = 0; v < kChords[c].pad.size(); ++v) {
-            const double hertz = MidiFrequency(kChords[c].pad[v]);
-            LoopPhase a(LoopPhase::CyclesNear(Cents(hertz, -4)), first);
-            LoopPhase b(LoopPhase::CyclesNear(Cents(hertz, 4)), first);
-            const float spread = -0.6f + 0.4f * static_cast<float>(v);
-            const float gl = 0.6f - 0.3f * spread;
-            const float gr = 0.6f + 0.3f * spread;
-            for (size_t i = 0; i < count; ++i) {
-                left[i] += a.Next(table) * envelope[i] * gl;
-                right[i] += b.Next(table) * envelope[i] * gr;
-            }
-        }
-        for (size_t i = 0; i < count; ++i) {
-            out.Add(first + static_cast<int64_t>(i), left[i], right[i]);
+// Pads: a slow swell per chord, two detuned waves a note.
+constexpr double kPadAttack = 1.2;
+constexpr double kPadRelease = 1.6;
+constexpr double kPadHold = kChordSeconds + 0.4 - kPadAttack;
+constexpr float kPadGain = 0.07f;
+// Melody: a plucked note with instant attack, exponential decay and a closing fade; the tone
+// darkens as it rings, like a string, by crossfading from a bright to a mellow wave.
+constexpr double kPluckAttack = 0.004;
+constexpr double kPluckDecay = 0.45;
+constexpr double kPluckDarken = 0.12;
+constexpr double kPluckTail = 0.6;
+constexpr double kClose = 0.15;
+constexpr float kPluckGain = 0.28f;
+// Bass: a round note on every half note, from the chord's root.
+constexpr double kBassNote = 2 * kBeat;
+constexpr double kBassDecay = 0.7;
+constexpr float kBassGain = 0.24f;
+
+// The melody's dotted-eighth ping-pong echo: taps of the melody's own history.
+struct EchoTap {
+    int taps;  // dotted eighths of delay
+    float left;
+    float right;
+};
+constexpr std::array<EchoTap, 4> kEcho{
+    {{0, 1, 1}, {1, 0.32f, 0.05f}, {2, 0.04f, 0.2f}, {3, 0.09f, 0.02f}}};
+constexpr auto kEchoFrames = static_cast<int64_t>(3 * kStep / 2 * kRate);
+
+constexpr int64_t kBlock = MusicLoopMaker::kBlockFrames;
+static_assert(kLoopFrames % kBlock == 0);
+// The melody history: whole blocks, and a divisor of the loop so a frame and the same frame a
+// loop later share a slot.
+constexpr int64_t kHistoryFrames = 15 * kBlock;
+static_assert(kLoopFrames % kHistoryFrames == 0);
+// The rescale pass goes this many blocks a step: far cheaper per frame than rendering.
+constexpr int64_t kRescaleBlocks = 64;
+
+// Full scale of the provisional 16-bit samples, above the loudest sum of the score (about
+// 0.76); a louder score is rendered again with room for it.
+constexpr float kFirstHeadroom = 1.0f;
+
+// Where a note of `frames` frames from loop frame `first` meets the window [at, at + count) of
+// the loop, seen one loop earlier, in place and one loop later: calls visit(i0, i1, offset)
+// with the note's own frames i0 … i1 and the window's frame that i0 lands on.
+template <typename Visit>
+void Overlap(int64_t first, int64_t frames, int64_t at, int64_t count, Visit visit) {
+    for (int64_t shift = -kLoopFrames; shift <= kLoopFrames; shift += kLoopFrames) {
+        const int64_t lo = std::max(first, at + shift);
+        const int64_t hi = std::min(first + frames, at + count + shift);
+        if (lo < hi) {
+            visit(lo - first, hi - first, lo - shift - at);
         }
     }
 }
 
-// A plucked note: instant attack, exponential decay, a closing fade; the tone darkens as it
-// rings, like a string, by crossfading from a bright to a mellow wave.
-void RenderMelody(SampleBuffer& out, const Table& bright, const Table& mellow) {
-    constexpr double kAttack = 0.004;
-    constexpr double kDecay = 0.45;
-    constexpr double kDarken = 0.12;
-    constexpr double kTail = 0.6;
-    constexpr double kClose = 0.15;
-    constexpr float kGain = 0.28f;
-    const double fall = std::exp(-1.0 / (kRate * kDecay));
-    const double darken = std::exp(-1.0 / (kRate * kDarken));
+struct Tables {
+    Table pad = MakeTable({1, 0.45, 0.22, 0.12, 0.07, 0.04, 0.025, 0.015});
+    Table bright = MakeTable({1, 0.5, 0.33, 0.22, 0.14, 0.09, 0.05, 0.03, 0.02});
+    Table mellow = MakeTable({1, 0.22, 0.06});
+    Table round = MakeTable({1, 0.3, 0.08});
+    Table sine = MakeTable({1});
+};
+
+// The pad chords' frames i0 … i1 into left/right from `offset`.
+void PadSpan(const Tables& t, size_t c, int64_t i0, int64_t i1, float* left, float* right,
+             std::array<float, kBlock>& envelope) {
+    // The pad's swell: one cycle every 8 seconds.
+    constexpr int64_t kBreathCycles = kLoopCycles / 8;
+    const int64_t first = FrameAt(static_cast<double>(c) * kChordSeconds - 0.4);
+    const auto count = static_cast<size_t>(i1 - i0);
+    LoopPhase breath(kBreathCycles, first + i0);
+    for (size_t i = 0; i < count; ++i) {
+        const double at = static_cast<double>(i0 + static_cast<int64_t>(i)) / kRate;
+        const double env = Swell(at, kPadAttack, kPadHold, kPadRelease);
+        envelope[i] = static_cast<float>(env) * kPadGain * (0.85f + 0.15f * breath.Next(t.sine));
+    }
+    for (size_t v = 0; v < kChords[c].pad.size(); ++v) {
+        const double hertz = MidiFrequency(kChords[c].pad[v]);
+        LoopPhase a(LoopPhase::CyclesNear(Cents(hertz, -4)), first + i0);
+        LoopPhase b(LoopPhase::CyclesNear(Cents(hertz, 4)), first + i0);
+        const float spread = -0.6f + 0.4f * static_cast<float>(v);
+        const float gl = 0.6f - 0.3f * spread;
+        const float gr = 0.6f + 0.3f * spread;
+        for (size_t i = 0; i < count; ++i) {
+            left[i] += a.Next(t.pad) * envelope[i] * gl;
+            right[i] += b.Next(t.pad) * envelope[i] * gr;
+        }
+    }
+}
+
+// A decaying note's envelope from its frame i0 on: the running product starts where a
+// note rendered from its start would have it.
+struct Decay {
+    Decay(double seconds, int64_t i0)
+        : fall(std::exp(-1.0 / (kRate * seconds))), level(std::pow(fall, i0)) {}
+    double fall;
+    double level;
+};
+
+double Closing(int64_t i, int64_t attackFrames, int64_t closeFrom) {
+    double env = 1;
+    if (i < attackFrames) {
+        env *= static_cast<double>(i) / static_cast<double>(attackFrames);
+    }
+    if (i >= closeFrom) {
+        env *= Swell(static_cast<double>(i - closeFrom) / kRate, 0, 0, kClose);
+    }
+    return env;
+}
+
+void PluckSpan(const Tables& t, const Note& note, int64_t i0, int64_t i1, float* out) {
+    const int64_t first = FrameAt(note.step * kStep);
+    const int64_t frames = FrameAt(note.steps * kStep + kPluckTail);
+    const int64_t attackFrames = FrameAt(kPluckAttack);
+    const int64_t closeFrom = frames - FrameAt(kClose);
+    const int64_t cycles = LoopPhase::CyclesNear(MidiFrequency(note.midi));
+    LoopPhase pb(cycles, first + i0);
+    LoopPhase pm(cycles, first + i0);
+    Decay level(kPluckDecay, i0);
+    Decay brightness(kPluckDarken, i0);
+    for (int64_t i = i0; i < i1; ++i) {
+        const double env = level.level * Closing(i, attackFrames, closeFrom);
+        const auto b = static_cast<float>(brightness.level);
+        const float s = pb.Next(t.bright) * b + pm.Next(t.mellow) * (1.0f - b);
+        out[i - i0] += s * static_cast<float>(env) * kPluckGain;
+        level.level *= level.fall;
+        brightness.level *= brightness.fall;
+    }
+}
+
+void BassSpan(const Tables& t, int64_t cycles, int64_t first, int64_t i0, int64_t i1, float* left,
+              float* right) {
+    const int64_t frames = FrameAt(kBassNote + 0.2);
+    const int64_t attackFrames = FrameAt(0.01);
+    const int64_t closeFrom = frames - FrameAt(kClose);
+    LoopPhase phase(cycles, first + i0);
+    Decay level(kBassDecay, i0);
+    for (int64_t i = i0; i < i1; ++i) {
+        const double env = level.level * Closing(i, attackFrames, closeFrom);
+        const float v = phase.Next(t.round) * static_cast<float>(env) * kBassGain;
+        left[i - i0] += v;
+        right[i - i0] += v;
+        level.level *= level.fall;
+    }
+}
+
+// The melody alone, dry and mono, over the window [at, at + count) of the loop.
+void RenderMelody(const Tables& t, int64_t at, int64_t count, float* out) {
+    std::fill(out, out + count, 0.0f);
     for (const Note& note : kMelody) {
-        const double length = note.steps * kStep + kTail;
         const int64_t first = FrameAt(note.step * kStep);
-        const int64_t frames = FrameAt(length);
-        const int64_t attackFrames = FrameAt(kAttack);
-        const int64_t closeFrom = frames - FrameAt(kClose);
-        const int64_t cycles = LoopPhase::CyclesNear(MidiFrequency(note.midi));
-        LoopPhase pb(cycles, first);
-        LoopPhase pm(cycles, first);
-        double level = 1;
-        double brightness = 1;
-        for (int64_t i = 0; i < frames; ++i) {
-            double env = level;
-            if (i < attackFrames) {
-                env *= static_cast<double>(i) / static_cast<double>(attackFrames);
-            }
-            if (i >= closeFrom) {
-                env *= Swell(static_cast<double>(i - closeFrom) / kRate, 0, 0, kClose);
-            }
-            const auto b = static_cast<float>(brightness);
-            const float s = pb.Next(bright) * b + pm.Next(mellow) * (1.0f - b);
-            const float v = s * static_cast<float>(env) * kGain;
-            out.AddMono(first + i, v);
-            level *= fall;
-            brightness *= darken;
-        }
+        const int64_t frames = FrameAt(note.steps * kStep + kPluckTail);
+        Overlap(first, frames, at, count, [&](int64_t i0, int64_t i1, int64_t offset) {
+            PluckSpan(t, note, i0, i1, out + offset);
+        });
     }
 }
 
-// A round bass on every half note, from the chord's root.
-void RenderBass(SampleBuffer& out, const Table& table) {
-    constexpr float kGain = 0.24f;
-    constexpr double kNote = 2 * kBeat;
-    constexpr double kClose = 0.15;
-    const double fall = std::exp(-1.0 / (kRate * 0.7));
+// Pads and bass over the window [at, at + count).
+void RenderAccompaniment(const Tables& t, int64_t at, int64_t count, float* left, float* right,
+                         std::array<float, kBlock>& envelope) {
+    for (size_t c = 0; c < kChords.size(); ++c) {
+        const int64_t first = FrameAt(static_cast<double>(c) * kChordSeconds - 0.4);
+        const int64_t frames = FrameAt(kPadAttack + kPadHold + kPadRelease);
+        Overlap(first, frames, at, count, [&](int64_t i0, int64_t i1, int64_t offset) {
+            PadSpan(t, c, i0, i1, left + offset, right + offset, envelope);
+        });
+    }
     for (size_t c = 0; c < kChords.size(); ++c) {
         const int64_t cycles = LoopPhase::CyclesNear(MidiFrequency(kChords[c].bass));
         for (int half = 0; half < 4; ++half) {
-            const double start = static_cast<double>(c) * kChordSeconds + half * kNote;
-            const int64_t first = FrameAt(start);
-            const int64_t frames = FrameAt(kNote + 0.2);
-            const int64_t attackFrames = FrameAt(0.01);
-            const int64_t closeFrom = frames - FrameAt(kClose);
-            LoopPhase phase(cycles, first);
-            double level = 1;
-            for (int64_t i = 0; i < frames; ++i) {
-                double env = level;
-                if (i < attackFrames) {
-                    env *= static_cast<double>(i) / static_cast<double>(attackFrames);
-                }
-                if (i >= closeFrom) {
-                    env *= Swell(static_cast<double>(i - closeFrom) / kRate, 0, 0, kClose);
-                }
-                const float v = phase.Next(table) * static_cast<float>(env) * kGain;
-                out.Add(first + i, v, v);
-                level *= fall;
-            }
+            const int64_t first =
+                FrameAt(static_cast<double>(c) * kChordSeconds + half * kBassNote);
+            Overlap(first, FrameAt(kBassNote + 0.2), at, count,
+                    [&](int64_t i0, int64_t i1, int64_t offset) {
+                        BassSpan(t, cycles, first, i0, i1, left + offset, right + offset);
+                    });
         }
     }
 }
+
+int64_t HistorySlot(int64_t frame) {
+    return ((frame % kHistoryFrames) + kHistoryFrames) % kHistoryFrames;
+}
 }  // namespace
 
-engine::AudioClip MakeMusicLoop() {
-    const Table pad = MakeTable({1, 0.45, 0.22, 0.12, 0.07, 0.04, 0.025, 0.015});
-    const Table bright = MakeTable({1, 0.5, 0.33, 0.22, 0.14, 0.09, 0.05, 0.03, 0.02});
-    const Table mellow = MakeTable({1, 0.22, 0.06});
-    const Table round = MakeTable({1, 0.3, 0.08});
-    const Table sine = MakeTable({1});
-    // The pad's swell: one cycle every 8 seconds.
-    const int64_t breathCycles = kLoopCycles / 8;
+struct MusicLoopMaker::State {
+    std::optional<Tables> tables;  // built by the first step
+    std::vector<float> history = std::vector<float>(static_cast<size_t>(kHistoryFrames));
+    std::array<float, kBlock> left{};
+    std::array<float, kBlock> right{};
+    std::array<float, kBlock> envelope{};
+    std::vector<int16_t> samples;
+    float headroom = kFirstHeadroom;
+    float rawPeak = 0;
+    int64_t prerollAt = 0;  // the next frame of the loop's end that the echo of its start needs
+    int64_t nextBlock = 0;
+    int64_t nextRescale = -1;  // the first block of the rescale pass still to do; -1 before it
+    bool done = false;
 
-    SampleBuffer mix(kLoopFrames, true);
-    RenderPads(mix, pad, sine, breathCycles);
-    RenderBass(mix, round);
-
-    // The melody with a dotted-eighth ping-pong echo, wrapped like everything else. The
-    // melody is one voice, so its buffer is mono; it is gone before the clip is made.
-    {
-        SampleBuffer melody(kLoopFrames, true, SampleBuffer::Channels::Mono);
-        RenderMelody(melody, bright, mellow);
-        const int64_t echo = FrameAt(3 * kStep / 2);
-        mix.Mix(melody, 0, 1, 1);
-        mix.Mix(melody, echo, 0.32f, 0.05f);
-        mix.Mix(melody, 2 * echo, 0.04f, 0.2f);
-        mix.Mix(melody, 3 * echo, 0.09f, 0.02f);
+    void Start() {
+        samples.assign(static_cast<size_t>(kLoopFrames * engine::kAudioChannels), 0);
+        rawPeak = 0;
+        prerollAt = kLoopFrames - kEcho.back().taps * kEchoFrames;
+        nextBlock = 0;
+        nextRescale = -1;
     }
-    return std::move(mix).ToClip("Music", kMusicPeak);
+
+    void Preroll() {
+        const int64_t count = std::min(kBlock, kLoopFrames - prerollAt);
+        RenderMelody(*tables, prerollAt, count, history.data() + HistorySlot(prerollAt));
+        prerollAt += count;
+    }
+
+    void RenderBlock() {
+        const int64_t at = nextBlock * kBlock;
+        left.fill(0.0f);
+        right.fill(0.0f);
+        RenderAccompaniment(*tables, at, kBlock, left.data(), right.data(), envelope);
+        RenderMelody(*tables, at, kBlock, history.data() + HistorySlot(at));
+        const float scale = 1.0f / headroom;
+        for (int64_t i = 0; i < kBlock; ++i) {
+            float l = left[static_cast<size_t>(i)];
+            float r = right[static_cast<size_t>(i)];
+            for (const EchoTap& tap : kEcho) {
+                const float m =
+                    history[static_cast<size_t>(HistorySlot(at + i - tap.taps * kEchoFrames))];
+                l += m * tap.left;
+                r += m * tap.right;
+            }
+            rawPeak = std::max({rawPeak, std::fabs(l), std::fabs(r)});
+            const auto s = static_cast<size_t>(at + i) * engine::kAudioChannels;
+            samples[s] = engine::AudioClipData::FromFloat(l * scale);
+            samples[s + 1] = engine::AudioClipData::FromFloat(r * scale);
+        }
+        ++nextBlock;
+    }
+
+    void RescaleBlocks() {
+        const float gain = rawPeak > 0 ? headroom * kMusicPeak / rawPeak : 0.0f;
+        const int64_t end = std::min(kLoopFrames / kBlock, nextRescale + kRescaleBlocks);
+        const auto from = static_cast<size_t>(nextRescale * kBlock * engine::kAudioChannels);
+        const auto to = static_cast<size_t>(end * kBlock * engine::kAudioChannels);
+        for (size_t i = from; i < to; ++i) {
+            samples[i] =
+                engine::AudioClipData::FromFloat(engine::AudioClipData::ToFloat(samples[i]) * gain);
+        }
+        nextRescale = end;
+        done = end == kLoopFrames / kBlock;
+    }
+
+    void Step() {
+        if (!tables) {
+            tables.emplace();
+            return;
+        }
+        if (prerollAt < kLoopFrames) {
+            Preroll();
+            return;
+        }
+        if (nextBlock < kLoopFrames / kBlock) {
+            RenderBlock();
+            return;
+        }
+        if (nextRescale < 0) {
+            if (rawPeak > headroom) {
+                // Clipped on the way: start over with room for what was found.
+                engine::Debug::LogWarning("Music louder than its headroom; rendering again.");
+                headroom = rawPeak * 1.25f;
+                Start();
+                return;
+            }
+            nextRescale = 0;
+        }
+        RescaleBlocks();
+    }
+};
+
+MusicLoopMaker::MusicLoopMaker() : state(std::make_unique<State>()) {
+    state->Start();
+}
+
+MusicLoopMaker::~MusicLoopMaker() = default;
+
+bool MusicLoopMaker::Step() {
+    if (state && !state->done) {
+        state->Step();
+    }
+    return Done();
+}
+
+bool MusicLoopMaker::Done() const {
+    return !state || state->done;
+}
+
+engine::AudioClip MusicLoopMaker::Take() {
+    while (!Step()) {
+    }
+    if (!state) {
+        return nullptr;
+    }
+    auto data = std::make_shared<engine::AudioClipData>();
+    data->name = "Music";
+    data->channels = engine::kAudioChannels;
+    data->samples = std::move(state->samples);
+    state.reset();
+    return data;
+}
+
+engine::AudioClip MakeMusicLoop() {
+    return MusicLoopMaker().Take();
 }
 
 }  // namespace sounds

@@ -68,6 +68,18 @@ float SampleBuffer::Peak() const {
     return peak;
 }
 
+bool SampleBuffer::ChannelsAlike() const {
+    if (stride == 1) {
+        return true;
+    }
+    for (size_t i = 0; i < samples.size(); i += stride) {
+        if (samples[i] != samples[i + 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 engine::AudioClip SampleBuffer::ToClip(std::string name, float peak) && {
     auto data = std::make_shared<engine::AudioClipData>();
     data->name = std::move(name);
@@ -75,14 +87,10 @@ engine::AudioClip SampleBuffer::ToClip(std::string name, float peak) && {
     const float gain = current > 0 ? std::clamp(peak, 0.0f, 1.0f) / current : 0.0f;
     const int64_t frames = Frames();
     const auto fadeFrames = static_cast<int64_t>(kEndFadeSeconds * engine::kAudioSampleRate);
-    if (stride == 1) {
-        std::vector<float> stereo(samples.size() * engine::kAudioChannels);
-        for (size_t i = 0; i < samples.size(); ++i) {
-            stereo[2 * i] = stereo[2 * i + 1] = samples[i];
-        }
-        samples = std::move(stereo);
-        stride = engine::kAudioChannels;
-    }
+    // A sound that is the same on both sides is kept once and heard on both.
+    const size_t kept = ChannelsAlike() ? 1 : stride;
+    data->channels = static_cast<int>(kept);
+    data->samples.resize(static_cast<size_t>(frames) * kept);
     for (int64_t i = 0; i < frames; ++i) {
         float g = gain;
         if (!circular && i >= frames - fadeFrames) {
@@ -90,11 +98,13 @@ engine::AudioClip SampleBuffer::ToClip(std::string name, float peak) && {
             g *= static_cast<float>(frames - 1 - i) / static_cast<float>(fadeFrames);
         }
         const auto s = static_cast<size_t>(i) * stride;
-        samples[s] = std::clamp(samples[s] * g, -1.0f, 1.0f);
-        samples[s + 1] = std::clamp(samples[s + 1] * g, -1.0f, 1.0f);
+        const auto d = static_cast<size_t>(i) * kept;
+        for (size_t c = 0; c < kept; ++c) {
+            data->samples[d + c] = engine::AudioClipData::FromFloat(samples[s + c] * g);
+        }
     }
-    data->samples = std::move(samples);
     samples.clear();
+    samples.shrink_to_fit();
     return data;
 }
 

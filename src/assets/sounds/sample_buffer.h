@@ -1,9 +1,7 @@
 // SampleBuffer: a scratch buffer that synthesis adds into, then turns into a shared,
 // peak-normalised engine clip. A circular buffer wraps every write past its end to its start,
 // so a sound that rings across the end of a loop continues seamlessly at its beginning.
-// Stereo buffers are interleaved as a clip is, so the clip takes their samples over instead of
-// holding a second copy; a mono buffer (one voice mixed in later with per-channel gains) needs
-// half the room.
+// A mono buffer (one voice mixed in later with per-channel gains) needs half the room.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +44,10 @@ public:
 
     // The largest absolute sample.
     float Peak() const;
-    // Scales to `peak` (0 < peak ≤ 1), names the clip and hands it the samples (a mono buffer
-    // is spread to both channels). A one-shot sound gets a short fade at its end so it always
+    // True when both channels carry the same samples (always for a mono buffer).
+    bool ChannelsAlike() const;
+    // Scales to `peak` (0 < peak ≤ 1), names the clip and gives it 16-bit samples, mono when
+    // both channels are alike. A one-shot sound gets a short fade at its end so it always
     // stops at silence.
     engine::AudioClip ToClip(std::string name, float peak) &&;
 

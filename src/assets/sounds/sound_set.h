@@ -1,8 +1,6 @@
-// SoundSet: every clip of the game, synthesised in one go at start-up and shared from then
-// on (clips are immutable, so any number of outputs may hold them).
+// SoundSet: every clip of the game, made once at start-up and shared from then on (clips are
+// immutable, so any number of outputs may hold them).
 #pragma once
-
-#include <future>
 
 #include "engine/audio.h"
 
@@ -19,11 +17,5 @@ struct SoundSet {
     engine::AudioClip drop;
     engine::AudioClip fireworks;
 };
-
-SoundSet SynthesizeSoundSet();
-// The same on a worker of its own; the result waits in the future. Quitting never waits for
-// it: the worker is detached and touches nothing but its own clips. Where no thread can
-// start, the clips are made when the future is first asked.
-std::shared_future<SoundSet> SynthesizeSoundSetInBackground();
 
 }  // namespace sounds

@@ -1,7 +1,6 @@
 // AudioManager: the effect pool's drop rule, the music's fades and the duck.
 #include "ui/audio/audio_manager.h"
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
@@ -54,14 +53,9 @@ bool AudioManager::TakePendingClipsIfDone(bool onUse) {
     if (!pendingSounds) {
         return true;
     }
-    const std::shared_future<sounds::SoundSet>& sounds = *pendingSounds;
-    if (!sounds.valid()) {
-        return false;
-    }
-    // A deferred future is made on the spot; only a play may pay for that.
-    const std::future_status status = sounds.wait_for(std::chrono::seconds(0));
-    if (status == std::future_status::timeout ||
-        (status == std::future_status::deferred && !onUse)) {
+    // A frame may do a slice of the work; a play only looks.
+    sounds::PendingSoundSet& sounds = *pendingSounds;
+    if (!(onUse ? sounds.Ready() : sounds.Poll())) {
         return false;
     }
     TakePendingClips();
@@ -81,8 +75,7 @@ void AudioManager::AssignClips(const sounds::SoundSet& sounds) {
 }
 
 void AudioManager::SettlePendingClips() {
-    if (pendingSounds && pendingSounds->valid()) {
-        pendingSounds->wait();
+    if (pendingSounds && pendingSounds->Finish()) {
         TakePendingClips();
     }
 }
@@ -90,7 +83,7 @@ void AudioManager::SettlePendingClips() {
 void AudioManager::TakePendingClips() {
     const PendingSounds sounds = std::move(pendingSounds);
     pendingSounds = nullptr;
-    AssignClips(sounds->get());
+    AssignClips(sounds->Get());
     GiveMusicClip();
     if (std::exchange(musicWanted, false)) {
         PlayMusic();

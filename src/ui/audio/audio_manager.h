@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "assets/sounds/pending_sound_set.h"
 #include "assets/sounds/sound_set.h"
 #include "engine/audio.h"
 #include "engine/component.h"
@@ -40,9 +41,8 @@ public:
     // Clips still being made elsewhere; the slot may stay empty until the maker starts. They
     // are taken on the first frame (or play) that finds them done, never waited for: music
     // asked for meanwhile starts then, from its start; effects asked for meanwhile are
-    // skipped. A future that runs on first use (no thread could start) is made by the first
-    // play, as it always was there.
-    using PendingSounds = std::shared_ptr<const std::shared_future<sounds::SoundSet>>;
+    // skipped. Clips made in slices (no thread could start) get one slice a frame.
+    using PendingSounds = std::shared_ptr<sounds::PendingSoundSet>;
     void SetPendingClips(PendingSounds sounds);
     bool HasPendingClips() const { return pendingSounds != nullptr; }
     // Waits for clips already being made and takes them. Only between frames of a scripted

@@ -27,7 +27,6 @@ AudioManager* CreateAudioManager(engine::GameObject* parent, const sounds::Sound
 AudioManager* CreateAudioManager(engine::GameObject* parent,
                                  std::shared_future<sounds::SoundSet> sounds) {
     AudioManager* manager = CreateAudioManager(parent, sounds::SoundSet{});
-    manager->SetPendingClips(
-        std::make_shared<const std::shared_future<sounds::SoundSet>>(std::move(sounds)));
+    manager->SetPendingClips(std::make_shared<sounds::PendingSoundSet>(std::move(sounds)));
     return manager;
 }

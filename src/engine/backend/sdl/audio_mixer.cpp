@@ -23,7 +23,10 @@ void MixVoices(std::vector<AudioVoice>& voices, PeakLimiter& limiter, float* out
         int64_t at = std::min(v.delayFrames, total);
         v.delayFrames -= at;
         const int64_t length = v.clip->Frames();
-        const float* src = v.clip->samples.data();
+        const int channels = v.clip->channels;
+        const int16_t* src = v.clip->samples.data();
+        // One multiply a sample: the volume folded into the 16-bit scale.
+        const float gain = v.volume * (1.0f / AudioClipData::kScale);
         while (at < total) {
             if (v.position >= length) {
                 if (!v.loop) {
@@ -32,10 +35,18 @@ void MixVoices(std::vector<AudioVoice>& voices, PeakLimiter& limiter, float* out
                 v.position %= length;
             }
             const int64_t n = std::min(total - at, length - v.position);
-            const float* in = src + v.position * kAudioChannels;
+            const int16_t* in = src + v.position * channels;
             float* dst = out + at * kAudioChannels;
-            for (int64_t i = 0; i < n * kAudioChannels; ++i) {
-                dst[i] += in[i] * v.volume;
+            if (channels == 1) {
+                for (int64_t i = 0; i < n; ++i) {
+                    const float s = static_cast<float>(in[i]) * gain;
+                    dst[2 * i] += s;
+                    dst[2 * i + 1] += s;
+                }
+            } else {
+                for (int64_t i = 0; i < n * kAudioChannels; ++i) {
+                    dst[i] += static_cast<float>(in[i]) * gain;
+                }
             }
             at += n;
             v.position += n;
