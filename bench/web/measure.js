@@ -2,7 +2,9 @@
 // a fresh browser context (nothing cached, no service worker), the first frame's time since
 // navigation and the bytes the server sent before it (bodies as sent, compressed where the
 // browser asked for it); then a play screen's frame work beside the bare page drawing as
-// much. Loads alternate between the two pages so that a busy machine slows both alike.
+// much. Loads alternate between the two pages so that a busy machine slows both alike. Each
+// load also records the gaps between the page's animation frames: the game's worst from its
+// first frame to the main menu, the bare page's over as long a time after its first frame.
 // Medians go into DOC between its bench marks.
 //
 //   node bench/web/measure.js BASE_URL BUILD_DIR DOC
@@ -42,10 +44,29 @@ async function waitForState(page, what, test) {
 const startButton = (s) => (s.ui.buttons || []).some((b) => b.name === 'StartButton_Bridge' &&
                                                               b.interactable);
 
-// One cold load: first frame and what came over the wire before it.
-async function load(browser, url, { play = false } = {}) {
+// Every gap between two animation frames, with the time of the later one.
+function recordFrameGaps() {
+  window.benchFrameGaps = [];
+  let last = 0;
+  const tick = (t) => {
+    if (last) window.benchFrameGaps.push([t, t - last]);
+    last = t;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
+async function worstGap(page, from, to) {
+  return page.evaluate((a, b) => window.benchFrameGaps
+    .filter(([t]) => t > a && t <= b).reduce((m, [, gap]) => Math.max(m, gap), 0), from, to);
+}
+
+// One cold load: first frame and what came over the wire before it; the worst frame until the
+// main menu (the game) or for `windowMs` after the first frame (the bare page).
+async function load(browser, url, { play = false, windowMs = 0 } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await page.evaluateOnNewDocument(recordFrameGaps);
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
   const session = await page.target().createCDPSession();
   await session.send('Network.enable');
@@ -74,10 +95,17 @@ async function load(browser, url, { play = false } = {}) {
     result.files[name] = { bytes: r.bytes, coding: r.coding };
     result.bytes += r.bytes;
   }
-  if (play) {
+  if (windowMs > 0) {
+    await new Promise((r) => setTimeout(r, windowMs));
+    result.worstFrameMs = await worstGap(page, at.firstFrame, at.firstFrame + windowMs);
+  } else {
     await page.waitForFunction(() => window.quilloryStats().marks.mainMenu, { timeout: 120000 });
-    result.mainMenuLessSplashMs = (await page.evaluate(() => window.quilloryStats())).marks
-      .mainMenu - splashWaitMs;
+    const menu = (await page.evaluate(() => window.quilloryStats())).marks.mainMenu;
+    result.mainMenuLessSplashMs = menu - splashWaitMs;
+    result.menuWindowMs = menu - at.firstFrame;
+    result.worstFrameMs = await worstGap(page, at.firstFrame, menu);
+  }
+  if (play) {
     await waitForState(page, 'the main menu', (s) => s.scene === 'MainScene' && startButton(s));
     await command(page, 'wait 2');  // the splash's cover fades out and stops taking taps
     const tap = await command(page, 'tapui StartButton_Bridge');
@@ -126,8 +154,9 @@ async function main() {
     work = first.work;
     const bareUrl = `${base}bare.html?triangles=${work.triangles}&calls=${work.drawCalls}`;
     for (let i = 0; i < loads; ++i) {
-      game.push(await load(browser, base));
-      bare.push(await load(browser, bareUrl));
+      const g = await load(browser, base);
+      game.push(g);
+      bare.push(await load(browser, bareUrl, { windowMs: g.menuWindowMs }));
     }
     const bareWork = await (async () => {
       const context = await browser.createBrowserContext();
@@ -147,6 +176,8 @@ async function main() {
 
   const firstFrame = median(game.map((g) => g.firstFrameMs));
   const bareFrame = median(bare.map((b) => b.firstFrameMs));
+  const worstFrame = median(game.map((g) => g.worstFrameMs));
+  const bareWorstFrame = median(bare.map((b) => b.worstFrameMs));
   const sentByBrowser = median(game.map((g) => g.bytes));
   const bareSent = median(bare.map((b) => b.bytes));
   const codings = [...new Set(Object.values(game[0].files).map((f) => f.coding))].join(', ');
@@ -162,6 +193,9 @@ async function main() {
     '| --- | --- | --- | --- |',
     `| first frame, median of ${loads} cold loads | ${firstFrame.toFixed(0)} ms | ` +
       `${bareFrame.toFixed(0)} ms | ${(firstFrame / bareFrame).toFixed(2)} × |`,
+    `| worst frame from the first frame to the main menu, median of ${loads} loads | ` +
+      `${worstFrame.toFixed(0)} ms | ${bareWorstFrame.toFixed(0)} ms | ` +
+      `${(worstFrame - bareWorstFrame).toFixed(0)} ms more |`,
     `| bytes before the first frame, as chromium got them (${codings}) | ${kb(sentByBrowser)} | ` +
       `${kb(bareSent)} | ${(sentByBrowser / bareSent).toFixed(2)} × |`,
     `| a play screen's frame work (${work.drawCalls} calls, ${work.triangles} triangles) | ` +

@@ -3,14 +3,13 @@
 // touch game state or the log; everything they learn reaches the main thread by Post.
 #include "engine/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <iterator>
 #include <thread>
 #include <utility>
 
 #include "engine/context.h"
+#include "engine/curl_library.h"
 #include "engine/http_outcome.h"
 #include "engine/main_thread.h"
 
@@ -23,13 +22,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kAllowedProtocols = "http,https";
-
-bool CurlReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    return ready;
-}
 
 struct Worker {
     std::thread thread;
@@ -56,7 +48,11 @@ struct WorkerRegistry {
 
     // Workers post to the main-thread queue; touching it first makes it outlive this
     // registry (a context ends its parts newest first), whose end still joins stragglers.
-    WorkerRegistry() { MainThread::Pending(); }
+    // The same for the library the workers run, which must outlive them too.
+    WorkerRegistry() {
+        MainThread::Pending();
+        CurrentPart<CurlLibrary>();
+    }
     ~WorkerRegistry() { StopAll(std::move(workers)); }
 
     // Joins workers that have ended, so threads do not pile up over a long session.
@@ -107,11 +103,13 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
     registry.ReapFinished();
 
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    // The worker answers to the run it started in; that run's end joins it first.
+    // The worker answers to the run it started in; that run's end joins it first. Its library
+    // is the run's too, made before the registry, so it outlives the worker.
     Context* context = Context::Current();
+    CurlLibrary* library = &CurrentPart<CurlLibrary>();
     try {
-        std::thread thread([request, finished, context]() mutable {
-            RunWorker(std::move(request), context);
+        std::thread thread([request, finished, context, library]() mutable {
+            RunWorker(std::move(request), context, *library);
             finished->store(true);
         });
         std::lock_guard lock(registry.mutex);
@@ -141,12 +139,13 @@ void HttpRequest::Abort() {
     aborted.store(true);
     std::lock_guard lock(wakeMutex);
     if (multi != nullptr) {
-        curl_multi_wakeup(static_cast<CURLM*>(multi));
+        curl->multiWakeup(static_cast<CURLM*>(multi));
     }
 }
 
-void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request, Context* context) {
-    Outcome outcome = request->Perform();
+void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request, Context* context,
+                            CurlLibrary& library) {
+    Outcome outcome = request->Perform(library);
     if (outcome.ok && request->wantsTexture) {
         request->DecodeTexture(outcome);
     }
@@ -164,16 +163,17 @@ void HttpRequest::RunWorker(std::shared_ptr<HttpRequest> request, Context* conte
     }
 }
 
-HttpRequest::Outcome HttpRequest::Perform() {
-    if (!CurlReady()) {
-        return Failed("HTTP is unavailable (libcurl did not initialise)");
+HttpRequest::Outcome HttpRequest::Perform(CurlLibrary& library) {
+    const CurlApi* api = library.Load();
+    if (api == nullptr) {
+        return Failed("HTTP is unavailable (" + library.Error() + ")");
     }
+    const CurlApi& c = *api;
     if (url.find('\0') != std::string::npos) {
         return Failed("malformed URL");
     }
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers(curl_multi_init(),
-                                                                    curl_multi_cleanup);
+    std::unique_ptr<CURL, decltype(c.easyCleanup)> easy(c.easyInit(), c.easyCleanup);
+    std::unique_ptr<CURLM, decltype(c.multiCleanup)> transfers(c.multiInit(), c.multiCleanup);
     if (!easy || !transfers) {
         return Failed("cannot start a transfer");
     }
@@ -183,46 +183,52 @@ HttpRequest::Outcome HttpRequest::Perform() {
     sink.aborted = &aborted;
     char curlError[CURL_ERROR_SIZE] = {};
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, options.maxRedirects);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+    const auto set = c.easySetopt;
+    set(handle, CURLOPT_URL, url.c_str());
+    set(handle, CURLOPT_NOSIGNAL, 1L);
+    set(handle, CURLOPT_ERRORBUFFER, curlError);
+    set(handle, CURLOPT_WRITEFUNCTION, WriteBody);
+    set(handle, CURLOPT_WRITEDATA, &sink);
+    set(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    set(handle, CURLOPT_MAXREDIRS, options.maxRedirects);
+    set(handle, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    set(handle, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
     // Refuses early when the server announces a larger body; WriteBody enforces it anyway.
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Quillory/" QUILLORY_VERSION);
-#if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-#else
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-#endif
+    set(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    set(handle, CURLOPT_USERAGENT, "Quillory/" QUILLORY_VERSION);
+    // The library found at run time may be older than the header: a refused option falls back
+    // to the older form, and a library that takes neither speaks no protocol at all.
+    if (set(handle, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK ||
+        set(handle, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK) {
+        if (set(handle, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS)) !=
+                CURLE_OK ||
+            set(handle, CURLOPT_REDIR_PROTOCOLS,
+                static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS)) != CURLE_OK) {
+            return Failed("cannot limit the transfer to http and https");
+        }
+    }
 
-    if (curl_multi_add_handle(transfers.get(), handle) != CURLM_OK) {
+    if (c.multiAddHandle(transfers.get(), handle) != CURLM_OK) {
         return Failed("cannot start a transfer");
     }
     {
         std::lock_guard lock(wakeMutex);
         multi = transfers.get();
+        curl = api;
     }
     int running = 1;
     while (running > 0 && !aborted.load()) {
-        if (curl_multi_perform(transfers.get(), &running) != CURLM_OK) {
+        if (c.multiPerform(transfers.get(), &running) != CURLM_OK) {
             break;
         }
         if (running > 0) {
             // Wakes on socket activity, curl's own timers, or Abort's wakeup call.
-            curl_multi_poll(transfers.get(), nullptr, 0, 1000, nullptr);
+            c.multiPoll(transfers.get(), nullptr, 0, 1000, nullptr);
         }
     }
     CURLcode result = CURLE_FAILED_INIT;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(transfers.get(), &queued)) {
+    while (CURLMsg* message = c.multiInfoRead(transfers.get(), &queued)) {
         if (message->msg == CURLMSG_DONE) {
             result = message->data.result;
         }
@@ -231,16 +237,16 @@ HttpRequest::Outcome HttpRequest::Perform() {
         std::lock_guard lock(wakeMutex);
         multi = nullptr;
     }
-    curl_multi_remove_handle(transfers.get(), handle);
+    c.multiRemoveHandle(transfers.get(), handle);
 
     Outcome outcome;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &outcome.status);
+    c.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &outcome.status);
     if (aborted.load()) {
         outcome.error = "aborted";
     } else if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         outcome.error = "response too large";
     } else if (result != CURLE_OK) {
-        outcome.error = curlError[0] != '\0' ? curlError : curl_easy_strerror(result);
+        outcome.error = curlError[0] != '\0' ? curlError : c.easyStrerror(result);
     } else if (outcome.status < 200 || outcome.status > 299) {
         outcome.error = "HTTP " + std::to_string(outcome.status);
         outcome.body = std::move(sink.body);

@@ -1,6 +1,7 @@
 // Asynchronous HTTP GET for the game (the promotion catalogue and its icons). Each request
-// runs libcurl on its own worker thread; the result is handed to the main thread, so the
-// game only ever sees a request change state during MainThread::Drain().
+// runs libcurl (opened on the first request, engine/curl_library.h) on its own worker thread; the
+// result is handed to the main thread, so the game only ever sees a request change state during
+// MainThread::Drain().
 //
 // Only http and https are spoken, redirects are limited, the body is capped while it
 // arrives, and both the connect and the whole transfer have a deadline. ShutdownAll()
@@ -21,7 +22,9 @@
 namespace engine {
 
 class Context;
+class CurlLibrary;
 class ImageDecoder;
+struct CurlApi;
 
 struct HttpOptions {
     // Values of 0 or less fall back to these defaults, so no request is ever unbounded.
@@ -78,8 +81,9 @@ private:
     static Outcome Failed(std::string error);
 
     static std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request);
-    static void RunWorker(std::shared_ptr<HttpRequest> request, Context* context);
-    Outcome Perform();
+    static void RunWorker(std::shared_ptr<HttpRequest> request, Context* context,
+                          CurlLibrary& library);
+    Outcome Perform(CurlLibrary& library);
     void DecodeTexture(Outcome& outcome) const;
     void Deliver(const Outcome& outcome);
 
@@ -102,6 +106,7 @@ private:
     std::atomic<bool> aborted{false};
     std::mutex wakeMutex;
     void* multi = nullptr;
+    const CurlApi* curl = nullptr;  // with `multi`
 };
 
 }  // namespace engine

@@ -90,6 +90,18 @@ public:
         return exitCode;
     }
 
+    // Whether the running game has a file whose path holds `part` mapped (a shared library).
+    bool HasMapped(const std::string& part) const {
+        std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+        std::string line;
+        while (std::getline(maps, line)) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     pid_t pid = -1;
     FILE* toGame = nullptr;

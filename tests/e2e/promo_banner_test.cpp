@@ -77,6 +77,23 @@ bool LogHas(const json& state, const std::string& text) {
     return false;
 }
 
+// The shipped settings name no catalogue: the game reaches the menu and starts a level without
+// ever loading the HTTP library.
+TEST(PromoBannerEndToEnd, WithNoCatalogueTheHttpLibraryIsNeverLoaded) {
+    TempDir data;
+    PlaySession game({"--data-dir", data.Path().string(), "--content", QUILLORY_CONTENT_DIR});
+    for (const char* step : {"wait 4", "tapui StartButton_Bridge", "wait 2"}) {
+        ASSERT_TRUE(game.Send(step)["ok"].get<bool>()) << step;
+    }
+    const json state = game.Send("state");
+    EXPECT_EQ(state["scene"], "PlayScene");
+    EXPECT_FALSE(state["promo"]["ready"].get<bool>());
+    EXPECT_FALSE(game.HasMapped("libcurl"));
+    EXPECT_TRUE(game.HasMapped("libSDL2")) << "the check reads the game's own maps";
+    game.Send("quit");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(PromoBannerEndToEnd, ShowsRotatesAndOpensTheEntryOnShow) {
     TempDir site;
     TempDir data;
@@ -114,6 +131,7 @@ TEST(PromoBannerEndToEnd, ShowsRotatesAndOpensTheEntryOnShow) {
         }
     }
     first = game.Send("state")["promo"];
+    EXPECT_TRUE(game.HasMapped("libcurl")) << "opened by the first request";
     game.Send("wait 5");
     const json second = game.Send("state")["promo"];
     const size_t effectsBefore = game.Send("state")["audio"]["effects"].size();

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/context.h"
+#include "engine/curl_library.h"
 #include "engine/debug.h"
 #include "engine/http_outcome.h"
 #include "engine/main_thread.h"
@@ -146,6 +148,33 @@ TEST_F(HttpTest, ShutdownAllStopsEveryWorkerAndGetWorksAfterwards) {
     const auto again = HttpRequest::Get(server.Url("/hello"));
     ASSERT_TRUE(DrainUntilDone(*again));
     EXPECT_TRUE(again->Succeeded());
+}
+
+// A system without libcurl: every request ends, failed, with the reason in its error and one
+// log line; the library is opened by the first request only, so a run that asks for nothing
+// never needs it. A run with the library is unaffected.
+TEST_F(HttpTest, WithoutTheLibraryRequestsFailWithTheReason) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "library present" : "library missing");
+        engine::Context run;
+        Debug::SetEcho(false);
+        if (!present) {
+            engine::CurrentPart<engine::CurlLibrary>().UseSoname("libquillory-missing-curl.so.4");
+        }
+        for (int i = 0; i < 2; ++i) {
+            const auto request = HttpRequest::Get(server.Url("/hello"));
+            ASSERT_TRUE(DrainUntilDone(*request));
+            EXPECT_EQ(request->Succeeded(), present);
+            if (!present) {
+                EXPECT_NE(request->Error().find("HTTP is unavailable (cannot load "
+                                                "libquillory-missing-curl.so.4"),
+                          std::string::npos)
+                    << request->Error();
+                EXPECT_TRUE(Debug::Contains("/hello failed: HTTP is unavailable"));
+            }
+        }
+        HttpRequest::ShutdownAll();
+    }
 }
 
 TEST_F(HttpTest, FailureLogOmitsTheQueryString) {

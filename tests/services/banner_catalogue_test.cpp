@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/context.h"
+#include "engine/curl_library.h"
 #include "engine/debug.h"
 #include "services/banner_fixture.h"
 
@@ -90,6 +92,21 @@ TEST_F(BannerCatalogueTest, FailuresBeforeAnyAnswerLeaveTheListEmpty) {
         EXPECT_FALSE(banner->IsSliding());
         engine.DestroyAll();
     }
+    EXPECT_EQ(server.Hits("/catalogue"), 0);
+}
+
+// A system without the HTTP library, with a catalogue address set: the download fails with the
+// reason in the log, the banner stays away, and the game goes on.
+TEST_F(BannerCatalogueTest, WithoutTheHttpLibraryTheBannerStaysAway) {
+    engine::CurrentPart<engine::CurlLibrary>().UseSoname("libquillory-missing-curl.so.4");
+    server.Route("/catalogue", {200, Catalogue({Entry("A", "Alpha")})});
+    Download(server.Url("/catalogue"));
+    EXPECT_TRUE(Debug::Contains("HTTP is unavailable (cannot load libquillory-missing-curl.so.4"))
+        << testing::PrintToString(Debug::CapturedTexts());
+    EXPECT_TRUE(banner->BannerList.empty());
+    banner->Show();
+    Frames(30);
+    EXPECT_FALSE(banner->IsSliding());
     EXPECT_EQ(server.Hits("/catalogue"), 0);
 }
 
