@@ -12,6 +12,7 @@
 //   rss         the peak resident memory ("rss KIB")
 //   quit        ends the program (so does the end of input)
 //   bare_sdl [--cells FILE] [--window WxH]
+//   bare_sdl --version   prints SDL's version and ends: a bare SDL program's start and exit
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -251,6 +252,12 @@ int main(int argc, char** argv) {
     int width = 540, height = 960;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--version") {
+            SDL_version linked;
+            SDL_GetVersion(&linked);
+            std::printf("bare_sdl SDL %d.%d.%d\n", linked.major, linked.minor, linked.patch);
+            return 0;
+        }
         if (a == "--cells" && i + 1 < argc) {
             cells = argv[++i];
         } else if (a == "--window" && i + 1 < argc &&
