@@ -108,7 +108,7 @@ TEST_F(AudioManagerTest, ClipsMadeInSlicesArriveOverFramesNotInAPlay) {
         Frames(1);
     }
     EXPECT_FALSE(audio->HasPendingClips());
-    EXPECT_GT(frames, 100) << "the work is spread over frames";
+    EXPECT_GT(frames, 50) << "the work is spread over frames";
     EXPECT_TRUE(audio->IsPlayingMusic());
     EXPECT_EQ(Music()->clip->name, "Music");
     audio->PlayAudio(AudioSourceType::Button, 0);

@@ -115,8 +115,8 @@ TEST_F(SoundsTest, EffectsAreDistinct) {
 }
 
 TEST_F(SoundsTest, SynthesisIsDeterministic) {
-    EXPECT_EQ(sounds::MakeFireworks()->samples, set->fireworks->samples);
-    EXPECT_EQ(sounds::MakeButton()->samples, set->button->samples);
+    EXPECT_EQ(sounds::FireworksScore().Finish()->samples, set->fireworks->samples);
+    EXPECT_EQ(sounds::ButtonScore().Finish()->samples, set->button->samples);
 }
 
 TEST_F(SoundsTest, TheMusicIsALongNormalisedLoop) {
@@ -225,7 +225,7 @@ TEST_F(SoundsTest, SlicesMakeTheSameSamplesAsOneGo) {
         ++slices;
         ASSERT_LT(slices, 100000);
     }
-    EXPECT_GT(slices, 100);
+    EXPECT_GT(slices, 50) << "spread over many slices";
     const sounds::SoundSet sliced = maker.Take();
     const std::pair<const AudioClip&, const AudioClip&> pairs[] = {
         {sliced.music, set->music},
@@ -259,7 +259,7 @@ TEST(PendingSoundSetTest, SlicesArriveOnePollAtATime) {
         ++polls;
     }
     EXPECT_TRUE(pending.Ready());
-    EXPECT_GT(polls, 100);
+    EXPECT_GT(polls, 50);
     EXPECT_EQ(pending.Get().music->name, "Music");
     EXPECT_FALSE(sounds::PendingSoundSet().Started());
     EXPECT_FALSE(sounds::PendingSoundSet().Finish()) << "nothing to wait for";

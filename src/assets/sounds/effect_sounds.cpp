@@ -2,6 +2,7 @@
 #include "assets/sounds/effect_sounds.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "assets/sounds/noise.h"
@@ -36,10 +37,22 @@ void NoiseBurst(SampleBuffer& buffer, Noise& noise, double start, double length,
         buffer.AddPanned(first + i, static_cast<float>(state * env) * gain, place);
     }
 }
+
+EffectScore::Part Play(const Tone& tone) {
+    return [tone](SampleBuffer& buffer) { tone.AddTo(buffer); };
+}
+
+// A noise burst drawing on a generator the effect's later parts continue.
+EffectScore::Part Burst(std::shared_ptr<Noise> noise, double start, double length, double decay,
+                        double smoothing, float gain, float pan) {
+    return [=](SampleBuffer& buffer) {
+        NoiseBurst(buffer, *noise, start, length, decay, smoothing, gain, pan);
+    };
+}
 }  // namespace
 
-engine::AudioClip MakeButton() {
-    SampleBuffer buffer(FramesOf(0.07), false);
+EffectScore ButtonScore() {
+    EffectScore score("Button", 0.07, kEffectPeak);
     Tone body{.length = 0.07,
               .frequency = 1250,
               .glideTo = 1050,
@@ -47,14 +60,13 @@ engine::AudioClip MakeButton() {
               .decay = 0.012,
               .gain = 0.8f};
     body.partials = kMarimba;
-    body.AddTo(buffer);
-    Noise noise(0x1234u);
-    NoiseBurst(buffer, noise, 0, 0.012, 0.002, 0.6, 0.25f, 0);
-    return std::move(buffer).ToClip("Button", kEffectPeak);
+    score.Add(Play(body));
+    score.Add(Burst(std::make_shared<Noise>(0x1234u), 0, 0.012, 0.002, 0.6, 0.25f, 0));
+    return score;
 }
 
-engine::AudioClip MakeNotification() {
-    SampleBuffer buffer(FramesOf(0.95), false);
+EffectScore NotificationScore() {
+    EffectScore score("Notification", 0.95, kEffectPeak);
     Tone low{.length = 0.8,
              .frequency = MidiFrequency(76),
              .attack = 0.003,
@@ -62,17 +74,17 @@ engine::AudioClip MakeNotification() {
              .gain = 0.55f,
              .pan = -0.15f};
     low.partials = kBell;
-    low.AddTo(buffer);
+    score.Add(Play(low));
     Tone high = low;
     high.start = 0.13;
     high.frequency = MidiFrequency(83);
     high.pan = 0.15f;
-    high.AddTo(buffer);
-    return std::move(buffer).ToClip("Notification", kEffectPeak);
+    score.Add(Play(high));
+    return score;
 }
 
-engine::AudioClip MakeRefill() {
-    SampleBuffer buffer(FramesOf(0.62), false);
+EffectScore RefillScore() {
+    EffectScore score("Refill", 0.62, kEffectPeak);
     const double notes[] = {84, 88, 91, 96};
     for (int i = 0; i < 4; ++i) {
         Tone t{.start = 0.065 * i,
@@ -83,13 +95,13 @@ engine::AudioClip MakeRefill() {
                .gain = 0.45f,
                .pan = -0.4f + 0.27f * i};
         t.partials = kBell;
-        t.AddTo(buffer);
+        score.Add(Play(t));
     }
-    return std::move(buffer).ToClip("Refill", kEffectPeak);
+    return score;
 }
 
-engine::AudioClip MakeClear() {
-    SampleBuffer buffer(FramesOf(1.6), false);
+EffectScore ClearScore() {
+    EffectScore score("Clear", 1.6, kEffectPeak);
     const double chord[] = {60, 64, 67, 71, 72};
     for (int i = 0; i < 5; ++i) {
         Tone t{.start = 0.02 * i,
@@ -100,25 +112,25 @@ engine::AudioClip MakeClear() {
                .gain = 0.22f,
                .pan = -0.5f + 0.25f * i};
         t.partials = kWarm;
-        t.AddTo(buffer);
+        score.Add(Play(t));
     }
     const double sparkle[] = {84, 88, 91, 95, 96, 100};
     for (int i = 0; i < 6; ++i) {
-        Tone s{.start = 0.18 + 0.07 * i,
+        Tone t{.start = 0.18 + 0.07 * i,
                .length = 0.5,
                .frequency = MidiFrequency(sparkle[i]),
                .attack = 0.002,
                .decay = 0.12,
                .gain = 0.12f,
                .pan = (i % 2 ? 0.6f : -0.6f)};
-        s.partials = kBell;
-        s.AddTo(buffer);
+        t.partials = kBell;
+        score.Add(Play(t));
     }
-    return std::move(buffer).ToClip("Clear", kEffectPeak);
+    return score;
 }
 
-engine::AudioClip MakeSuccess() {
-    SampleBuffer buffer(FramesOf(0.65), false);
+EffectScore SuccessScore() {
+    EffectScore score("Success", 0.65, kEffectPeak);
     const double notes[] = {79, 83, 86, 91};
     for (int i = 0; i < 4; ++i) {
         Tone t{.start = 0.075 * i,
@@ -129,13 +141,13 @@ engine::AudioClip MakeSuccess() {
                .gain = i == 3 ? 0.6f : 0.45f,
                .pan = -0.3f + 0.2f * i};
         t.partials = kMarimba;
-        t.AddTo(buffer);
+        score.Add(Play(t));
     }
-    return std::move(buffer).ToClip("Success", kEffectPeak);
+    return score;
 }
 
-engine::AudioClip MakePick() {
-    SampleBuffer buffer(FramesOf(0.1), false);
+EffectScore PickScore() {
+    EffectScore score("Pick", 0.1, kEffectPeak);
     Tone t{.length = 0.1,
            .frequency = 520,
            .glideTo = 900,
@@ -143,12 +155,12 @@ engine::AudioClip MakePick() {
            .decay = 0.05,
            .gain = 0.7f};
     t.partials = {{{1, 1, 1}, {2, 0.2, 0.7}, {}, {}}};
-    t.AddTo(buffer);
-    return std::move(buffer).ToClip("Pick", kEffectPeak);
+    score.Add(Play(t));
+    return score;
 }
 
-engine::AudioClip MakeDrop() {
-    SampleBuffer buffer(FramesOf(0.18), false);
+EffectScore DropScore() {
+    EffectScore score("Drop", 0.18, kEffectPeak);
     Tone t{.length = 0.18,
            .frequency = 310,
            .glideTo = 140,
@@ -156,14 +168,13 @@ engine::AudioClip MakeDrop() {
            .decay = 0.05,
            .gain = 0.8f};
     t.partials = {{{1, 1, 1}, {2, 0.3, 0.5}, {3, 0.1, 0.4}, {}}};
-    t.AddTo(buffer);
-    Noise noise(0xBEEFu);
-    NoiseBurst(buffer, noise, 0, 0.05, 0.01, 0.15, 0.35f, 0);
-    return std::move(buffer).ToClip("Drop", kEffectPeak);
+    score.Add(Play(t));
+    score.Add(Burst(std::make_shared<Noise>(0xBEEFu), 0, 0.05, 0.01, 0.15, 0.35f, 0));
+    return score;
 }
 
-engine::AudioClip MakeFireworks() {
-    SampleBuffer buffer(FramesOf(1.9), false);
+EffectScore FireworksScore() {
+    EffectScore score("Fireworks", 1.9, kEffectPeak);
     Tone whistle{.length = 0.42,
                  .frequency = 1100,
                  .glideTo = 2300,
@@ -171,9 +182,9 @@ engine::AudioClip MakeFireworks() {
                  .decay = 2.0,
                  .gain = 0.12f,
                  .pan = -0.2f};
-    whistle.AddTo(buffer);
-    Noise noise(0xF1BEu);
-    NoiseBurst(buffer, noise, 0.42, 0.5, 0.11, 0.12, 0.9f, 0.1f);
+    score.Add(Play(whistle));
+    auto noise = std::make_shared<Noise>(0xF1BEu);
+    score.Add(Burst(noise, 0.42, 0.5, 0.11, 0.12, 0.9f, 0.1f));
     Tone boom{.start = 0.42,
               .length = 0.45,
               .frequency = 90,
@@ -181,16 +192,19 @@ engine::AudioClip MakeFireworks() {
               .attack = 0.003,
               .decay = 0.12,
               .gain = 0.5f};
-    boom.AddTo(buffer);
-    // Crackles: thinning out as the sparks fall, scattered across the stereo field.
-    double at = 0.55;
-    for (int i = 0; i < 48 && at < 1.75; ++i) {
-        const float pan = noise.Next() * 0.8f;
-        const float gain = 0.35f * static_cast<float>(1.0 - (at - 0.55) / 1.3) + 0.05f;
-        NoiseBurst(buffer, noise, at, 0.025, 0.004, 0.7, gain, pan);
-        at += 0.012 + 0.045 * noise.Unit() * (1.0 + (at - 0.55));
-    }
-    return std::move(buffer).ToClip("Fireworks", kEffectPeak);
+    score.Add(Play(boom));
+    // Crackles: thinning out as the sparks fall, scattered across the stereo field; each one's
+    // place comes from the noise the one before left.
+    score.Add([noise](SampleBuffer& buffer) {
+        double at = 0.55;
+        for (int i = 0; i < 48 && at < 1.75; ++i) {
+            const float pan = noise->Next() * 0.8f;
+            const float gain = 0.35f * static_cast<float>(1.0 - (at - 0.55) / 1.3) + 0.05f;
+            NoiseBurst(buffer, *noise, at, 0.025, 0.004, 0.7, gain, pan);
+            at += 0.012 + 0.045 * noise->Unit() * (1.0 + (at - 0.55));
+        }
+    });
+    return score;
 }
 
 }  // namespace sounds

@@ -173,7 +173,7 @@ static_assert(kLoopFrames % kBlock == 0);
 constexpr int64_t kHistoryFrames = 15 * kBlock;
 static_assert(kLoopFrames % kHistoryFrames == 0);
 // The rescale pass goes this many blocks a step: far cheaper per frame than rendering.
-constexpr int64_t kRescaleBlocks = 64;
+constexpr int64_t kRescaleBlocks = 16;
 
 // Full scale of the provisional 16-bit samples, above the loudest sum of the score (about
 // 0.76); a louder score is rendered again with room for it.
@@ -339,7 +339,10 @@ struct MusicLoopMaker::State {
     bool done = false;
 
     void Start() {
-        samples.assign(static_cast<size_t>(kLoopFrames * engine::kAudioChannels), 0);
+        // Blocks come in order and are appended: the room is taken at once but only touched as
+        // the blocks fill it, so no step pays for clearing the whole loop.
+        samples.clear();
+        samples.reserve(static_cast<size_t>(kLoopFrames * engine::kAudioChannels));
         rawPeak = 0;
         prerollAt = kLoopFrames - kEcho.back().taps * kEchoFrames;
         nextBlock = 0;
@@ -369,9 +372,8 @@ struct MusicLoopMaker::State {
                 r += m * tap.right;
             }
             rawPeak = std::max({rawPeak, std::fabs(l), std::fabs(r)});
-            const auto s = static_cast<size_t>(at + i) * engine::kAudioChannels;
-            samples[s] = engine::AudioClipData::FromFloat(l * scale);
-            samples[s + 1] = engine::AudioClipData::FromFloat(r * scale);
+            samples.push_back(engine::AudioClipData::FromFloat(l * scale));
+            samples.push_back(engine::AudioClipData::FromFloat(r * scale));
         }
         ++nextBlock;
     }

@@ -1,4 +1,4 @@
-// SoundSetMaker: the effects first, one a slice, so a tap finds them soon; then the music.
+// SoundSetMaker: the effects first, a part a slice, so a tap finds them soon; then the music.
 #include "assets/sounds/sound_set_maker.h"
 
 #include <array>
@@ -10,17 +10,17 @@ namespace sounds {
 namespace {
 struct EffectRecipe {
     engine::AudioClip SoundSet::*clip;
-    engine::AudioClip (*make)();
+    EffectScore (*score)();
 };
 constexpr std::array<EffectRecipe, 8> kEffects{{
-    {&SoundSet::button, MakeButton},
-    {&SoundSet::notification, MakeNotification},
-    {&SoundSet::refill, MakeRefill},
-    {&SoundSet::clear, MakeClear},
-    {&SoundSet::success, MakeSuccess},
-    {&SoundSet::pick, MakePick},
-    {&SoundSet::drop, MakeDrop},
-    {&SoundSet::fireworks, MakeFireworks},
+    {&SoundSet::button, ButtonScore},
+    {&SoundSet::notification, NotificationScore},
+    {&SoundSet::refill, RefillScore},
+    {&SoundSet::clear, ClearScore},
+    {&SoundSet::success, SuccessScore},
+    {&SoundSet::pick, PickScore},
+    {&SoundSet::drop, DropScore},
+    {&SoundSet::fireworks, FireworksScore},
 }};
 }  // namespace
 
@@ -29,8 +29,15 @@ bool SoundSetMaker::Slice() {
         return true;
     }
     if (nextEffect < kEffects.size()) {
-        const EffectRecipe& recipe = kEffects[nextEffect++];
-        set.*recipe.clip = recipe.make();
+        const EffectRecipe& recipe = kEffects[nextEffect];
+        if (!effect) {
+            effect.emplace(recipe.score());
+        }
+        if (effect->Step()) {
+            set.*recipe.clip = std::move(*effect).Finish();
+            effect.reset();
+            ++nextEffect;
+        }
         return false;
     }
     if (!music) {
