@@ -40,9 +40,11 @@ target_link_options(quillory_build_flags INTERFACE -fexceptions)
 
 # Size first: the .wasm is most of what a first visit downloads. -Oz at compile and link (the
 # link runs binaryen's wasm-opt with its size passes); a frame of the game costs little more.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(web_size_options -Oz)
+# Link-time optimisation lets the linker drop and merge code across files: a smaller module
+# compiles sooner in the browser, which is what the first frame waits for.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(web_size_options -Oz -flto)
 
 # What SDL's own JS code calls on, as the compiler's SDL port would pull in.
 # (a file, since the names start with a "$" that the shell would eat).

@@ -4,7 +4,8 @@
 // browser asked for it); then a play screen's frame work beside the bare page drawing as
 // much. Loads alternate between the two pages so that a busy machine slows both alike. Each
 // load also records the gaps between the page's animation frames: the game's worst from its
-// first frame to the main menu, the bare page's over as long a time after its first frame.
+// first frame to the main menu, the bare page's over as long a time after its first frame;
+// and the longest single call of the page's frame function in that time (the first included).
 // Medians go into DOC between its bench marks.
 //
 //   node bench/web/measure.js BASE_URL BUILD_DIR DOC
@@ -98,12 +99,14 @@ async function load(browser, url, { play = false, windowMs = 0 } = {}) {
   if (windowMs > 0) {
     await new Promise((r) => setTimeout(r, windowMs));
     result.worstFrameMs = await worstGap(page, at.firstFrame, at.firstFrame + windowMs);
+    result.longestCallMs = (await page.evaluate(() => window.quilloryStats())).work.maxMs;
   } else {
     await page.waitForFunction(() => window.quilloryStats().marks.mainMenu, { timeout: 120000 });
     const menu = (await page.evaluate(() => window.quilloryStats())).marks.mainMenu;
     result.mainMenuLessSplashMs = menu - splashWaitMs;
     result.menuWindowMs = menu - at.firstFrame;
     result.worstFrameMs = await worstGap(page, at.firstFrame, menu);
+    result.longestCallMs = (await page.evaluate(() => window.quilloryStats())).work.maxMs;
   }
   if (play) {
     await waitForState(page, 'the main menu', (s) => s.scene === 'MainScene' && startButton(s));
@@ -177,6 +180,8 @@ async function main() {
   const firstFrame = median(game.map((g) => g.firstFrameMs));
   const bareFrame = median(bare.map((b) => b.firstFrameMs));
   const worstFrame = median(game.map((g) => g.worstFrameMs));
+  const longestCall = median(game.map((g) => g.longestCallMs));
+  const bareLongestCall = median(bare.map((b) => b.longestCallMs));
   const bareWorstFrame = median(bare.map((b) => b.worstFrameMs));
   const sentByBrowser = median(game.map((g) => g.bytes));
   const bareSent = median(bare.map((b) => b.bytes));
@@ -196,6 +201,9 @@ async function main() {
     `| worst frame from the first frame to the main menu, median of ${loads} loads | ` +
       `${worstFrame.toFixed(0)} ms | ${bareWorstFrame.toFixed(0)} ms | ` +
       `${(worstFrame - bareWorstFrame).toFixed(0)} ms more |`,
+    `| longest frame call from the load to the main menu, median of ${loads} loads | ` +
+      `${longestCall.toFixed(0)} ms | ${bareLongestCall.toFixed(0)} ms | ` +
+      `${(longestCall - bareLongestCall).toFixed(0)} ms more |`,
     `| bytes before the first frame, as chromium got them (${codings}) | ${kb(sentByBrowser)} | ` +
       `${kb(bareSent)} | ${(sentByBrowser / bareSent).toFixed(2)} × |`,
     `| a play screen's frame work (${work.drawCalls} calls, ${work.triangles} triangles) | ` +
