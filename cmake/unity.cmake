@@ -9,6 +9,7 @@ set(QUILLORY_UNITY_ALONE
   src/engine/tween/tweens.cpp
   src/platform/ads/banner_view.cpp
   src/scenes/chapter_end_panel.cpp
+  src/scenes/level_select_screen.cpp
   src/scenes/main_scene.cpp
   src/scenes/message_windows.cpp
   src/scenes/options_window.cpp
