@@ -23,6 +23,9 @@ const args = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swifts
               '--disable-gpu-vsync', '--disable-frame-rate-limit'];
 const splashWaitMs = 2000;  // the splash screen's designed wait before the menu
 
+// A difference in ms as the table reads it.
+const moreOrLess = (d) => (d >= 0 ? `${d.toFixed(0)} ms more` : `${(-d).toFixed(0)} ms less`);
+
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -200,10 +203,10 @@ async function main() {
       `${bareFrame.toFixed(0)} ms | ${(firstFrame / bareFrame).toFixed(2)} × |`,
     `| worst frame from the first frame to the main menu, median of ${loads} loads | ` +
       `${worstFrame.toFixed(0)} ms | ${bareWorstFrame.toFixed(0)} ms | ` +
-      `${(worstFrame - bareWorstFrame).toFixed(0)} ms more |`,
+      `${moreOrLess(worstFrame - bareWorstFrame)} |`,
     `| longest frame call from the load to the main menu, median of ${loads} loads | ` +
       `${longestCall.toFixed(0)} ms | ${bareLongestCall.toFixed(0)} ms | ` +
-      `${(longestCall - bareLongestCall).toFixed(0)} ms more |`,
+      `${moreOrLess(longestCall - bareLongestCall)} |`,
     `| bytes before the first frame, as chromium got them (${codings}) | ${kb(sentByBrowser)} | ` +
       `${kb(bareSent)} | ${(sentByBrowser / bareSent).toFixed(2)} × |`,
     `| a play screen's frame work (${work.drawCalls} calls, ${work.triangles} triangles) | ` +
