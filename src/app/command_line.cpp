@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/system_info.h"
+#include "platform/localization/languages.h"
 
 namespace app {
 namespace {
@@ -34,12 +35,20 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
     return true;
 }
 
+std::string LanguageCodes() {
+    std::string codes;
+    for (const LanguageInfo& language : kLanguages) {
+        codes.append(codes.empty() ? "" : " ").append(language.code);
+    }
+    return codes;
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: quillory [--data-dir DIR] [--content DIR] [--settings FILE] [--seed N]\n"
            "                [--headless] [--script FILE|-] [--screenshot-dir DIR] [--window WxH]\n"
-           "                [--safe-area T,R,B,L] [--profile FILE]\n"
+           "                [--safe-area T,R,B,L] [--profile FILE] [--lang CODE]\n"
            "       quillory --help | --version\n";
 }
 
@@ -55,6 +64,9 @@ std::string Help() {
            "  --content DIR         read levels and texts from DIR, not the installed content\n"
            "  --settings FILE       read the build settings from FILE\n"
            "  --seed N              fix the random numbers (1 to 4294967295) for repeatable runs\n"
+           "  --lang CODE           show the game in this language for this run, without\n"
+           "                        storing it: en es pt-BR fr de it ru tr ja ko zh-Hans ar hi\n"
+           "                        (a region or script is matched too: pt-PT, zh-TW, de-AT)\n"
            "  --window WxH          window size in pixels, each from 64 to 8192 (default 540x960)\n"
            "                        (a window wider than 3:4 shows the game at 3:4 with bands)\n"
            "  --safe-area T,R,B,L   keep the game's controls clear of strips this many pixels\n"
@@ -170,6 +182,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
+        } else if (a == "--lang") {
+            if (!value(v))
+                return std::nullopt;
+            const LanguageInfo* language = MatchLanguage(v);
+            if (!language) {
+                error = "--lang takes a shipped language: " + LanguageCodes();
+                return std::nullopt;
+            }
+            cl.language = std::string(language->code);
         } else if (a == "--window") {
             if (!value(v))
                 return std::nullopt;

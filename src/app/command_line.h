@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> contentDir;
     std::optional<std::string> settingsFile;
     std::optional<uint32_t> seed;
+    std::optional<std::string> language;  // a shipped language's code
     bool headless = false;
     std::optional<std::string> script;  // "-" reads standard input
     std::optional<std::string> screenshotDir;

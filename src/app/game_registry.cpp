@@ -3,6 +3,8 @@
 // (core/level/scene_names.h).
 #include "app/game_registry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/grid/grid_automation.h"
 #include "core/level/scene_names.h"
 #include "engine/automation.h"
@@ -11,6 +13,7 @@
 #include "flow/game_settings.h"
 #include "flow/play_automation.h"
 #include "flow/tutorial_controller.h"
+#include "platform/localization/localization.h"
 #include "scenes/main_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/splash_scene.h"
@@ -36,6 +39,8 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     AddFlowAutomationState(engine.AutomationHooks());
     AddPlayAutomationState(engine.AutomationHooks());
     engine.AutomationHooks().AddState("options", &OptionManager::AutomationState);
+    engine.AutomationHooks().AddState(
+        "language", [] { return nlohmann::ordered_json(Localization::Language()); });
     RegisterGridAutomation(engine.AutomationHooks());
     AddUiAutomationState(engine.AutomationHooks());
     AddBoardAutomationState(engine.AutomationHooks());

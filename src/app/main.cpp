@@ -16,6 +16,7 @@
 #include "engine/player_prefs.h"
 #include "engine/random_source.h"
 #include "engine/resources.h"
+#include "ui/language_option.h"
 #include "util/random.h"
 #if QUILLORY_HAS_SDL
 #include "engine/backend/sdl/image_codec.h"
@@ -90,6 +91,10 @@ int Run(int argc, char** argv) {
     if (cl->seed) {
         Tamsel::Random::SetSeedOverride(*cl->seed);
         engine::Random::InitState(*cl->seed);
+    }
+
+    if (cl->language) {
+        language_option::SetRunLanguage(*cl->language);
     }
 
     std::unique_ptr<engine::Backend> backend = MakeBackend(*cl);

@@ -107,6 +107,11 @@ void Application::SetClipboardText(const char* text) {
     }
 }
 
+std::vector<std::string> Application::PreferredLanguages() {
+    Engine* e = Engine::Current();
+    return e && e->backend ? e->backend->PreferredLanguages() : std::vector<std::string>{};
+}
+
 bool Application::canQuit() {
     Engine* e = Engine::Current();
     return e && e->canQuit;

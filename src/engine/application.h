@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     static bool IsSafeURL(std::string_view url, std::string* why = nullptr);
     static constexpr size_t kMaxURLBytes = 2048;
     static void SetClipboardText(const char* text);
+    // The system's preferred languages, best first, as the backend reports them; empty without
+    // a backend or where the system tells none.
+    static std::vector<std::string> PreferredLanguages();
     // Whether the program may end itself: not on the web, where a page cannot leave.
     static bool canQuit();
     // Asks the program to end after this frame; ignored where it cannot quit.

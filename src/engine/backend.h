@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
     // Rumbles a connected game controller; false when there is none.
     virtual bool Rumble(float strength, int milliseconds) = 0;
+    // The system's preferred languages as locale tags, best first ("de-DE", "pt_BR"); empty
+    // where the system tells none.
+    virtual std::vector<std::string> PreferredLanguages() { return {}; }
     virtual const char* Name() const = 0;
     virtual FrameStats LastFrameStats() const { return {}; }
 };

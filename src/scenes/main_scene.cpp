@@ -25,6 +25,7 @@
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
+#include "ui/localized_text.h"
 #include "ui/theme/camera_color.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/sprite_color.h"
@@ -125,12 +126,15 @@ engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterIn
     const float textX = discX + disc / 2 + 30;
     const float textW = kStartSize.x / 2 - 40 - textX;
     engine::GameObject* name = AddRect("Name", *obj, {textX + textW / 2, -18}, {textW, 90});
-    engine::Text* nameText = AddText(*name, ToString(type), 76, true);
+    engine::Text* nameText = AddText(*name, "", 76, true);
+    name->AddComponent<LocalizedText>()->key = "Chapter_Name_" + std::string(ToString(type));
     nameText->alignment = engine::TextAnchor::MiddleLeft;
     name->AddComponent<TextColor>(false);
     engine::GameObject* caption = AddRect("Caption", *obj, {textX + textW / 2, 46}, {textW, 50});
-    engine::Text* captionText =
-        AddText(*caption, "Chapter " + std::to_string(chapter.number), 40, false);
+    engine::Text* captionText = AddText(*caption, "", 40, false);
+    auto* captionLabel = caption->AddComponent<LocalizedText>();
+    captionLabel->key = "Menu_Chapter";
+    captionLabel->places = {std::to_string(chapter.number)};
     captionText->alignment = engine::TextAnchor::MiddleLeft;
     caption->AddComponent<TextColor>(false);
     // Levels solved of the chapter's levels, beside the caption.

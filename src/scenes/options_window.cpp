@@ -1,7 +1,9 @@
 // The options window template: panel and labels follow the theme like the message boxes; the
-// buttons keep their palette faces, which read on both themes.
+// buttons keep their palette faces, which read on both themes. The rows are one table, top
+// down; the window pages them when the screen leaves too little height for all.
 #include "scenes/options_window.h"
 
+#include <array>
 #include <string>
 
 #include "assets/button_art.h"
@@ -15,11 +17,12 @@
 #include "ui/buttons/button_factory.h"
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/switch_button.h"
+#include "ui/localized_text.h"
 #include "ui/option_controller.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
+#include "ui/windows/paged_window.h"
 #include "ui/windows/window_base.h"
-#include "ui/windows/window_fit.h"
 
 namespace scenes {
 namespace {
@@ -29,55 +32,122 @@ static_assert(kOverlaySortingOrder < kOptionsSortingOrder &&
 
 constexpr engine::Vec2 kPanelSize{900, 1440};
 constexpr float kRim = 6;
-constexpr float kRowLeft = -kPanelSize.x / 2 + 80;
+constexpr float kRowInset = 80;
 constexpr float kSwitchHeight = 90;
-constexpr float kRowTop = 380;
-constexpr float kRowStep = 150;
+constexpr float kStepperSize = 96;
 constexpr float kButtonStep = 160;
-// The About row: two lines of small print between the title and the first switch.
 constexpr float kTitleHeight = 110;
-constexpr float kAboutY = kRowTop + 115;
-constexpr float kAboutHeight = 100;
+constexpr float kHeaderHeight = 230;
+constexpr float kPageBarHeight = 130;
+constexpr float kBottomMargin = 50;
+// The screen keeps at least this much of its height clear above and below the window.
+constexpr float kScreenMargin = 80;
 
 engine::Text* AddText(const std::string& name, engine::GameObject& parent, const std::string& text,
                       float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
     return scenes::AddText(*AddRect(name, parent, pos, size), text, fontSize, bold);
 }
 
-engine::GameObject* AddPanel(engine::GameObject& root) {
-    engine::GameObject* obj = AddWindowFrame("OptionWindow", root, kPanelSize, kRim);
-    obj->AddComponent<WindowBase>();
-    engine::Text* title =
-        AddText("Title", *obj, Localization::Get("Title_Option"), 72, true,
-                {0, kPanelSize.y / 2 - kTitleHeight},
-                {TitleWidthBeside(kPanelSize.x), kTitleHeight});
-    title->gameObject().AddComponent<TextColor>(true);
-    return obj;
+// A label that speaks the chosen language and follows the theme.
+engine::Text* AddLabel(const std::string& name, engine::GameObject& parent, const char* key,
+                       float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
+    engine::Text* text = AddText(name, parent, "", fontSize, bold, pos, size);
+    text->gameObject().AddComponent<LocalizedText>()->key = key;
+    text->gameObject().AddComponent<TextColor>(true);
+    return text;
 }
 
-SwitchButton* AddSwitchRow(engine::GameObject& window, const std::string& name,
-                           const char* labelKey, int row) {
-    const float y = kRowTop - row * kRowStep;
-    const float labelWidth = kPanelSize.x - 160 - 2 * kSwitchHeight - 40;
-    engine::Text* label = AddText(name + "Label", window, Localization::Get(labelKey), 52, false,
-                                  {kRowLeft + labelWidth / 2, y}, {labelWidth, kSwitchHeight + 20});
-    label->alignment = engine::TextAnchor::MiddleLeft;
-    label->gameObject().AddComponent<TextColor>(true);
-    SwitchButton* button = button_factory::MakeSwitch(name, window, kSwitchHeight);
-    button->rectTransform()->SetAnchoredPosition({kPanelSize.x / 2 - 80 - kSwitchHeight, y});
+CommonButton* AddStepper(engine::GameObject& row, const std::string& name, float x, bool next) {
+    button_factory::Look look =
+        next ? button_factory::NextLevelLook() : button_factory::PrevLevelLook();
+    look.size = {kStepperSize, kStepperSize};
+    auto* button = button_factory::MakeButton<CommonButton>(name, row, look);
+    button->rectTransform()->SetAnchoredPosition({x, 0});
     return button;
 }
 
+// What a row holds, by kind; each builds into its row object, centred at the row's middle.
+struct RowEntry;
+using RowBuilder = void (*)(engine::GameObject& row, const RowEntry& entry,
+                            OptionController& controller);
+
+struct RowEntry {
+    const char* name;
+    const char* labelKey;
+    RowBuilder build;
+    float height;
+    engine::Ref<SwitchButton> OptionController::*target = nullptr;
+};
+
+engine::Text* AddRowLabel(engine::GameObject& row, const RowEntry& entry, float width) {
+    engine::Text* label =
+        AddLabel(std::string(entry.name) + "Label", row, entry.labelKey, 52, false,
+                 {-kPanelSize.x / 2 + kRowInset + width / 2, 0}, {width, entry.height});
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    return label;
+}
+
+void BuildSwitchRow(engine::GameObject& row, const RowEntry& entry, OptionController& controller) {
+    AddRowLabel(row, entry, kPanelSize.x - 2 * kRowInset - 2 * kSwitchHeight - 40);
+    SwitchButton* button = button_factory::MakeSwitch(entry.name, row, kSwitchHeight);
+    button->rectTransform()->SetAnchoredPosition({kPanelSize.x / 2 - kRowInset - kSwitchHeight, 0});
+    controller.*entry.target = button;
+}
+
+// The language's own name between a previous and a next button.
+void BuildLanguageRow(engine::GameObject& row, const RowEntry& entry,
+                      OptionController& controller) {
+    constexpr float kLabelWidth = 230;
+    AddRowLabel(row, entry, kLabelWidth);
+    const float right = kPanelSize.x / 2 - kRowInset;
+    const float left = -kPanelSize.x / 2 + kRowInset + kLabelWidth + 10;
+    controller.languagePrevButton =
+        AddStepper(row, "LanguagePrevButton", left + kStepperSize / 2, false);
+    controller.languageNextButton =
+        AddStepper(row, "LanguageNextButton", right - kStepperSize / 2, true);
+    const float nameWidth = right - left - 2 * kStepperSize - 20;
+    engine::Text* name = AddText("LanguageName", row, "", 40, true, {(left + right) / 2, 0},
+                                 {nameWidth, entry.height});
+    name->gameObject().AddComponent<TextColor>(true);
+    controller.languageName = name;
+}
+
 // The version and the licences, in small print: the game's own and the parts it ships with.
-void AddAboutRow(engine::GameObject& window) {
-    std::string about = Localization::Get("Option_About");
-    const std::string mark = "[0]";
-    if (const auto at = about.find(mark); at != std::string::npos) {
-        about.replace(at, mark.size(), engine::SystemInfo::Version());
-    }
-    engine::Text* text = AddText("AboutText", window, about, 30, false, {0, kAboutY},
-                                 {kPanelSize.x - 160, kAboutHeight});
-    text->gameObject().AddComponent<TextColor>(true);
+void BuildAboutRow(engine::GameObject& row, const RowEntry& entry, OptionController&) {
+    engine::Text* text = AddLabel("AboutText", row, entry.labelKey, 30, false, {0, 0},
+                                  {kPanelSize.x - 2 * kRowInset, entry.height - 20});
+    text->gameObject().GetComponent<LocalizedText>()->places = {engine::SystemInfo::Version()};
+}
+
+constexpr float kSwitchRow = 150;
+const std::array kRows{
+    RowEntry{"Language", "Option_Language", &BuildLanguageRow, kSwitchRow},
+    RowEntry{"MusicSwitch", "Option_Music", &BuildSwitchRow, kSwitchRow,
+             &OptionController::musicButton},
+    RowEntry{"AudioSwitch", "Option_Audio", &BuildSwitchRow, kSwitchRow,
+             &OptionController::audioButton},
+    RowEntry{"HapticSwitch", "Option_Haptic", &BuildSwitchRow, kSwitchRow,
+             &OptionController::hapticButton},
+    RowEntry{"DarkSwitch", "Option_Dark", &BuildSwitchRow, kSwitchRow,
+             &OptionController::darkButton},
+    RowEntry{"About", "Option_About", &BuildAboutRow, 130},
+};
+
+engine::GameObject* AddPanel(engine::GameObject& root) {
+    engine::GameObject* obj = AddWindowFrame("OptionWindow", root, kPanelSize, kRim);
+    obj->AddComponent<WindowBase>();
+    return obj;
+}
+
+engine::GameObject* AddPageBar(engine::GameObject& window, OptionController& controller) {
+    engine::GameObject* bar = AddRect("PageBar", window, {0, 0}, {kPanelSize.x, kPageBarHeight});
+    const float x = 170;
+    controller.pagePrevButton = AddStepper(*bar, "OptionsPagePrevButton", -x, false);
+    controller.pageNextButton = AddStepper(*bar, "OptionsPageNextButton", x, true);
+    engine::Text* label = AddText("PageLabel", *bar, "", 44, true, {0, 0}, {2 * x - 120, 80});
+    label->gameObject().AddComponent<TextColor>(true);
+    window.GetComponent<PagedWindow>()->pageLabel = label;
+    return bar;
 }
 
 }  // namespace
@@ -90,31 +160,45 @@ OptionController* BuildOptionsWindow(const GameSettings& settings) {
     LinkOptions(*controller);
 
     engine::GameObject* window = AddPanel(root);
-    controller->musicButton = AddSwitchRow(*window, "MusicSwitch", "Option_Music", 0);
-    controller->audioButton = AddSwitchRow(*window, "AudioSwitch", "Option_Audio", 1);
-    controller->hapticButton = AddSwitchRow(*window, "HapticSwitch", "Option_Haptic", 2);
-    controller->darkButton = AddSwitchRow(*window, "DarkSwitch", "Option_Dark", 3);
-    AddAboutRow(*window);
+    engine::GameObject* title =
+        &AddLabel("Title", *window, "Title_Option", 72, true, {0, kPanelSize.y / 2 - kTitleHeight},
+                  {TitleWidthBeside(kPanelSize.x), kTitleHeight})
+             ->gameObject();
+    auto* pages = window->AddComponent<PagedWindow>();
+    pages->panelSize = kPanelSize;
+    pages->rim = kRim;
+    pages->headerHeight = kHeaderHeight;
+    pages->bottomMargin = kBottomMargin;
+    pages->pageBarHeight = kPageBarHeight;
+    pages->screenMargin = kScreenMargin;
+    pages->frameArt = [](float aspect) { return button_art::Panel(aspect); };
+    for (const RowEntry& entry : kRows) {
+        engine::GameObject* row =
+            AddRect(std::string(entry.name) + "Row", *window, {0, 0}, {kPanelSize.x, entry.height});
+        entry.build(*row, entry, *controller);
+        pages->rows.push_back({row, entry.height});
+    }
+    pages->pageBar = AddPageBar(*window, *controller);
 
-    const float buttonsTop = kRowTop - 4 * kRowStep - 20;
+    const auto addButton = [&](const char* name, const char* key, engine::Rgba face) {
+        CommonButton* button = AddWideButton(*window, name, "", face, 0);
+        if (auto* label = button->GetComponentInChildren<engine::Text>(true)) {
+            label->gameObject().AddComponent<LocalizedText>()->key = key;
+        }
+        pages->footer.push_back({&button->gameObject(), kButtonStep});
+        return button;
+    };
     controller->leaderboardButton =
-        AddWideButton(*window, "LeaderboardButton", Localization::Get("Option_Leaderboard"),
-                      kQuilloryPalette.purple, buttonsTop);
+        addButton("LeaderboardButton", "Option_Leaderboard", kQuilloryPalette.purple);
     controller->feedbackButton =
-        AddWideButton(*window, "FeedbackButton", Localization::Get("Option_Feedback"),
-                      kQuilloryPalette.skyblue, buttonsTop - kButtonStep);
-    CommonButton* exit = AddWideButton(*window, "ExitButton", Localization::Get("Option_Exit"),
-                                       kQuilloryPalette.red, buttonsTop - 2 * kButtonStep);
+        addButton("FeedbackButton", "Option_Feedback", kQuilloryPalette.skyblue);
+    // Opened from the main menu the window has no exit row, and closes up over its place.
+    CommonButton* exit = addButton("ExitButton", "Option_Exit", kQuilloryPalette.red);
     controller->exitButton = exit;
     controller->playOnlyElements = {&exit->gameObject()};
-    // Opened from the main menu the window has no exit row, and closes up over its place.
-    auto* fit = window->AddComponent<WindowFit>();
-    fit->rows = {{&exit->gameObject(), kButtonStep}};
-    fit->panelSize = kPanelSize;
-    fit->rim = kRim;
-    fit->frameArt = [](float aspect) { return button_art::Panel(aspect); };
 
     controller->closeButton = AddCloseButton("CloseButton", *window, kPanelSize);
+    pages->header = {title, &controller->closeButton->gameObject()};
     return controller;
 }
 

@@ -25,6 +25,7 @@
 #include "scenes/ui_overlay.h"
 #include "ui/audio/audio_rig.h"
 #include "ui/haptics/haptic_manager.h"
+#include "ui/language_option.h"
 #include "ui/option_manager.h"
 #include "ui/theme/camera_color.h"
 #include "ui/theme/text_color.h"
@@ -33,6 +34,8 @@
 namespace scenes {
 
 void BuildSplashScene(const GameSettings& settings) {
+    // Before any text is looked up: every window built below is labelled in it.
+    language_option::ApplyAtStart();
     engine::GameObject* managersObj = engine::GameObject::Create("Managers");
     managersObj->AddComponent<Managers>();
     AddAds(*managersObj, settings);

@@ -14,6 +14,7 @@
 #include "platform/localization/localization.h"
 #include "ui/buttons/button_factory.h"
 #include "ui/buttons/common_button.h"
+#include "ui/localized_text.h"
 
 namespace scenes {
 namespace {
@@ -63,7 +64,7 @@ void AddPage(engine::GameObject& band, const TutorialPageContent& entry, int ind
     // Clear of the paging buttons at both ends.
     rt->sizeDelta = {-2 * (kButtonSize + 2 * kButtonInset), -20};
     auto* text = obj->AddComponent<engine::Text>();
-    text->text = Localization::Get(std::string(entry.textKey));
+    obj->AddComponent<LocalizedText>()->key = std::string(entry.textKey);
     text->fontSize = kTextFontSize;
     text->color = kTextColor;
     auto* page = obj->AddComponent<TutorialElement>();

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "core/level/text_places.h"
 #include "engine/event.h"
 #include "engine/game_object.h"
 #include "platform/gameservice/play_games_platform.h"
+#include "platform/localization/localization.h"
 
 void LeaderboardScreen::Initialize() {
     frame.Take(*this);
@@ -86,7 +88,8 @@ void LeaderboardScreen::Fill(const std::string& screen) {
     const GameServiceConfig& config = platform->Config();
     const bool achievements = screen == PlayGamesPlatform::kAchievementsScreen;
     if (engine::Text* title = titleText.Get()) {
-        title->text = achievements ? "Achievements" : "Leaderboards";
+        title->text =
+            Localization::Get(achievements ? "Service_Achievements" : "Service_Leaderboards");
     }
     size_t index = 0;
     if (achievements) {
@@ -95,8 +98,10 @@ void LeaderboardScreen::Fill(const std::string& screen) {
             const double percent =
                 it == platform->Store().Achievements().end() ? 0 : it->second.percent;
             SetRow(index++, def.title,
-                   percent >= 100 ? "Unlocked"
-                                  : std::to_string(static_cast<int>(std::floor(percent))) + " %");
+                   percent >= 100
+                       ? Localization::Get("Service_Unlocked")
+                       : FillPlaces(Localization::Get("Service_Percent"),
+                                    {std::to_string(static_cast<int>(std::floor(percent)))}));
         }
         return;
     }
@@ -106,6 +111,8 @@ void LeaderboardScreen::Fill(const std::string& screen) {
         }
         const bool played = platform->Store().HasScore(def.id);
         SetRow(index++, def.title,
-               played ? "Level " + std::to_string(platform->Store().Best(def.id)) : kNoScore);
+               played ? FillPlaces(Localization::Get("Service_Level"),
+                                   {std::to_string(platform->Store().Best(def.id))})
+                      : Localization::Get("Service_NotPlayed"));
     }
 }

@@ -20,8 +20,6 @@
 class LeaderboardScreen : public engine::Component,
                           public engine::SingleInstance<LeaderboardScreen, true> {
 public:
-    static constexpr const char* kNoScore = "Not played yet";
-
     struct Row {
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Text> value;

@@ -8,14 +8,16 @@
 #include "engine/event.h"
 #include "engine/scene_manager.h"
 #include "engine/system_info.h"
+#include "platform/localization/languages.h"
 #include "platform/localization/localization.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
+#include "ui/language_option.h"
 #include "ui/option_manager.h"
 #include "ui/overlay_controller.h"
 #include "ui/transition_manager.h"
 #include "ui/windows/message_controller.h"
-#include "ui/windows/window_fit.h"
+#include "ui/windows/paged_window.h"
 #include "util/common.h"
 
 void OptionController::Initialize() {
@@ -49,6 +51,26 @@ void OptionController::Initialize() {
     wire(leaderboardButton.Get(), &OptionController::ShowLeaderboard);
     wire(feedbackButton.Get(), &OptionController::Feedback);
     wire(exitButton.Get(), &OptionController::ExitGame);
+    if (CommonButton* prev = languagePrevButton.Get()) {
+        prev->AddListner(engine::Bound(this, [](OptionController& c) { c.StepLanguage(-1); }));
+    }
+    if (CommonButton* next = languageNextButton.Get()) {
+        next->AddListner(engine::Bound(this, [](OptionController& c) { c.StepLanguage(1); }));
+    }
+    const auto turn = [this](CommonButton* button, int step) {
+        if (button) {
+            button->AddListner(engine::Bound(this, [step](OptionController& c) {
+                if (PagedWindow* pages = c.Pages()) {
+                    pages->TurnPage(step);
+                }
+            }));
+        }
+    };
+    turn(pagePrevButton.Get(), -1);
+    turn(pageNextButton.Get(), 1);
+    ShowLanguageName();
+    languageListener = Localization::LanguageChanged().Add(
+        this, [](OptionController& c) { c.ShowLanguageName(); });
     if (CommonButton* close = closeButton.Get()) {
         close->AddListner(
             engine::Bound(this, [](OptionController& c) { c.Close(false, nullptr); }));
@@ -75,12 +97,14 @@ void OptionController::Show() {
         }
     }
     if (WindowBase* w = window.Get()) {
-        // Without its play-only rows the window closes up rather than keep an empty band.
-        if (WindowFit* fit = w->GetComponent<WindowFit>()) {
-            fit->Fit();
+        // Without its play-only rows the window closes up rather than keep an empty band, and
+        // it pages its rows when the screen is too short for all of them.
+        if (PagedWindow* pages = Pages()) {
+            pages->FitToScreen();
         }
         w->Open(nullptr);
     }
+    SetTakesKeys(true);
     if (OverlayController* overlay = OverlayController::Instance()) {
         overlay->ShowOverlay();
     }
@@ -94,6 +118,7 @@ void OptionController::Show() {
 
 void OptionController::Close(bool init, Callback doneCallback) {
     underSheet = false;
+    SetTakesKeys(false);
     if (WindowBase* w = window.Get()) {
         w->Close(init, engine::Bound(this, [done = std::move(doneCallback)](OptionController& c) {
                      c.OnClosed(done);
@@ -110,6 +135,7 @@ void OptionController::HideUnderSheet() {
         return;
     }
     underSheet = true;
+    SetTakesKeys(false);
     if (WindowBase* w = window.Get()) {
         w->Close(false, nullptr);
     }
@@ -126,6 +152,7 @@ void OptionController::ShowFromUnderSheet() {
     if (!isOpened) {
         return;
     }
+    SetTakesKeys(true);
     if (WindowBase* w = window.Get()) {
         w->Open(nullptr);
     }
@@ -214,6 +241,32 @@ void OptionController::ExitGame() {
                 }
             });
     });
+}
+
+void OptionController::StepLanguage(int step) {
+    language_option::Choose(::StepLanguage(Localization::Language(), step).code);
+}
+
+void OptionController::ShowLanguageName() {
+    if (engine::Text* name = languageName.Get()) {
+        const LanguageInfo* language = FindLanguage(Localization::Language());
+        name->text = std::string(language ? language->name : kLanguages.front().name);
+    }
+}
+
+void OptionController::SetTakesKeys(bool on) {
+    if (PagedWindow* pages = Pages()) {
+        pages->SetTakesKeys(on);
+    }
+}
+
+PagedWindow* OptionController::Pages() const {
+    WindowBase* w = window.Get();
+    return w ? w->GetComponent<PagedWindow>() : nullptr;
+}
+
+void OptionController::OnDestroy() {
+    Localization::LanguageChanged().Remove(languageListener);
 }
 
 bool OptionController::IsPlainMailAddress(std::string_view address) {

@@ -18,6 +18,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/game_object.h"
+#include "engine/graphic.h"
 #include "engine/ref.h"
 #include "engine/single_instance.h"
 #include "ui/buttons/common_button.h"
@@ -25,6 +26,7 @@
 #include "ui/windows/window_base.h"
 
 class OptionManager;
+class PagedWindow;
 
 // What the screen under the window answers when the window opens over it.
 struct OptionOpening {
@@ -48,6 +50,13 @@ public:
     engine::Ref<CommonButton> feedbackButton;
     engine::Ref<CommonButton> exitButton;
     engine::Ref<CommonButton> closeButton;
+    // The language row: the chosen language's own name between a previous and a next button.
+    engine::Ref<engine::Text> languageName;
+    engine::Ref<CommonButton> languagePrevButton;
+    engine::Ref<CommonButton> languageNextButton;
+    // The page bar's buttons, shown when the rows take more than one page.
+    engine::Ref<CommonButton> pagePrevButton;
+    engine::Ref<CommonButton> pageNextButton;
     // Shown only when the window is opened from the play screen.
     std::vector<engine::Ref<engine::GameObject>> playOnlyElements;
     // The mail address of the feedback link (a setting of the build).
@@ -85,6 +94,8 @@ public:
     bool IsOpened() const { return isOpened; }
     void SetIsOpened(bool value) { isOpened = value; }
     WindowBase* Window() const { return window.Get(); }
+    // The window's pages of rows; none when it was built without.
+    PagedWindow* Pages() const;
 
     // "mailto:" + address + "?subject=" + the escaped subject + "&body=" + the escaped body,
     // or "" when the address is not a plain mail address (it is written into the link as it
@@ -107,6 +118,9 @@ private:
     void ShowLeaderboard();
     void Feedback();
     void ExitGame();
+    void StepLanguage(int step);
+    void ShowLanguageName();
+    void SetTakesKeys(bool on);
     void OnClosed(const Callback& doneCallback);
 
     engine::Ref<WindowBase> window;
@@ -114,4 +128,8 @@ private:
     bool underSheet = false;
     // Back closes the open window, as its close button does.
     engine::BackRegistration back;
+    engine::EventToken languageListener = 0;
+
+protected:
+    void OnDestroy() override;
 };

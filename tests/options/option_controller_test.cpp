@@ -191,9 +191,9 @@ TEST_F(OptionControllerTest, TheLeaderboardButtonLeavesTheWindowOpen) {
     EXPECT_NEAR(WindowScale(), 1, 1e-4);
 }
 
-// The About row names the version and the game's licence, and sits clear of the title and
-// the first switch row, so none covers another's taps or text.
-TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesUnderTheTitle) {
+// The About row names the version and the game's licence, and sits clear of the title, the
+// switch row above it and the buttons below, so none covers another's taps or text.
+TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesClearOfItsNeighbours) {
     Open();
     auto* about = InWindow("AboutText").GetComponent<engine::Text>();
     ASSERT_NE(about, nullptr);
@@ -202,15 +202,15 @@ TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesUnderTheTitle)
     EXPECT_EQ(about->text->find("[0]"), std::string::npos) << *about->text;
 
     const auto span = [this](const std::string& name) {
-        const engine::RectTransform* r = InWindow(name).rectTransform();
-        const float y = r->anchoredPosition().y, half = r->sizeDelta->y / 2;
-        return std::pair{y - half, y + half};
+        const engine::Rect r = InWindow(name).rectTransform()->ScreenRect();
+        return std::pair{r.y, r.y + r.height};
     };
     const auto [aboutBottom, aboutTop] = span("AboutText");
     EXPECT_LE(aboutTop, span("Title").first);
-    for (const char* below : {"MusicSwitch", "MusicSwitchLabel"}) {
-        EXPECT_GE(aboutBottom, span(below).second) << below;
+    for (const char* above : {"DarkSwitch", "DarkSwitchLabel"}) {
+        EXPECT_LE(aboutTop, span(above).first) << above;
     }
+    EXPECT_GE(aboutBottom, span("LeaderboardButton").second);
 }
 
 }  // namespace

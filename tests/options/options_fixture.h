@@ -90,8 +90,23 @@ protected:
         EXPECT_NE(obj, nullptr) << path;
         return *obj;
     }
+    // The object of that name anywhere in the window: rows hold their own parts.
     engine::GameObject& InWindow(const std::string& name) const {
-        return Named("OptionWindow/" + name);
+        engine::GameObject* found = FindBelow(Named("OptionWindow"), name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    static engine::GameObject* FindBelow(const engine::GameObject& parent,
+                                         const std::string& name) {
+        for (const auto& child : parent.children()) {
+            if (child->name() == name) {
+                return child.get();
+            }
+            if (engine::GameObject* deeper = FindBelow(*child, name)) {
+                return deeper;
+            }
+        }
+        return nullptr;
     }
     void TapInWindow(const std::string& name) { TapCentreOf(InWindow(name)); }
     engine::GameObject& DoubleButton(const std::string& name) const {

@@ -8,6 +8,7 @@
 
 #include "engine/debug.h"
 #include "engine/input.h"
+#include "engine/resources.h"
 #include "flow/level_manager.h"
 #include "services/game_service_fixture.h"
 #include "services/gameservice/services_core_starter.h"
@@ -156,6 +157,8 @@ TEST_F(GameServiceTest, AnUnreadableFileIsKeptAsideAndPlayStartsWithoutScores) {
 }
 
 TEST_F(GameServiceTest, TheScreenListsEachChaptersBestAndClosesByButtonOrEscape) {
+    // The screen's words come from the shipped English table.
+    engine::Resources::SetContentRoot(QUILLORY_CONTENT_DIR);
     GameServiceManager& gs = Start();
     gs.SubmitScore("Chapter_1", 12);
     Frames(2);
@@ -171,7 +174,7 @@ TEST_F(GameServiceTest, TheScreenListsEachChaptersBestAndClosesByButtonOrEscape)
         ASSERT_TRUE(screen.IsOpened());
         EXPECT_EQ(screen.rows[0].name->text, "Chapter 1");
         EXPECT_EQ(screen.rows[0].value->text, "Level 12");
-        EXPECT_EQ(screen.rows[1].value->text, LeaderboardScreen::kNoScore);
+        EXPECT_EQ(screen.rows[1].value->text, "Not played yet");
         EXPECT_FALSE(screen.rows[2].name->gameObject().activeSelf());
         if (c.byEscape) {
             engine.Input().BeginFrame();

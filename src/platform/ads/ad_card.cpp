@@ -10,6 +10,7 @@
 #include "engine/graphic.h"
 #include "engine/shapes.h"
 #include "engine/time.h"
+#include "platform/localization/localization.h"
 
 namespace ads {
 namespace {
@@ -87,7 +88,7 @@ AdCard* AdCard::Build(const AdCardStyle& style, AdFormat format, double duration
     Shape(*face, engine::MakeRoundedRect("AdPanelFace", 884, 1224, 52, kWhite), style.background,
           false);
 
-    Label("AdTitle", *panel, "Advertisement", 84, true, 470, style.foreground);
+    Label("AdTitle", *panel, Localization::Get("Ad_Title"), 84, true, 470, style.foreground);
     Label("AdKind", *panel, KindText(format), 52, false, 360, style.foreground);
     engine::GameObject* dial = Element("AdDial", *panel, {420, 420}, {0, 40});
     Shape(*dial, engine::MakeRing("AdDialRing", 420, 28, kWhite), style.accent, false);
@@ -176,12 +177,13 @@ void AdCard::Refresh() {
     }
     if (engine::Text* t = note.Get()) {
         if (seconds > 0) {
-            t->text = IsRewarded(format)
-                          ? "Reward in " + std::to_string(seconds) + " s"
-                          : "You can close the ad in " + std::to_string(seconds) + " s";
+            std::string text = Localization::Get(IsRewarded(format) ? "Ad_RewardIn" : "Ad_CloseIn");
+            if (const size_t at = text.find("[0]"); at != std::string::npos) {
+                text.replace(at, 3, std::to_string(seconds));
+            }
+            t->text = std::move(text);
         } else {
-            t->text = IsRewarded(format) ? "Reward earned \xE2\x80\x93 close the ad to collect it"
-                                         : "Close the ad to go on";
+            t->text = Localization::Get(IsRewarded(format) ? "Ad_RewardEarned" : "Ad_CloseToGoOn");
         }
     }
 }

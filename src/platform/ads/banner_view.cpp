@@ -13,6 +13,7 @@
 #include "engine/shapes.h"
 #include "platform/ads/ad_card.h"
 #include "platform/ads/ad_network.h"
+#include "platform/localization/localization.h"
 
 namespace ads {
 namespace {
@@ -198,7 +199,7 @@ void BannerView::BuildFace() {
     engine::GameObject* badgeText = engine::GameObject::CreateUI("AdBadgeText", badge);
     badgeText->rectTransform()->Stretch();
     auto* badgeLabel = badgeText->AddComponent<engine::Text>();
-    badgeLabel->text = "Ad";
+    badgeLabel->text = Localization::Get("Ad_Badge");
     badgeLabel->fontSize = 7 * perDp;
     badgeLabel->bold = true;
     badgeCaption = badgeLabel;
@@ -206,7 +207,7 @@ void BannerView::BuildFace() {
     engine::GameObject* label = engine::GameObject::CreateUI("AdBannerText", obj);
     label->rectTransform()->Stretch();
     auto* text = label->AddComponent<engine::Text>();
-    text->text = "Advertisement";
+    text->text = Localization::Get("Ad_Title");
     text->fontSize = std::min(h * 0.4f, 22.0f) * perDp;
     text->bold = true;
     caption = text;

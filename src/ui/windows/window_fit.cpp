@@ -4,35 +4,15 @@
 #include "engine/graphic.h"
 #include "engine/rect_transform.h"
 
-namespace {
-
-// The panel face fills the frame inside the rim; it is laid out by stretching, not placing.
-bool Stretched(const engine::RectTransform& rt) {
-    return rt.anchorMin->x != rt.anchorMax->x || rt.anchorMin->y != rt.anchorMax->y;
-}
-
-}  // namespace
-
 void WindowFit::TakeFullLayout() {
     tookLayout = true;
     for (const auto& child : gameObject().children()) {
         const engine::RectTransform* rt = child->rectTransform();
-        if (rt != nullptr && !Stretched(*rt)) {
+        if (rt != nullptr && !FrameArt::Stretched(*rt)) {
             placed.push_back(
                 {engine::Ref<engine::GameObject>(child.get()), rt->anchoredPosition().y});
         }
     }
-}
-
-engine::SpritePtr WindowFit::ArtFor(float panelHeight) {
-    for (const auto& [height, sprite] : art) {
-        if (height == panelHeight) {
-            return sprite;
-        }
-    }
-    engine::SpritePtr sprite = frameArt ? frameArt(panelSize.x / panelHeight) : nullptr;
-    art.emplace_back(panelHeight, sprite);
-    return sprite;
 }
 
 void WindowFit::Fit() {
@@ -77,17 +57,5 @@ void WindowFit::Fit() {
     }
     const float height = PanelHeight();
     frame->sizeDelta = engine::Vec2{frame->sizeDelta->x, height + 2 * rim};
-    if (!frameArt) {
-        return;
-    }
-    const engine::SpritePtr sprite = ArtFor(height);
-    if (auto* edge = GetComponent<engine::Image>()) {
-        edge->sprite = sprite;
-    }
-    for (const auto& child : gameObject().children()) {
-        const engine::RectTransform* rt = child->rectTransform();
-        if (auto* face = child->GetComponent<engine::Image>(); face && rt && Stretched(*rt)) {
-            face->sprite = sprite;
-        }
-    }
+    frameSprites.Apply(gameObject(), frameArt, panelSize.x, height);
 }

@@ -14,6 +14,7 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
+#include "ui/windows/frame_art.h"
 
 class WindowFit : public engine::Component {
 public:
@@ -43,11 +44,10 @@ private:
     };
 
     void TakeFullLayout();
-    engine::SpritePtr ArtFor(float panelHeight);
 
     std::vector<Placed> placed;
     bool tookLayout = false;
     float hiddenHeight = 0;
-    std::vector<std::pair<float, engine::SpritePtr>> art;  // by panel height
-    std::vector<std::pair<float, float>> offRows;          // full y and height, reused
+    FrameArt frameSprites;
+    std::vector<std::pair<float, float>> offRows;  // full y and height, reused
 };

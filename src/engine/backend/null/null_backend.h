@@ -21,7 +21,11 @@ public:
     std::string GetClipboardText() override { return clipboard; }
     bool OpenURL(const std::string& url) override;
     bool Rumble(float, int) override { return false; }
+    std::vector<std::string> PreferredLanguages() override { return preferredLanguages; }
     const char* Name() const override { return "null"; }
+
+    // What the system would report; none unless a test sets it, so a run repeats anywhere.
+    std::vector<std::string> preferredLanguages;
 
     const std::vector<std::string>& OpenedUrls() const { return urls; }
 

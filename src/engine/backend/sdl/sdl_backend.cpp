@@ -390,6 +390,23 @@ bool SdlBackend::OpenURL(const std::string& url) {
     return true;
 }
 
+std::vector<std::string> SdlBackend::PreferredLanguages() {
+    std::vector<std::string> tags;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) {
+        return tags;
+    }
+    for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale) {
+        std::string tag = locale->language;
+        if (locale->country != nullptr) {
+            tag.append("-").append(locale->country);
+        }
+        tags.push_back(std::move(tag));
+    }
+    SDL_free(locales);
+    return tags;
+}
+
 bool SdlBackend::Rumble(float strength, int milliseconds) {
     if ((res->subsystems & SDL_INIT_GAMECONTROLLER) == 0) {
         return false;

@@ -54,6 +54,8 @@ public:
     std::string GetClipboardText() override;
     bool OpenURL(const std::string& url) override;
     bool Rumble(float strength, int milliseconds) override;
+    // SDL's preferred locales: the desktop's language settings, the browser's languages.
+    std::vector<std::string> PreferredLanguages() override;
     const char* Name() const override { return "sdl"; }
     FrameStats LastFrameStats() const override;
 
