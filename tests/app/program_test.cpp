@@ -84,7 +84,7 @@ TEST(Program, HelpExplainsEveryOptionOnStandardOutput) {
         for (const char* option :
              {"--data-dir DIR", "--content DIR", "--settings FILE", "--seed N", "--window WxH",
               "--safe-area T,R,B,L", "--profile FILE", "--headless", "--script FILE|-",
-              "--screenshot-dir DIR", "--version"}) {
+              "--screenshot-dir DIR", "--lang CODE", "--version"}) {
             // Named in the synopsis and again on its own explained line.
             EXPECT_NE(o.out.find(std::string("\n  ") + option), std::string::npos) << option;
         }
@@ -99,13 +99,37 @@ TEST(Program, VersionPrintsTheBuildVersion) {
 }
 
 TEST(Program, BadCommandLineShowsTheUsageAndExitsWithTwo) {
-    for (const char* args : {"--frobnicate", "play", "--seed", "--window 10x10", "-x --help"}) {
+    for (const char* args :
+         {"--frobnicate", "play", "--seed", "--window 10x10", "-x --help", "--lang", "--lang xx"}) {
         const Outcome o = RunProgram(QUILLORY_BINARY, args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_EQ(o.out, "") << args;
         EXPECT_NE(o.err.find("usage: quillory"), std::string::npos) << args << ": " << o.err;
         EXPECT_NE(o.err.find("--help"), std::string::npos) << args;
     }
+}
+
+// --lang shows the run in that language (a region or script finds its table) and leaves the
+// stored choice alone; an unknown code names the shipped ones.
+TEST(Program, LangShowsTheRunInThatLanguageWithoutStoringIt) {
+    TempDir data;
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    const auto language = [&dataDir](const std::string& flags) {
+        const Outcome o = RunProgram(QUILLORY_BINARY, "--headless --script -" + dataDir + flags,
+                                     "frames 2\nstate\nquit\n");
+        const size_t at = o.out.find("\"language\":");
+        return o.exitCode == 0 && at != std::string::npos ? o.out.substr(at + 11, 9)
+                                                          : "exit " + std::to_string(o.exitCode);
+    };
+    EXPECT_EQ(language(" --lang de").substr(0, 4), "\"de\"");
+    EXPECT_EQ(language(" --lang zh-TW").substr(0, 9), "\"zh-Hans\"");
+    EXPECT_EQ(language(" --lang PT").substr(0, 7), "\"pt-BR\"");
+    EXPECT_EQ(language("").substr(0, 4), "\"en\"") << "no --lang was stored";
+
+    const Outcome bad = RunProgram(QUILLORY_BINARY, "--headless --lang klingon");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--lang takes a shipped language: en es pt-BR"), std::string::npos)
+        << bad.err;
 }
 
 // A copy of the program in a prefix of its own, the way `cmake --install` lays it out.

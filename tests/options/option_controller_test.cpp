@@ -18,6 +18,7 @@
 #include "ui/buttons/switch_button_token.h"
 #include "ui/option_manager.h"
 #include "ui/theme/theme_type.h"
+#include "ui/windows/paged_window.h"
 
 namespace {
 
@@ -211,6 +212,124 @@ TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesClearOfItsNeig
         EXPECT_LE(aboutTop, span(above).first) << above;
     }
     EXPECT_GE(aboutBottom, span("LeaderboardButton").second);
+}
+
+}  // namespace
+
+namespace {
+
+std::string TextOf(const engine::GameObject& obj) {
+    const auto* text = obj.GetComponent<engine::Text>();
+    return text ? std::string(*text->text) : std::string("(no text)");
+}
+
+// The language row steps round the shipped languages; each step is stored, and the labels the
+// window was built with speak the new language at once.
+TEST_F(OptionControllerTest, TheLanguageRowStepsTheLanguageStoresItAndRelabelsTheWindow) {
+    Open();
+    EXPECT_EQ(TextOf(InWindow("LanguageName")), "English");
+    EXPECT_EQ(TextOf(InWindow("Title")), "Options");
+
+    TapInWindow("LanguageNextButton");
+    EXPECT_EQ(Localization::Language(), "es");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("OPTION_LANGUAGE", ""), "es");
+    EXPECT_EQ(TextOf(InWindow("LanguageName")), "Espa\xC3\xB1ol");
+    EXPECT_EQ(TextOf(InWindow("Title")), "Opciones");
+    EXPECT_EQ(TextOf(InWindow("MusicSwitchLabel")), "M\xC3\xBAsica");
+    EXPECT_NE(TextOf(InWindow("AboutText")).find(engine::SystemInfo::Version()), std::string::npos)
+        << "the version stays filled in";
+
+    TapInWindow("LanguagePrevButton");
+    TapInWindow("LanguagePrevButton");
+    EXPECT_EQ(Localization::Language(), "hi") << "round the list from the first";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("OPTION_LANGUAGE", ""), "hi");
+    EXPECT_TRUE(options->IsOpened());
+}
+
+struct PagingCase {
+    float maxHeight;
+    int pages;
+};
+
+std::ostream& operator<<(std::ostream& out, const PagingCase& c) {
+    return out << c.maxHeight;
+}
+
+class OptionPagingTest : public OptionsFixture, public ::testing::WithParamInterface<PagingCase> {
+protected:
+    PagedWindow& Pages() { return *options->Pages(); }
+    const std::vector<std::string> kRows{"LanguageRow",     "MusicSwitchRow", "AudioSwitchRow",
+                                         "HapticSwitchRow", "DarkSwitchRow",  "AboutRow"};
+};
+
+// However short the screen, every row shows on exactly one page, inside the panel, below the
+// title and above the buttons, and the frame keeps its height as the pages turn.
+TEST_P(OptionPagingTest, EveryRowShowsOnOnePageInsideThePanel) {
+    EnterPlay();
+    Open();
+    Pages().Fit(GetParam().maxHeight);
+    Seconds(kAnimation);
+    ASSERT_EQ(Pages().PageCount(), GetParam().pages);
+    EXPECT_EQ(InWindow("PageBar").activeSelf(), GetParam().pages > 1);
+    const engine::Rect panel = Named("OptionWindow").rectTransform()->ScreenRect();
+    std::vector<int> shownOn(kRows.size(), 0);
+    for (int page = 0; page < Pages().PageCount(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        EXPECT_EQ(Named("OptionWindow").rectTransform()->ScreenRect().height, panel.height);
+        const engine::Rect title = InWindow("Title").rectTransform()->ScreenRect();
+        const engine::Rect firstButton =
+            InWindow("LeaderboardButton").rectTransform()->ScreenRect();
+        for (size_t i = 0; i < kRows.size(); ++i) {
+            const engine::GameObject& row = InWindow(kRows[i]);
+            if (!row.activeSelf()) {
+                continue;
+            }
+            ++shownOn[i];
+            const engine::Rect r = row.rectTransform()->ScreenRect();
+            EXPECT_GE(r.y, panel.y) << kRows[i];
+            EXPECT_LE(r.y + r.height, title.y + 0.5f) << kRows[i];
+            EXPECT_GE(r.y, firstButton.y + firstButton.height - 0.5f) << kRows[i];
+            if (GetParam().pages > 1) {
+                const engine::Rect bar = InWindow("PageBar").rectTransform()->ScreenRect();
+                EXPECT_GE(r.y, bar.y + bar.height - 0.5f) << kRows[i];
+            }
+        }
+        if (GetParam().pages > 1) {
+            TapInWindow("OptionsPageNextButton");
+        }
+    }
+    EXPECT_EQ(Pages().Page(), 0) << "the next button goes round to the first page";
+    EXPECT_EQ(shownOn, std::vector<int>(kRows.size(), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, OptionPagingTest,
+                         ::testing::Values(PagingCase{1800, 1}, PagingCase{1500, 2},
+                                           PagingCase{1250, 3}, PagingCase{1150, 6}));
+
+TEST_F(OptionControllerTest, ArrowKeysTurnThePagesOnlyWhileTheWindowIsOpen) {
+    const auto press = [this](engine::KeyCode key) {
+        engine.Input().BeginFrame();
+        engine.Input().Key(key, true);
+        engine.Step(1.0 / 60.0);
+        engine.Input().BeginFrame();
+        engine.Input().Key(key, false);
+        engine.Step(1.0 / 60.0);
+    };
+    Open();
+    PagedWindow& pages = *options->Pages();
+    pages.Fit(1300);
+    ASSERT_EQ(pages.PageCount(), 2);
+    press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(pages.Page(), 1);
+    EXPECT_FALSE(InWindow("LanguageRow").activeSelf());
+    press(engine::KeyCode::LeftArrow);
+    EXPECT_EQ(pages.Page(), 0);
+    EXPECT_TRUE(InWindow("LanguageRow").activeSelf());
+
+    options->Close(false, nullptr);
+    Seconds(kAnimation);
+    press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(pages.Page(), 0) << "a closed window takes no keys";
 }
 
 }  // namespace
