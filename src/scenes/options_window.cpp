@@ -35,13 +35,14 @@ constexpr float kRim = 6;
 constexpr float kRowInset = 80;
 constexpr float kSwitchHeight = 90;
 constexpr float kStepperSize = 96;
-constexpr float kButtonStep = 160;
+constexpr float kButtonStep = 150;
 constexpr float kTitleHeight = 110;
-constexpr float kHeaderHeight = 230;
+constexpr float kHeaderHeight = 220;
 constexpr float kPageBarHeight = 130;
-constexpr float kBottomMargin = 50;
-// The screen keeps at least this much of its height clear above and below the window.
-constexpr float kScreenMargin = 80;
+constexpr float kBottomMargin = 40;
+// The screen keeps at least this much of its height clear above and below the window: the
+// banner ad the open window asks for takes about 180 units at the bottom.
+constexpr float kScreenMargin = 200;
 
 engine::Text* AddText(const std::string& name, engine::GameObject& parent, const std::string& text,
                       float fontSize, bool bold, engine::Vec2 pos, engine::Vec2 size) {
@@ -119,7 +120,7 @@ void BuildAboutRow(engine::GameObject& row, const RowEntry& entry, OptionControl
     text->gameObject().GetComponent<LocalizedText>()->places = {engine::SystemInfo::Version()};
 }
 
-constexpr float kSwitchRow = 150;
+constexpr float kSwitchRow = 130;
 const std::array kRows{
     RowEntry{"Language", "Option_Language", &BuildLanguageRow, kSwitchRow},
     RowEntry{"MusicSwitch", "Option_Music", &BuildSwitchRow, kSwitchRow,
@@ -130,7 +131,7 @@ const std::array kRows{
              &OptionController::hapticButton},
     RowEntry{"DarkSwitch", "Option_Dark", &BuildSwitchRow, kSwitchRow,
              &OptionController::darkButton},
-    RowEntry{"About", "Option_About", &BuildAboutRow, 130},
+    RowEntry{"About", "Option_About", &BuildAboutRow, 120},
 };
 
 engine::GameObject* AddPanel(engine::GameObject& root) {

@@ -303,8 +303,8 @@ TEST_P(OptionPagingTest, EveryRowShowsOnOnePageInsideThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, OptionPagingTest,
-                         ::testing::Values(PagingCase{1800, 1}, PagingCase{1500, 2},
-                                           PagingCase{1250, 3}, PagingCase{1150, 6}));
+                         ::testing::Values(PagingCase{1800, 1}, PagingCase{1300, 2},
+                                           PagingCase{1150, 3}, PagingCase{1000, 6}));
 
 TEST_F(OptionControllerTest, ArrowKeysTurnThePagesOnlyWhileTheWindowIsOpen) {
     const auto press = [this](engine::KeyCode key) {

@@ -33,7 +33,8 @@ struct Screen {
     const char* digest;
 };
 
-// A run of the binary: which level it starts on and the script after the menu is up.
+// A run of the binary: which level it starts on, the script after the menu is up, and the
+// language it speaks (English unless named).
 struct Run {
     const char* label;
     int level;
@@ -41,7 +42,13 @@ struct Run {
     std::vector<const char*> shots;
     int width = 540, height = 960;  // the window
     const char* save = "";          // more stored values, as prefs.json entries
+    const char* language = "en";
 };
+
+// The menu and the options window opened over the play screen, in a language of each script.
+constexpr const char* kOptionsScript =
+    "shot menu\n"
+    "tapui StartButton_Bridge\nwait 1.5\ntapui OptionButton\nwait 1\nshot options\n";
 
 const Run kRuns[] = {
     {"Level1",
@@ -57,6 +64,10 @@ const Run kRuns[] = {
      ""},
     {"RiverLevel6", 6, "tapui StartButton_Bridge\nwait 1.5\nshot play\n", {"play"}, 540, 960, ""},
     {"Level55", 55, "tapui StartButton_Bridge\nwait 1.5\nshot play\n", {"play"}, 540, 960, ""},
+    {"German", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "de"},
+    {"Japanese", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "ja"},
+    {"Arabic", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "ar"},
+    {"Hindi", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "hi"},
 };
 
 // The level select on the phone shapes, with marks of every kind on screen.
@@ -169,12 +180,12 @@ TEST_P(ScreenDigest, ScreensMatchTheirRecordedDigests) {
         std::ofstream script(dir.Path() / "script.txt");
         script << "wait 3\n" << run.script << "quit\n";
     }
-    const std::string cmd = std::string(QUILLORY_BINARY) + " --headless --seed 7 --window " +
-                            std::to_string(run.width) + "x" + std::to_string(run.height) +
-                            " --data-dir " + (dir.Path() / "data").string() + " --content " +
-                            QUILLORY_CONTENT_DIR + " --screenshot-dir " + dir.Path().string() +
-                            " --script " + (dir.Path() / "script.txt").string() + " > " +
-                            (dir.Path() / "out.txt").string() + " 2>&1";
+    const std::string cmd =
+        std::string(QUILLORY_BINARY) + " --headless --seed 7 --lang " + std::string(run.language) +
+        " --window " + std::to_string(run.width) + "x" + std::to_string(run.height) +
+        " --data-dir " + (dir.Path() / "data").string() + " --content " + QUILLORY_CONTENT_DIR +
+        " --screenshot-dir " + dir.Path().string() + " --script " +
+        (dir.Path() / "script.txt").string() + " > " + (dir.Path() / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadText(dir.Path() / "out.txt");
 
     for (const char* shot : run.shots) {

@@ -192,14 +192,19 @@ void BannerView::BuildFace() {
     engine::GameObject* badge = engine::GameObject::CreateUI("AdBadge", obj);
     badge->rectTransform()->SetAnchors({0, 1}, {0, 1});
     badge->rectTransform()->pivot = {0, 1};
-    badge->rectTransform()->sizeDelta = {16 * perDp, 10 * perDp};
+    // Wide enough for the word in the player's language ("Ad", "Anzeige"): bold 7 dp type runs
+    // about 4.5 dp a letter.
+    const std::string badgeWord = Localization::Get("Ad_Badge");
+    const auto letters = static_cast<float>(std::count_if(
+        badgeWord.begin(), badgeWord.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+    badge->rectTransform()->sizeDelta = {std::max(16.0f, 6 + 4.5f * letters) * perDp, 10 * perDp};
     auto* badgeFace = badge->AddComponent<engine::Image>();
     badgeFace->raycastTarget = false;
     badgeBack = badgeFace;
     engine::GameObject* badgeText = engine::GameObject::CreateUI("AdBadgeText", badge);
     badgeText->rectTransform()->Stretch();
     auto* badgeLabel = badgeText->AddComponent<engine::Text>();
-    badgeLabel->text = Localization::Get("Ad_Badge");
+    badgeLabel->text = badgeWord;
     badgeLabel->fontSize = 7 * perDp;
     badgeLabel->bold = true;
     badgeCaption = badgeLabel;
