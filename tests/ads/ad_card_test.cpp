@@ -3,9 +3,13 @@
 // the automation reports the buttons under it as not interactable.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "ads/ads_fixture.h"
 #include "engine/input.h"
 #include "platform/ads/ad_card.h"
+#include "platform/localization/localization.h"
 #include "services/admob/interstitial.h"
 #include "ui/buttons/common_button.h"
 #include "ui/ui_automation.h"
@@ -172,6 +176,44 @@ TEST_F(AdCardTest, AShownBannerTakesTheNewColoursWhenTheLookChanges) {
     style.accent = engine::Rgba::Hex(0x802020);
     network->RefreshStyle();
     EXPECT_EQ(face->GetComponent<engine::Image>()->color, style.accent);
+}
+
+}  // namespace
+
+namespace {
+
+const engine::Text* LabelBelow(const engine::GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.children()) {
+        if (child->name() == name) {
+            return child->GetComponent<engine::Text>();
+        }
+        if (const engine::Text* deeper = LabelBelow(*child, name)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
+// The card speaks the player's language, its countdown filled into the sentence.
+TEST_F(AdCardTest, ItsWordsAreInThePlayersLanguage) {
+    ASSERT_TRUE(Localization::SetLanguage("de"));
+    ShowInterstitial();
+    Frames(1);
+    const engine::GameObject& root = card->gameObject();
+    const auto text = [&root](const char* name) {
+        const engine::Text* label = LabelBelow(root, name);
+        return label ? std::string(*label->text) : std::string("(none)");
+    };
+    EXPECT_EQ(text("AdTitle"), "Werbung");
+    EXPECT_EQ(text("AdKind"), "Interstitial");
+    EXPECT_EQ(text("AdFooter"), "Testanzeige \xC2\xB7 simuliertes Netzwerk");
+    EXPECT_EQ(text("AdNote"), "Du kannst die Werbung in " +
+                                  std::to_string(static_cast<int>(std::ceil(duration))) +
+                                  " s schlie\xC3\x9F"
+                                  "en");
+    Seconds(duration + 0.1);
+    EXPECT_EQ(text("AdNote"), "Schlie\xC3\x9F die Werbung, um weiterzumachen");
+    Localization::SetLanguage("en");
 }
 
 }  // namespace

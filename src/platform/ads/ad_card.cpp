@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/canvas.h"
 #include "engine/engine.h"
@@ -18,17 +19,19 @@ namespace {
 constexpr engine::Rgba kWhite{1, 1, 1, 1};
 constexpr float kInactiveAlpha = 0.3f;
 
-const char* KindText(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded:
-            return "Rewarded video";
-        case AdFormat::RewardedInterstitial:
-            return "Rewarded interstitial";
-        case AdFormat::AppOpen:
-            return "App open ad";
-        default:
-            return "Interstitial";
+// The text key of the card's kind line; any other format shows as an interstitial.
+const char* KindKey(AdFormat format) {
+    constexpr std::pair<AdFormat, const char*> kKinds[] = {
+        {AdFormat::Rewarded, "Ad_KindRewarded"},
+        {AdFormat::RewardedInterstitial, "Ad_KindRewardedInterstitial"},
+        {AdFormat::AppOpen, "Ad_KindAppOpen"},
+    };
+    for (const auto& [kind, key] : kKinds) {
+        if (kind == format) {
+            return key;
+        }
     }
+    return "Ad_KindInterstitial";
 }
 
 bool IsRewarded(AdFormat format) {
@@ -89,14 +92,14 @@ AdCard* AdCard::Build(const AdCardStyle& style, AdFormat format, double duration
           false);
 
     Label("AdTitle", *panel, Localization::Get("Ad_Title"), 84, true, 470, style.foreground);
-    Label("AdKind", *panel, KindText(format), 52, false, 360, style.foreground);
+    Label("AdKind", *panel, Localization::Get(KindKey(format)), 52, false, 360, style.foreground);
     engine::GameObject* dial = Element("AdDial", *panel, {420, 420}, {0, 40});
     Shape(*dial, engine::MakeRing("AdDialRing", 420, 28, kWhite), style.accent, false);
     auto* card = root->AddComponent<AdCard>();
     clickArea->onClick = engine::Bound(card, [](AdCard& c) { c.Clicked.Invoke(); });
     card->countdown = Label("AdCountdown", *dial, "", 180, true, 0, style.foreground);
     card->note = Label("AdNote", *panel, "", 48, false, -330, style.foreground);
-    Label("AdFooter", *panel, "Test ad \xC2\xB7 simulated network", 38, false, -520,
+    Label("AdFooter", *panel, Localization::Get("Ad_Footer"), 38, false, -520,
           style.foreground.WithAlpha(0.6f));
 
     // The close control sits in the top-right corner, as ads place it.
