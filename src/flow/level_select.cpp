@@ -57,7 +57,7 @@ void LevelSelect::Open(int32_t number) {
     lm->MarksOf(number, &marks);
     next = level_navigation::ClampToChapter(lm->SelectedLevelOf(number), count);
     if (engine::Text* text = title.Get()) {
-        text->text = ToString(row->type);
+        text->text = Localization::Get("Chapter_Name_" + ToString(row->type));
     }
     if (engine::Text* text = progress.Get()) {
         text->text = FillPlaces(Localization::Get("Label_LevelsSolved"),
