@@ -41,6 +41,7 @@ std::string RegisterGame(engine::Engine& engine, const GameOptions& options) {
     engine.AutomationHooks().AddState("options", &OptionManager::AutomationState);
     engine.AutomationHooks().AddState(
         "language", [] { return nlohmann::ordered_json(Localization::Language()); });
+    engine.AutomationHooks().AddCommand("option", &OptionManager::AutomationCommand);
     RegisterGridAutomation(engine.AutomationHooks());
     AddUiAutomationState(engine.AutomationHooks());
     AddBoardAutomationState(engine.AutomationHooks());

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/render_settings.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui_layout.h"
 
@@ -134,8 +135,9 @@ void RenderList::Build(Engine& engine) {
 
     const auto screenW = static_cast<float>(engine.screenWidth);
     const auto screenH = static_cast<float>(engine.screenHeight);
-    WalkUI(engine, [this, screenW, screenH](Canvas& canvas, const GameObject& obj,
-                                            const UILayout& layout) {
+    const float textScale = engine.Render().textScale;
+    WalkUI(engine, [this, screenW, screenH, textScale](Canvas& canvas, const GameObject& obj,
+                                                       const UILayout& layout) {
         const float s = canvas.scaleFactor();
         const Affine toScreen = Affine{s, 0, 0, s, 0, 0, 0} * layout.toCanvas;
         if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0) {
@@ -166,6 +168,7 @@ void RenderList::Build(Engine& engine) {
                 }
                 item.kind = UIDrawKind::Text;
                 item.text = text;
+                item.fontSize = text->fontSize * textScale;
             }
             if (OffScreen(item, screenW, screenH)) {
                 continue;
@@ -242,7 +245,7 @@ void RenderList::Sign(Engine& engine) {
         d.Add(item.preserveAspect);
         if (item.text) {
             d.Add(item.text->text.get());
-            d.Add(item.text->fontSize.get());
+            d.Add(item.fontSize);
             d.Add(item.text->bold.get());
             d.Add(item.text->alignment.get());
         }

@@ -40,6 +40,7 @@ struct UIDrawItem {
     const Sprite* sprite = nullptr;
     bool preserveAspect = false;
     const Text* text = nullptr;
+    float fontSize = 0;  // the text's size times the engine's text scale
 };
 
 class RenderList {

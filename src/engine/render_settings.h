@@ -27,6 +27,8 @@ public:
         return 0;
     }
     int revision = 0;
+    // Every UI text is drawn this many times its own size (the player's larger-text option).
+    Shown<float> textScale = 1.0f;
 
 private:
     std::vector<std::string> layers;

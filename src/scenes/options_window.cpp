@@ -19,6 +19,7 @@
 #include "ui/buttons/switch_button.h"
 #include "ui/localized_text.h"
 #include "ui/option_controller.h"
+#include "ui/option_values.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
 #include "ui/windows/paged_window.h"
@@ -77,7 +78,10 @@ struct RowEntry {
     const char* labelKey;
     RowBuilder build;
     float height;
+    // A switch the controller names; other switches join its list with their option.
     engine::Ref<SwitchButton> OptionController::*target = nullptr;
+    const option_values::OptionValue* option = nullptr;
+    const option_values::LevelValue* level = nullptr;  // a level row (a volume)
 };
 
 engine::Text* AddRowLabel(engine::GameObject& row, const RowEntry& entry, float width) {
@@ -92,7 +96,40 @@ void BuildSwitchRow(engine::GameObject& row, const RowEntry& entry, OptionContro
     AddRowLabel(row, entry, kPanelSize.x - 2 * kRowInset - 2 * kSwitchHeight - 40);
     SwitchButton* button = button_factory::MakeSwitch(entry.name, row, kSwitchHeight);
     button->rectTransform()->SetAnchoredPosition({kPanelSize.x / 2 - kRowInset - kSwitchHeight, 0});
-    controller.*entry.target = button;
+    if (entry.target != nullptr) {
+        controller.*entry.target = button;
+    } else {
+        controller.optionSwitches.push_back({entry.option, button});
+    }
+}
+
+CommonButton* AddLevelStep(engine::GameObject& row, const std::string& name, bool up, float x) {
+    button_factory::Look look;
+    look.face = button_art::Disc();
+    look.faceColor = kQuilloryPalette.skyblue;
+    look.icon = button_art::Chevron(up);
+    look.size = {kStepperSize, kStepperSize};
+    auto* button = button_factory::MakeButton<CommonButton>(name, row, look);
+    button->rectTransform()->SetAnchoredPosition({x, 0});
+    return button;
+}
+
+// A level (a volume): a step down, the level in per cent, a step up.
+void BuildLevelRow(engine::GameObject& row, const RowEntry& entry, OptionController& controller) {
+    constexpr float kLevelWidth = 160;
+    const float upX = kPanelSize.x / 2 - kRowInset - kStepperSize / 2;
+    const float levelX = upX - kStepperSize / 2 - kLevelWidth / 2;
+    const float downX = levelX - kLevelWidth / 2 - kStepperSize / 2;
+    AddRowLabel(row, entry, downX - kStepperSize / 2 - 20 - (-kPanelSize.x / 2 + kRowInset));
+    OptionController::OptionLevel level;
+    level.level = entry.level;
+    level.down = AddLevelStep(row, std::string(entry.name) + "Down", false, downX);
+    level.up = AddLevelStep(row, std::string(entry.name) + "Up", true, upX);
+    engine::Text* value = AddText(std::string(entry.name) + "Value", row, "", 44, true, {levelX, 0},
+                                  {kLevelWidth, entry.height});
+    value->gameObject().AddComponent<TextColor>(true);
+    level.value = value;
+    controller.optionLevels.push_back(level);
 }
 
 // The language's own name between a previous and a next button.
@@ -121,16 +158,29 @@ void BuildAboutRow(engine::GameObject& row, const RowEntry& entry, OptionControl
 }
 
 constexpr float kSwitchRow = 130;
+namespace ov = option_values;
 const std::array kRows{
     RowEntry{"Language", "Option_Language", &BuildLanguageRow, kSwitchRow},
     RowEntry{"MusicSwitch", "Option_Music", &BuildSwitchRow, kSwitchRow,
              &OptionController::musicButton},
+    RowEntry{"MusicVolume", "Option_MusicVolume", &BuildLevelRow, kSwitchRow, nullptr, nullptr,
+             &ov::kMusicVolume},
     RowEntry{"AudioSwitch", "Option_Audio", &BuildSwitchRow, kSwitchRow,
              &OptionController::audioButton},
+    RowEntry{"AudioVolume", "Option_AudioVolume", &BuildLevelRow, kSwitchRow, nullptr, nullptr,
+             &ov::kAudioVolume},
     RowEntry{"HapticSwitch", "Option_Haptic", &BuildSwitchRow, kSwitchRow,
              &OptionController::hapticButton},
     RowEntry{"DarkSwitch", "Option_Dark", &BuildSwitchRow, kSwitchRow,
              &OptionController::darkButton},
+    RowEntry{"LargeTextSwitch", "Option_LargeText", &BuildSwitchRow, kSwitchRow, nullptr,
+             &ov::kLargeText},
+    RowEntry{"ReducedMotionSwitch", "Option_ReducedMotion", &BuildSwitchRow, kSwitchRow, nullptr,
+             &ov::kReducedMotion},
+    RowEntry{"TileMarksSwitch", "Option_TileMarks", &BuildSwitchRow, kSwitchRow, nullptr,
+             &ov::kTileMarks},
+    RowEntry{"LeftHandedSwitch", "Option_LeftHanded", &BuildSwitchRow, kSwitchRow, nullptr,
+             &ov::kLeftHanded},
     RowEntry{"About", "Option_About", &BuildAboutRow, 120},
 };
 

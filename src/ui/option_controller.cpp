@@ -2,6 +2,10 @@
 // The leaderboard view and the options banner join once their services exist.
 #include "ui/option_controller.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "core/level/scene_names.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -29,6 +33,38 @@ void OptionController::Initialize() {
     InitSwitch(audioButton.Get(), &OptionManager::EnableAudio, &OptionController::ToggleAudio);
     InitSwitch(hapticButton.Get(), &OptionManager::EnableHaptic, &OptionController::ToggleHaptic);
     InitSwitch(darkButton.Get(), &OptionManager::EnableDark, &OptionController::ToggleDark);
+    OptionManager* options = OptionManager::Instance();
+    for (const OptionSwitch& entry : optionSwitches) {
+        SwitchButton* button = entry.button.Get();
+        if (!button || !entry.option) {
+            continue;
+        }
+        button->Initialize(options ? options->Get(*entry.option) : entry.option->defaultOn);
+        button->AddListner(
+            engine::Bound(this, [option = entry.option, ref = entry.button](OptionController& c) {
+                c.ToggleOption(*option, ref.Get());
+            }));
+    }
+    for (const OptionLevel& entry : optionLevels) {
+        if (!entry.level) {
+            continue;
+        }
+        ShowLevel(entry);
+        const auto wireStep = [this, &entry](CommonButton* button, float step) {
+            if (button) {
+                button->AddListner(
+                    engine::Bound(this, [level = entry.level, step](OptionController& c) {
+                        c.StepLevel(*level, step);
+                    }));
+            }
+        };
+        wireStep(entry.down.Get(), -kLevelStep);
+        wireStep(entry.up.Get(), kLevelStep);
+    }
+    if (options) {
+        options->OnOptionChanged.Add(
+            this, [](OptionController& c, std::string_view name) { c.FollowOption(name); });
+    }
 
     back.Set(engine::back_priority::kWindow, [this] {
         if (!isOpened) {
@@ -197,6 +233,67 @@ void OptionController::Toggle(Getter get, Setter set, SwitchButton* button) {
     // The switch follows what was stored, not what was asked for.
     if (button) {
         button->UpdateSwitch((options->*get)());
+    }
+}
+
+void OptionController::ToggleOption(const option_values::OptionValue& option,
+                                    SwitchButton* button) {
+    OptionManager* options = OptionManager::Instance();
+    if (!options) {
+        return;
+    }
+    options->Set(option, !options->Get(option));
+    if (button) {
+        button->UpdateSwitch(options->Get(option));
+    }
+}
+
+void OptionController::StepLevel(const option_values::LevelValue& level, float step) {
+    OptionManager* options = OptionManager::Instance();
+    if (!options) {
+        return;
+    }
+    // On the grid of steps, so ten presses always reach the end however it started.
+    const float steps = std::round((options->Get(level) + step) / kLevelStep);
+    options->Set(level, steps * kLevelStep);
+}
+
+void OptionController::ShowLevel(const OptionLevel& entry) const {
+    engine::Text* value = entry.value.Get();
+    if (!value || !entry.level) {
+        return;
+    }
+    const int percent = static_cast<int>(std::lround(option_values::Get(*entry.level) * 100));
+    value->text = std::to_string(percent) + "%";
+}
+
+void OptionController::FollowOption(std::string_view name) {
+    const OptionManager* options = OptionManager::Instance();
+    if (!options) {
+        return;
+    }
+    const std::pair<const option_values::OptionValue*, SwitchButton*> named[] = {
+        {&option_values::kMusic, musicButton.Get()},
+        {&option_values::kAudio, audioButton.Get()},
+        {&option_values::kHaptic, hapticButton.Get()},
+        {&option_values::kDark, darkButton.Get()},
+    };
+    for (const auto& [option, button] : named) {
+        if (button && name == option->stateName && button->IsStatus() != options->Get(*option)) {
+            button->UpdateSwitch(options->Get(*option));
+        }
+    }
+    for (const OptionSwitch& entry : optionSwitches) {
+        SwitchButton* button = entry.button.Get();
+        if (button && entry.option && name == entry.option->stateName &&
+            button->IsStatus() != options->Get(*entry.option)) {
+            button->UpdateSwitch(options->Get(*entry.option));
+        }
+    }
+    for (const OptionLevel& entry : optionLevels) {
+        if (entry.level && name == entry.level->stateName) {
+            ShowLevel(entry);
+        }
     }
 }
 

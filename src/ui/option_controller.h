@@ -23,6 +23,7 @@
 #include "engine/single_instance.h"
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/switch_button.h"
+#include "ui/option_values.h"
 #include "ui/windows/window_base.h"
 
 class OptionManager;
@@ -57,6 +58,22 @@ public:
     // The page bar's buttons, shown when the rows take more than one page.
     engine::Ref<CommonButton> pagePrevButton;
     engine::Ref<CommonButton> pageNextButton;
+    // Switches beyond the four above, each set from and toggling its option of the table.
+    struct OptionSwitch {
+        const option_values::OptionValue* option = nullptr;
+        engine::Ref<SwitchButton> button;
+    };
+    std::vector<OptionSwitch> optionSwitches;
+    // Levels (the volumes): a step down, a step up and the level shown in per cent.
+    struct OptionLevel {
+        const option_values::LevelValue* level = nullptr;
+        engine::Ref<CommonButton> down;
+        engine::Ref<CommonButton> up;
+        engine::Ref<engine::Text> value;
+    };
+    std::vector<OptionLevel> optionLevels;
+    // How far one press of a level's stepper moves it.
+    static constexpr float kLevelStep = 0.1f;
     // Shown only when the window is opened from the play screen.
     std::vector<engine::Ref<engine::GameObject>> playOnlyElements;
     // The mail address of the feedback link (a setting of the build).
@@ -115,6 +132,11 @@ private:
     void ToggleDark();
     void Toggle(Getter get, Setter set, SwitchButton* button);
     void InitSwitch(SwitchButton* button, Getter get, void (OptionController::*toggle)());
+    void ToggleOption(const option_values::OptionValue& option, SwitchButton* button);
+    void StepLevel(const option_values::LevelValue& level, float step);
+    void ShowLevel(const OptionLevel& level) const;
+    // An option set from elsewhere (a script): its control follows the stored value.
+    void FollowOption(std::string_view name);
     void ShowLeaderboard();
     void Feedback();
     void ExitGame();

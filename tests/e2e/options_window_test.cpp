@@ -22,7 +22,10 @@ protected:
             script, "--data-dir " + data.Path().string() + " --content " + QUILLORY_CONTENT_DIR);
     }
     static json Options(bool music, bool audio, bool haptic, bool dark) {
-        return {{"music", music}, {"audio", audio}, {"haptic", haptic}, {"dark", dark}};
+        return {{"music", music},     {"audio", audio},      {"haptic", haptic},
+                {"dark", dark},       {"largeText", false},  {"reducedMotion", false},
+                {"tileMarks", false}, {"leftHanded", false}, {"musicVolume", 1.0},
+                {"audioVolume", 1.0}};
     }
     // Every answer must be ok; the states in order.
     static std::vector<json> States(const BinaryRun& run) {
@@ -66,6 +69,40 @@ TEST_F(OptionsWindowTest, TheValuesSurviveARestart) {
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0]["options"], Options(false, false, false, true)) << "kept on disk";
     EXPECT_EQ(second[0]["audio"]["music"], "stopped") << "music off stays off at launch";
+}
+
+// Each option set by name (and the volumes by the window's steppers) is on disk for the next run,
+// where the window's controls show it; bad names and values are refused without a change.
+TEST_F(OptionsWindowTest, EveryOptionSetByNameSurvivesARestart) {
+    const std::vector<json> first =
+        States(Run("wait 3\noption largeText on\noption reducedMotion true\noption tileMarks 1\n"
+                   "option leftHanded on\noption audioVolume 0.4\noption dark on\n"
+                   "tapui OptionButton\nwait 0.5\ntapui MusicVolumeDown\ntapui MusicVolumeDown\n"
+                   "wait 0.5\nstate\nquit\n"));
+    ASSERT_EQ(first.size(), 1u);
+    const json expected = {{"music", true},     {"audio", true},      {"haptic", true},
+                           {"dark", true},      {"largeText", true},  {"reducedMotion", true},
+                           {"tileMarks", true}, {"leftHanded", true}, {"musicVolume", 0.8},
+                           {"audioVolume", 0.4}};
+    EXPECT_EQ(first[0]["options"], expected);
+
+    const BinaryRun again =
+        Run("wait 3\nstate\noption largeText maybe\noption musicVolume 1.5\noption shiny on\n"
+            "option tileMarks\ntapui OptionButton\nwait 0.5\nstate\nquit\n");
+    ASSERT_EQ(again.answers.size(), 10u);
+    EXPECT_EQ(again.answers[1]["options"], expected) << "kept on disk";
+    for (size_t i = 2; i < 6; ++i) {
+        EXPECT_EQ(again.answers[i]["ok"], false) << again.answers[i].dump();
+    }
+    EXPECT_EQ(again.answers[8]["options"], expected) << "refused commands change nothing";
+    json looks = json::object();
+    for (const json& b : again.answers[8]["ui"]["buttons"]) {
+        looks[b["name"].get<std::string>()] = true;
+    }
+    for (const char* control : {"LargeTextSwitch", "ReducedMotionSwitch", "TileMarksSwitch",
+                                "LeftHandedSwitch", "MusicVolumeDown", "AudioVolumeUp"}) {
+        EXPECT_TRUE(looks.contains(control)) << control;
+    }
 }
 
 TEST_F(OptionsWindowTest, ExitAsksFirstAndThenReturnsToTheMainMenu) {

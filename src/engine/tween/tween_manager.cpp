@@ -108,6 +108,10 @@ void TweenManager::Step(TweenRecord& r, float dt) {
         r.Capture(obj);
         r.started = true;
     }
+    if (reducedMotion && r.IsMotion()) {
+        Settle(r, obj);
+        return;
+    }
     if (r.Advance(dt)) {
         Complete(r, obj);
         return;
@@ -129,6 +133,38 @@ void TweenManager::Complete(TweenRecord& r, Object* obj) {
         r.onComplete();
     }
     --busy;
+}
+
+void TweenManager::Settle(TweenRecord& r, Object* obj) {
+    if (r.loops == -1) {
+        r.WriteStart(obj);
+        Retire(r);
+        return;
+    }
+    Complete(r, obj);
+}
+
+void TweenManager::SetReducedMotion(bool on) {
+    reducedMotion = on;
+    if (!on) {
+        return;
+    }
+    ++busy;
+    // Motions started by completions run below are settled on their first update.
+    const size_t count = active.size();
+    for (size_t i = 0; i < count; ++i) {
+        TweenRecord& r = records[active[i]];
+        if (!r.alive || !r.started || !r.IsMotion()) {
+            continue;
+        }
+        if (Object* obj = r.ResolveTarget()) {
+            Settle(r, obj);
+        } else {
+            Retire(r);
+        }
+    }
+    --busy;
+    Compact();
 }
 
 void TweenManager::Retire(TweenRecord& r) {

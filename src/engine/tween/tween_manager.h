@@ -34,9 +34,18 @@ public:
     size_t ActiveCount() const { return liveCount; }
     Ease DefaultEase() const { return defaultEase; }
 
+    // Reduced motion (a player's option, kept through Init): a move, scale, jump or zoom does
+    // not play but lands at its end on its first update, completing as ever; one that loops
+    // forever rests at its start instead. Fades, colours, volumes and delays play as ever.
+    // Switching it on settles the motions already playing the same way.
+    void SetReducedMotion(bool on);
+    bool ReducedMotion() const { return reducedMotion; }
+
 private:
     void Step(TweenRecord& r, float dt);
     void Complete(TweenRecord& r, Object* obj);
+    // Lands a motion that reduced motion does not play.
+    void Settle(TweenRecord& r, Object* obj);
     void Retire(TweenRecord& r);
     // Frees dead records; only when no walk or callback is running.
     void Compact();
@@ -52,6 +61,7 @@ private:
     bool updating = false;
     bool hasDead = false;
     Ease defaultEase = Ease::OutQuad;
+    bool reducedMotion = false;
 };
 
 }  // namespace engine::tween

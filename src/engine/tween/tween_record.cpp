@@ -233,6 +233,39 @@ void TweenRecord::WriteFinal(Object* obj) {
     Write(*this, obj, v);
 }
 
+void TweenRecord::WriteStart(Object* obj) {
+    if (property == Property::None) {
+        return;
+    }
+    Channels v = Read(*this, obj);
+    for (int i = 0; i < 4; ++i) {
+        if (mask & (1 << i)) {
+            v[i] = from[i];
+        }
+    }
+    Write(*this, obj, v);
+}
+
+bool TweenRecord::IsMotion() const {
+    // The spinner's turn stays: it is the only sign that something is being waited for.
+    static constexpr std::array<bool, 12> kMoves{
+        false,  // None
+        true,   // Position
+        true,   // LocalPosition
+        true,   // Scale
+        false,  // Rotation
+        true,   // AnchorPos
+        false,  // SpriteColor
+        false,  // GraphicColor
+        false,  // GroupAlpha
+        false,  // Volume
+        true,   // OrthoSize
+        false,  // Custom
+    };
+    static_assert(kMoves.size() == static_cast<size_t>(Property::Custom) + 1);
+    return jumps > 0 || kMoves[static_cast<size_t>(property)];
+}
+
 void TweenRecord::Release() {
     property = Property::None;
     target = {};

@@ -84,6 +84,10 @@ struct TweenRecord {
     void WriteCurrent(Object* obj);
     // Writes the exact end value of the whole tween.
     void WriteFinal(Object* obj);
+    // Writes the start value read by Capture.
+    void WriteStart(Object* obj);
+    // It moves, scales, jumps or zooms its target (rather than fading or recolouring it).
+    bool IsMotion() const;
     // Drops the callbacks and the target so a reused slot starts clean.
     void Release();
 };

@@ -102,6 +102,17 @@ void Init() {
     }
 }
 
+void SetReducedMotion(bool on) {
+    if (TweenManager* m = Manager("SetReducedMotion")) {
+        m->SetReducedMotion(on);
+    }
+}
+
+bool ReducedMotion() {
+    Engine* e = Engine::Current();
+    return e != nullptr && e->Tweens().ReducedMotion();
+}
+
 Tween Move(Transform& t, Vec3 to, float duration) {
     return Start("Move", OnTransform(t, Property::Position, kXYZ, FromVec(to), duration));
 }

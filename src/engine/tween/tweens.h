@@ -26,6 +26,9 @@ namespace engine::tween {
 
 // Restores the library's default settings (default ease OutQuad); safe to call again.
 void Init();
+// Reduced motion on the current engine (see TweenManager::SetReducedMotion).
+void SetReducedMotion(bool on);
+bool ReducedMotion();
 
 // Transform: world position, local position, local scale, local rotation about z.
 Tween Move(Transform& t, Vec3 to, float duration);

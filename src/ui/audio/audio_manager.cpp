@@ -98,7 +98,25 @@ void AudioManager::GiveMusicClip() {
     if (output && music) {
         output->clip = music;
         output->loop = true;
-        output->SetVolume(1);
+        output->SetVolume(MusicLevel());
+    }
+}
+
+float AudioManager::MusicLevel() {
+    return option_values::Get(option_values::kMusicVolume);
+}
+
+void AudioManager::ApplyVolumes() {
+    // A fade already running (a stop, a duck) goes on from here to where it was headed.
+    engine::AudioSource* music = musicSource.Get();
+    if (music && music->isPlaying()) {
+        music->SetVolume(MusicLevel());
+    }
+    const float effects = option_values::Get(option_values::kAudioVolume);
+    for (const auto& ref : audioSources) {
+        if (engine::AudioSource* source = ref.Get(); source && source->isPlaying()) {
+            source->SetVolume(effects);
+        }
     }
 }
 
@@ -121,7 +139,7 @@ void AudioManager::PlayMusic() {
     if (source->isPlaying()) {
         source->Stop();
     }
-    source->SetVolume(1);
+    source->SetVolume(MusicLevel());
     source->Play();
 }
 
@@ -162,7 +180,7 @@ void AudioManager::TinyMusicVolume() {
         return;
     }
     engine::tween::Kill(*source);
-    engine::tween::Volume(*source, kDuckVolume, kDuckSeconds)
+    engine::tween::Volume(*source, kDuckVolume * MusicLevel(), kDuckSeconds)
         .OnComplete(
             engine::Bound(this, [](AudioManager& manager) { manager.RestoreMusicVolume(); }));
 }
@@ -173,7 +191,7 @@ void AudioManager::RestoreMusicVolume() {
         return;
     }
     engine::tween::Kill(*source);
-    engine::tween::Volume(*source, 1, kRestoreSeconds).SetDelay(kRestoreHoldSeconds);
+    engine::tween::Volume(*source, MusicLevel(), kRestoreSeconds).SetDelay(kRestoreHoldSeconds);
 }
 
 void AudioManager::PlayAudio(AudioSourceType type, float delay) {
@@ -195,7 +213,7 @@ void AudioManager::PlayAudio(AudioSourceType type, float delay) {
     }
     engine::tween::Kill(*source);
     source->clip = std::move(clip);
-    source->SetVolume(1);
+    source->SetVolume(option_values::Get(option_values::kAudioVolume));
     if (delay != 0) {
         source->PlayDelayed(delay);
     } else {

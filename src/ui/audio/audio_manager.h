@@ -62,6 +62,11 @@ public:
     // After a 1-second hold, fades the music back to full.
     void RestoreMusicVolume();
 
+    // Moves the outputs to the stored music and effect volumes (after a volume option changed).
+    void ApplyVolumes();
+    // The stored music volume: full music plays at this level, a duck at a share of it.
+    static float MusicLevel();
+
     // Plays an effect after `delay` seconds (0: at once).
     void PlayAudio(AudioSourceType type, float delay);
     // Stops every pool output; the music is left alone.

@@ -194,7 +194,7 @@ void SceneDrawer::DrawText(const UIDrawItem& item, const Affine& m, float dpiX, 
     }
     // Rasterised at the layout size; a scaled element scales the quad, so a window that
     // animates its scale reuses one texture instead of rendering a new one every frame.
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pxPerUnitY));
+    const int pixelSize = static_cast<int>(std::lround(item.fontSize * pxPerUnitY));
     const int wrap = static_cast<int>(item.local.width * pxPerUnitX);
     const TextTexture* tt =
         texts.Get(text.text.get(), pixelSize, wrap, text.bold, Horizontal(text.alignment), frame);
