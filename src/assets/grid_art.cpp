@@ -2,9 +2,11 @@
 // the water by 14%, so a bridge standing on a river cell covers the water completely.
 #include "assets/grid_art.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "assets/mark_art.h"
 #include "assets/theme_palette.h"
 #include "engine/shapes.h"
 
@@ -42,6 +44,27 @@ engine::SpritePtr MakeHintPlate(float w, float h) {
     SpriteBuilder b;
     b.AddPolygon(engine::DiamondContour({0, 0}, w * kHintPlate, h * kHintPlate), kWhite);
     return b.Build("GridHintPlate", {w, h});
+}
+
+// With a tile mark inside the ring the dots sit in a row below it.
+constexpr float kHintSymbolY = 0.06f;
+constexpr float kHintSymbolSize = 0.2f;
+constexpr float kHintSymbolDot = 0.07f;
+constexpr float kHintSymbolDotsY = -0.13f;
+
+engine::SpritePtr MakeHintSymbolMark(float w, float h, int symbol, int dotCount) {
+    SpriteBuilder b;
+    b.AddRing(engine::DiamondContour({0, 0}, w * kHintRingOuter, h * kHintRingOuter),
+              engine::DiamondContour({0, 0}, w * kHintRingInner, h * kHintRingInner), kWhite);
+    mark_art::AddMark(b, symbol, {0, h * kHintSymbolY}, std::min(w, h) * kHintSymbolSize);
+    for (int i = 0; i < dotCount; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(dotCount - 1) / 2) * 0.075f;
+        b.AddPolygon(engine::DiamondContour({w * x, h * kHintSymbolDotsY}, w * kHintSymbolDot,
+                                            h * kHintSymbolDot),
+                     kWhite);
+    }
+    return b.Build("GridHintMark" + std::to_string(symbol) + "_" + std::to_string(dotCount),
+                   {w, h});
 }
 
 engine::SpritePtr MakeHintMark(float w, float h, const HintDots& dots) {
@@ -96,6 +119,13 @@ GridArt MakeGridArt(float cellWidth, float cellHeight) {
         marks->push_back(MakeHintMark(cellWidth, cellHeight, dots));
     }
     art.hintMarks = std::move(marks);
+    auto symbolMarks = std::make_shared<std::vector<engine::SpritePtr>>();
+    for (int symbol = 0; symbol < mark_art::kMarkCount; ++symbol) {
+        for (const HintDots& dots : kHintMarks) {
+            symbolMarks->push_back(MakeHintSymbolMark(cellWidth, cellHeight, symbol, dots.count));
+        }
+    }
+    art.hintSymbolMarks = std::move(symbolMarks);
     art.water = MakeWater(cellWidth, cellHeight);
     return art;
 }

@@ -20,6 +20,8 @@ struct GridArt {
     // dots, the dots telling apart the hinted groups of one colour.
     engine::SpritePtr hintPlate;
     std::shared_ptr<const std::vector<engine::SpritePtr>> hintMarks;
+    // The same with the tile mark of a colour inside, for each mark in turn.
+    std::shared_ptr<const std::vector<engine::SpritePtr>> hintSymbolMarks;
     engine::SpritePtr water;  // under the face: covered on a free cell, seen on a river cell
 };
 

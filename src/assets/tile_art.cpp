@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "assets/mark_art.h"
 #include "engine/shapes.h"
 
 namespace {
@@ -108,5 +109,6 @@ TileArt MakeTileArt() {
     art.spike = MakeSpike();
     art.bridge = MakeBridge();
     art.tree = MakeTree();
+    art.marks = mark_art::MakeTileMarks();
     return art;
 }

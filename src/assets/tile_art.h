@@ -3,6 +3,8 @@
 // meshes serves both themes. Built once per board template, never per tile or per frame.
 #pragma once
 
+#include <vector>
+
 #include "engine/sprite.h"
 
 struct TileArt {
@@ -16,6 +18,7 @@ struct TileArt {
     engine::SpritePtr spike;
     engine::SpritePtr bridge;
     engine::SpritePtr tree;
+    std::vector<engine::SpritePtr> marks;  // the tile marks, one per palette colour
 };
 
 // A tile is a little smaller than its cell (1 x 1.125 with the default grid) so that the

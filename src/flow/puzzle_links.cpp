@@ -1,6 +1,7 @@
 // Links between the puzzle core and the managers above it.
 #include "flow/puzzle_links.h"
 
+#include <string_view>
 #include <vector>
 
 #include "core/board/board_base.h"
@@ -10,6 +11,8 @@
 #include "flow/play_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/haptics/haptic_manager.h"
+#include "ui/option_manager.h"
+#include "ui/option_values.h"
 #include "ui/theme/theme_manager.h"
 
 namespace {
@@ -53,6 +56,14 @@ void LinkBoard(BoardBase& board) {
         const PlayController* play = PlayController::Instance();
         return play == nullptr || play->IsAllowTouch();
     };
+    board.tileMarksSource = [] { return option_values::Get(option_values::kTileMarks); };
+    if (OptionManager* options = OptionManager::Instance()) {
+        options->OnOptionChanged.Add(&board, [](BoardBase& b, std::string_view name) {
+            if (name == option_values::kTileMarks.stateName) {
+                b.SetTileMarks(option_values::Get(option_values::kTileMarks));
+            }
+        });
+    }
     board.OnPicked.Add([] { PlayFeedback(AudioSourceType::Pick, HapticType::MATCH); });
     board.OnDropped.Add([] { PlayFeedback(AudioSourceType::Drop, HapticType::MATCH); });
     board.OnSolved.Add([](const std::vector<engine::Ref<TileBase>>& tiles) {

@@ -54,6 +54,7 @@ GridController::CellTemplate MakeCellTemplate(engine::Vec2 tileSize) {
         grid->Hint = hint;
         grid->HintPlate = plate;
         grid->SetHintMarks(art->hintMarks);
+        grid->SetHintSymbolMarks(art->hintSymbolMarks);
         grid->Water = water;
         grid->SetBaseSprite(art->face);
         grid->SetSnapSprite(art->snapFace);

@@ -28,6 +28,7 @@
 #include "ui/buttons/hint_count.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/share_button.h"
+#include "ui/mirrored_layout.h"
 #include "ui/theme/camera_color.h"
 #include "ui/theme/image_color.h"
 
@@ -123,13 +124,19 @@ void BuildPlayScene() {
     BuildSpawnLayout(*canvasObj);
     BuildPlayWidgets(*canvasObj);
 
-    AddRoundButton<OptionButton>(*canvasObj, "OptionButton", {0, 0}, {kRowX, kRowY},
-                                 button_art::Gear());
+    auto* option = AddRoundButton<OptionButton>(*canvasObj, "OptionButton", {0, 0}, {kRowX, kRowY},
+                                                button_art::Gear());
     AddRoundButton<ShareButton>(*canvasObj, "ShareButton", {0.5f, 0}, {0, kRowY},
                                 button_art::Share());
     auto* hint = AddRoundButton<HintButton>(*canvasObj, "HintButton", {1, 0}, {-kRowX, kRowY},
                                             button_art::Bulb());
     AddHintBadge(*hint);
+    // A left hand finds the hint where the right hand finds it, and the options opposite.
+    auto* hand = canvasObj->AddComponent<MirroredLayout>();
+    for (engine::Component* button :
+         {static_cast<engine::Component*>(option), static_cast<engine::Component*>(hint)}) {
+        hand->mirrored.emplace_back(button->gameObject().parent());
+    }
     hint->SetHintSource([] { return LevelManager::Instance(); });
     AddClearButton(*canvasObj);
     BuildTutorialPages(*canvasObj);

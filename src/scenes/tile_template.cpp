@@ -52,6 +52,7 @@ TileBase* MakeTile(const TileArt& art) {
     icon->spike = art.spike;
     icon->bridge = art.bridge;
     icon->tree = art.tree;
+    icon->marks = art.marks;
 
     engine::GameObject* bodyObj = engine::GameObject::Create("Body", root);
     auto* body = AddRenderer(*bodyObj, art.body, {1, 1, 1, 1});

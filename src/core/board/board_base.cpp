@@ -83,6 +83,9 @@ bool BoardBase::CreateTiles(const LevelData& data) {
     UpdateNeedLinkCountTiles();
     SnapStaticTiles();
     UpdateCamera(min, max);
+    if (tileMarksSource && tileMarksSource()) {
+        SetTileMarks(true);
+    }
     return true;
 }
 

@@ -49,6 +49,9 @@ public:
     CameraFrameSource cameraSource;
     SpawnPointSource spawnPointSource;
     TouchGate touchGate;
+    // Whether the player asked for tile marks (empty: no marks), read as the tiles are built.
+    using FlagSource = std::function<bool()>;
+    FlagSource tileMarksSource;
 
     // A movable group was lifted (after it was picked up).
     engine::Event<> OnPicked;
@@ -79,6 +82,10 @@ public:
     void ShowAllHint();
     // The look of a hint for `group`: its colour, and its mark among the groups of that colour.
     HintLook HintLookOf(const TileGroup& group) const;
+
+    // Tile marks on every colour tile and inside every hint marker from now on.
+    void SetTileMarks(bool on);
+    bool TileMarks() const { return tileMarks; }
 
     // Tutorial fingers over the start, end and duet tiles.
     void CreateFingers();
@@ -133,6 +140,7 @@ private:
     Finger* CreateFinger(SlotPointType type, engine::Vec3 pos);
 
     engine::Ref<TileBase> selectedTile;
+    bool tileMarks = false;
 
     // The rule's view of the tiles (kind, group, slot coordinate), kept in tile order, and
     // the current state the rule checks: coordinates, on-a-cell flags and needs.

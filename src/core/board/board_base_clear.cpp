@@ -83,8 +83,28 @@ void BoardBase::ShowAllHint() {
     }
 }
 
+void BoardBase::SetTileMarks(bool on) {
+    tileMarks = on;
+    for (const auto& ref : Tiles) {
+        if (TileBase* tile = ref.Get()) {
+            tile->ShowMark(on);
+        }
+    }
+    // Markers on show take the new look too.
+    for (const auto& ref : Tiles) {
+        TileBase* tile = ref.Get();
+        const VirtualGrid* cell = tile != nullptr ? tile->OriginGrid.Get() : nullptr;
+        TileGroup* group =
+            cell != nullptr && cell->IsHintShown() ? GetTileGroup(tile->Group()) : nullptr;
+        if (group != nullptr) {
+            tile->ShowHint(HintLookOf(*group));
+        }
+    }
+}
+
 HintLook BoardBase::HintLookOf(const TileGroup& group) const {
     HintLook look{group.HintColor(), 0};
+    look.symbol = tileMarks ? TileMarkOf(look.colour) : -1;
     // Hints go by group number, so a group's mark counts the lower-numbered groups of its
     // colour: the same group always gets the same mark, whatever was hinted before.
     for (const auto& ref : TileGroups) {

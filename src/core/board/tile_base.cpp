@@ -57,6 +57,21 @@ void TileBase::UpdateIcon() {
     }
 }
 
+void TileBase::ShowMark(bool on) {
+    // Dark and half clear: it reads on every palette colour of both themes.
+    static constexpr engine::Rgba kMarkColour{0.08f, 0.08f, 0.1f, 0.62f};
+    TileIcon* icon = Icon.Get();
+    if (icon == nullptr || !IsColor()) {
+        return;
+    }
+    const int mark = on ? TileMarkOf(KindOf(type).body) : -1;
+    icon->ShowMark(mark);
+    if (engine::SpriteRenderer* r = icon->Renderer(); r != nullptr && mark >= 0) {
+        engine::tween::Kill(*r);
+        r->color = kMarkColour;
+    }
+}
+
 void TileBase::UpdatePosition(engine::Vec3 pos) {
     const engine::Vec3 now = transform().position();
     transform().SetPosition({pos.x, pos.y, now.z});

@@ -88,6 +88,9 @@ public:
     void SnapToGrid();
     void UnSnapToGrid();
     void ClearEvent();
+    // A colour tile shows the tile mark of its colour in place of its (empty) icon; any other
+    // tile keeps its icon.
+    void ShowMark(bool on);
     // The hint marker on the solution cell, in the look of the tile's group.
     void ShowHint(const HintLook& look);
     // The bounds of the sprite drawn by the renderer on the tile's own object.

@@ -12,7 +12,13 @@ void TileIcon::Initialize(SlotType /*type*/) {
 }
 
 void TileIcon::UpdateIcon(SlotType type) {
+    shownType = type;
     UpdateTypeIcon(type);
+}
+
+void TileIcon::ShowMark(int index) {
+    mark = index >= 0 && static_cast<size_t>(index) < marks.size() ? index : -1;
+    UpdateTypeIcon(shownType);
 }
 
 void TileIcon::UpdateColor(engine::Rgba colour, float duration) {
@@ -32,6 +38,10 @@ void TileIcon::UpdateTypeIcon(SlotType type) {
     static constexpr std::array<engine::SpritePtr TileIcon::*, kTileIconKindCount> kSprites{
         nullptr,          &TileIcon::begin, &TileIcon::end,    &TileIcon::duet,
         &TileIcon::point, &TileIcon::spike, &TileIcon::bridge, &TileIcon::tree};
+    if (mark >= 0) {
+        r->sprite = marks[static_cast<size_t>(mark)];
+        return;
+    }
     engine::SpritePtr TileIcon::*sprite = kSprites[static_cast<size_t>(KindOf(type).iconKind)];
     r->sprite = sprite != nullptr ? this->*sprite : nullptr;
 }

@@ -1,7 +1,9 @@
 // TileIcon: the icon drawn on a tile, picked by the tile's kind (start, end, duet, waypoint,
-// spike, bridge, tree; nothing for the other kinds). It only ever changes its sprite and colour;
-// the tile decides when.
+// spike, bridge, tree; nothing for the other kinds), or the tile mark of its colour. It only ever
+// changes its sprite and colour; the tile decides when.
 #pragma once
+
+#include <vector>
 
 #include "core/level/slot_type.h"
 #include "engine/component.h"
@@ -22,10 +24,15 @@ public:
     engine::SpritePtr spike;
     engine::SpritePtr bridge;
     engine::SpritePtr tree;
+    // The tile marks, one per palette colour in mark order (may be empty).
+    std::vector<engine::SpritePtr> marks;
 
     // Finds the renderer on the icon's own object; `type` is not used.
     void Initialize(SlotType type);
     void UpdateIcon(SlotType type);
+    // Shows tile mark `index` in place of the kind's icon, or the icon again for -1 (or a mark
+    // there is no art for).
+    void ShowMark(int index);
     // Animates the icon to the colour's red, green and blue, keeping the icon's alpha.
     void UpdateColor(engine::Rgba colour, float duration);
 
@@ -33,6 +40,9 @@ public:
 
 private:
     void UpdateTypeIcon(SlotType type);
+
+    SlotType shownType = SlotType::NONE;
+    int mark = -1;
 
     engine::Ref<engine::SpriteRenderer> renderer;
 };

@@ -124,10 +124,17 @@ void VirtualGrid::UnSnapTile() {
 
 void VirtualGrid::ShowHint(const HintLook& look) {
     hintLook = look;
+    hintShown = true;
     if (engine::SpriteRenderer* hint = Hint.Get(); hint && hintMarks && !hintMarks->empty()) {
         // More groups of one colour than marks: the marks come round again.
         const size_t count = hintMarks->size();
-        hint->sprite = (*hintMarks)[static_cast<size_t>(std::max(look.mark, 0)) % count];
+        const size_t mark = static_cast<size_t>(std::max(look.mark, 0)) % count;
+        const size_t symbolAt = static_cast<size_t>(std::max(look.symbol, 0)) * count + mark;
+        if (look.symbol >= 0 && hintSymbolMarks && symbolAt < hintSymbolMarks->size()) {
+            hint->sprite = (*hintSymbolMarks)[symbolAt];
+        } else {
+            hint->sprite = (*hintMarks)[mark];
+        }
     }
     PaintHint(0);
     ShowHint();
@@ -143,6 +150,7 @@ void VirtualGrid::ShowHint() {
 }
 
 void VirtualGrid::HideHint(bool init) {
+    hintShown = false;
     engine::SpriteRenderer* hint = Hint.Get();
     if (!hint) {
         return;

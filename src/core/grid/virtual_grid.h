@@ -32,7 +32,19 @@ class Transform;
 struct HintLook {
     KindColor colour{KindColor::Source::Palette, ColorType::Orange};
     int mark = 0;
+    // The tile mark of the colour drawn inside the marker as well (-1: none), for players who
+    // asked for tile marks.
+    int symbol = -1;
 };
+
+// The tile mark of a colour: one per palette colour from purple on, in the palette's order; -1
+// for the base colours and anything else.
+constexpr int TileMarkOf(const KindColor& colour) {
+    const auto first = static_cast<int>(ColorType::Purple);
+    const auto at = static_cast<int>(colour.palette) - first;
+    const bool palette = colour.source == KindColor::Source::Palette;
+    return palette && at >= 0 && at <= static_cast<int>(ColorType::SkyBlue) - first ? at : -1;
+}
 
 // What a cell tells the grid that made it: it starts to move away from its rest position, or it
 // is being destroyed by anyone but the grid.
@@ -69,6 +81,9 @@ public:
     // The hint marks, one per group of a colour; shared by every cell.
     using HintMarks = std::shared_ptr<const std::vector<engine::SpritePtr>>;
     void SetHintMarks(HintMarks marks) { hintMarks = std::move(marks); }
+    // The markers with a tile mark inside: for symbol s and mark m, entry s * marks + m, where
+    // marks is the count of plain markers.
+    void SetHintSymbolMarks(HintMarks marks) { hintSymbolMarks = std::move(marks); }
 
     GridCoord Coord() const { return {X, Y}; }
     bool IsRiverGrid() const { return isRiverGrid; }
@@ -105,6 +120,8 @@ public:
     void ShowHint(const HintLook& look);
     void HideHint(bool init);
     const HintLook& CurrentHintLook() const { return hintLook; }
+    // A hint marker is up (or growing) here.
+    bool IsHintShown() const { return hintShown; }
 
     void UpdateColor(engine::Rgba colour, float duration);
     void UpdateTheme(bool init);
@@ -137,7 +154,9 @@ private:
     SlotType snappedType = SlotType::NONE;
     engine::Vec3 originPos;
     HintMarks hintMarks;
+    HintMarks hintSymbolMarks;
     HintLook hintLook;
+    bool hintShown = false;
 
     ThemeColorsSource themeSource;
     // The cell's own transform, read by the closest-cell walk (lives as long as the cell).
