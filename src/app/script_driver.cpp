@@ -210,7 +210,9 @@ json ScriptDriver::Key(const std::string& name) {
         {"pageup", engine::KeyCode::PageUp},
         {"pagedown", engine::KeyCode::PageDown},
         {"home", engine::KeyCode::Home},
-        {"end", engine::KeyCode::End}};
+        {"end", engine::KeyCode::End},
+        {"tab", engine::KeyCode::Tab},
+        {"backtab", engine::KeyCode::BackTab}};
     for (const auto& [n, code] : kKeys) {
         if (name == n) {
             const engine::KeyCode k = code;
@@ -219,9 +221,9 @@ json ScriptDriver::Key(const std::string& name) {
             return {{"ok", true}, {"frame", runner.Engine().frameCount()}};
         }
     }
-    return Automation::Error(
-        "unknown key " + name +
-        " (up, down, left, right, escape, space, return, pageup, pagedown, home, end)");
+    return Automation::Error("unknown key " + name +
+                             " (up, down, left, right, escape, space, return, pageup, pagedown, "
+                             "home, end, tab, backtab)");
 }
 
 json ScriptDriver::Shot(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/automation.h"
 #include "engine/debug.h"
 #include "engine/event_system.h"
+#include "engine/focus_navigator.h"
 #include "engine/input.h"
 #include "engine/main_thread.h"
 #include "engine/physics2d.h"
@@ -53,6 +54,7 @@ Engine::Engine()
       input(std::make_unique<InputState>()),
       audio(std::make_unique<AudioSystem>()),
       eventSystem(std::make_unique<EventSystem>()),
+      focus(std::make_unique<FocusNavigator>()),
       physics(std::make_unique<Physics2DWorld>()),
       renderSettings(std::make_unique<RenderSettings>()),
       tweens(std::make_unique<tween::TweenManager>()),
@@ -384,6 +386,7 @@ void Engine::Step(double deltaSeconds) {
         back.Press();
     }
     RunUpdates();
+    focus->Process(*this);
     routines.Tick(gameTime, frames);
     tweens->Update(frameDelta);
     FlushDestroyed();

@@ -4,8 +4,9 @@
 // SceneManager and the rest read it through Engine::Current(). Engines may end in any order:
 // one that ends unlinks itself, and the newest of the rest stays (or becomes) current.
 //
-// A frame, in order: main-thread queue, pending starts, UI pointer events, Back, Update, routines
-// and delayed calls, tweens, deferred destruction, then a pending scene load.
+// A frame, in order: main-thread queue, pending starts, UI pointer events, Back, Update, the UI's
+// keyboard focus, routines and delayed calls, tweens, deferred destruction, then a pending scene
+// load.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,7 @@ class ImageDecoder;
 class InputState;
 class AudioSystem;
 class EventSystem;
+class FocusNavigator;
 class Physics2DWorld;
 class RenderSettings;
 namespace tween {
@@ -108,6 +110,9 @@ public:
         return *automation;
     }
     // The Back handlers; an Escape going down this frame asks them once.
+    FocusNavigator& Focus() {
+        return *focus;
+    }
     BackActions& Back() {
         return back;
     }
@@ -258,6 +263,7 @@ private:
     std::unique_ptr<InputState> input;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<EventSystem> eventSystem;
+    std::unique_ptr<FocusNavigator> focus;
     std::unique_ptr<Physics2DWorld> physics;
     std::unique_ptr<RenderSettings> renderSettings;
     std::unique_ptr<tween::TweenManager> tweens;

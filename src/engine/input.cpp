@@ -133,6 +133,11 @@ bool Input::GetKey(KeyCode k) {
 float Input::mouseScrollDelta() {
     return State() ? State()->mouseScrollDelta() : 0;
 }
+void Input::UseKey(KeyCode k) {
+    if (State()) {
+        State()->UseKey(k);
+    }
+}
 float Input::GetAxis(const char* name) {
     if (!State() || std::strcmp(name, "Horizontal") != 0) {
         return 0;

@@ -19,6 +19,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// BackTab is Tab with Shift held: one key to the game, as a backend reports it.
 enum class KeyCode {
     UpArrow,
     DownArrow,
@@ -31,6 +32,8 @@ enum class KeyCode {
     PageDown,
     Home,
     End,
+    Tab,
+    BackTab,
     Count
 };
 
@@ -53,6 +56,9 @@ public:
     // Wheel notches this frame; positive is a wheel turned away from the player, which scrolls
     // a list towards its top.
     void Wheel(float notches) { wheel += notches; }
+    // A reader that acted on a key going down takes it: later readers this frame (the UI's
+    // keyboard focus) no longer see it go down.
+    void UseKey(KeyCode key) { keyDown[static_cast<int>(key)] = false; }
 
     // Reading.
     Vec2 mousePosition() const { return mousePos; }
@@ -90,6 +96,7 @@ public:
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
     static float mouseScrollDelta();
+    static void UseKey(KeyCode k);
     static float GetAxis(const char* name);  // "Horizontal"
 };
 

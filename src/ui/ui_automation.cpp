@@ -8,7 +8,9 @@
 
 #include "engine/automation.h"
 #include "engine/engine.h"
+#include "engine/focus_navigator.h"
 #include "engine/game_object.h"
+#include "engine/selectable.h"
 #include "platform/ads/ad_card.h"
 #include "platform/ads/ad_network.h"
 #include "ui/buttons/common_button.h"
@@ -124,6 +126,21 @@ ordered_json ToastState() {
     return toast->Text();
 }
 
+// The control the keyboard focus ring is on, by its name (a path where the name repeats, as
+// for the buttons), or null while the ring is hidden.
+ordered_json FocusState() {
+    engine::Engine* e = engine::Engine::Current();
+    const engine::Selectable* focused = e != nullptr ? e->Focus().Focused() : nullptr;
+    if (focused == nullptr) {
+        return nullptr;
+    }
+    const engine::GameObject& obj = focused->gameObject();
+    const engine::GameObject* parent = obj.parent();
+    return parent != nullptr && parent->GetComponent<MessageWindow>() != nullptr
+               ? parent->name() + "/" + obj.name()
+               : obj.name();
+}
+
 }  // namespace
 
 ordered_json UiAutomationState() {
@@ -133,6 +150,7 @@ ordered_json UiAutomationState() {
     out["buttons"] = ButtonsState();
     out["panel"] = PanelState();
     out["toast"] = ToastState();
+    out["focus"] = FocusState();
     return out;
 }
 

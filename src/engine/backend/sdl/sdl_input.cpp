@@ -38,6 +38,8 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
             return KeyCode::Home;
         case SDLK_END:
             return KeyCode::End;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         default:
             return std::nullopt;
     }
@@ -158,7 +160,17 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, const GameArea& area, 
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat == 0) {
-                if (const auto key = MapKey(e.key.keysym.sym)) {
+                const auto key = MapKey(e.key.keysym.sym);
+                if (key == KeyCode::Tab) {
+                    // Shift+Tab steps back; whichever went down, letting go lifts both.
+                    const bool back = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                    if (e.type == SDL_KEYDOWN) {
+                        in.Key(back ? KeyCode::BackTab : KeyCode::Tab, true);
+                    } else {
+                        in.Key(KeyCode::Tab, false);
+                        in.Key(KeyCode::BackTab, false);
+                    }
+                } else if (key) {
                     in.Key(*key, e.type == SDL_KEYDOWN);
                 }
             }
