@@ -95,6 +95,17 @@ engine::SpritePtr MakeTree() {
     return b.Build("TileIcon_Tree", kIconBox);
 }
 
+engine::SpritePtr MakeFocus() {
+    constexpr Rgba kDark{0.05f, 0.05f, 0.08f, 1};
+    const auto diamond = [](float scale) {
+        return engine::DiamondContour({0, 0}, kTileWidth * scale, kTileHeight * scale);
+    };
+    SpriteBuilder b;
+    b.AddRing(diamond(1.24f), diamond(1.12f), kDark);
+    b.AddRing(diamond(1.12f), diamond(0.98f), kWhite);
+    return b.Build("TileFocus", {kTileWidth * 1.24f, kTileHeight * 1.24f});
+}
+
 }  // namespace
 
 TileArt MakeTileArt() {
@@ -110,5 +121,6 @@ TileArt MakeTileArt() {
     art.bridge = MakeBridge();
     art.tree = MakeTree();
     art.marks = mark_art::MakeTileMarks();
+    art.focus = MakeFocus();
     return art;
 }

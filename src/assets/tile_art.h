@@ -19,6 +19,9 @@ struct TileArt {
     engine::SpritePtr bridge;
     engine::SpritePtr tree;
     std::vector<engine::SpritePtr> marks;  // the tile marks, one per palette colour
+    // Around a tile of the group the keyboard holds: a dark band outside a light one, in its
+    // own colours, drawn under the bodies so a whole group shows one outline.
+    engine::SpritePtr focus;
 };
 
 // A tile is a little smaller than its cell (1 x 1.125 with the default grid) so that the

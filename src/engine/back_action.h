@@ -18,6 +18,7 @@ inline constexpr int kServiceScreen = 400;  // the game service's own screens
 inline constexpr int kMessageBox = 300;
 inline constexpr int kWindow = 200;       // the options window
 inline constexpr int kScreenPanel = 150;  // a screen over a screen (the level select)
+inline constexpr int kHeldGroup = 120;    // a group the keyboard holds goes back first
 inline constexpr int kScreen = 100;       // the main menu, the play screen
 }  // namespace back_priority
 

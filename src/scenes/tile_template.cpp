@@ -61,10 +61,15 @@ TileBase* MakeTile(const TileArt& art) {
     shadowObj->transform().SetLocalPosition({0, -kTileShadowDrop, 0});
     auto* shadow = AddRenderer(*shadowObj, art.shadow, {0, 0, 0, kShadowAlpha});
 
+    engine::GameObject* focusObj = engine::GameObject::Create("FocusOutline", root);
+    auto* focus = AddRenderer(*focusObj, art.focus, {1, 1, 1, 1});
+    focusObj->SetActive(false);
+
     auto* tile = root->AddComponent<TileBase>();
     tile->Base = body;
     tile->Shadow = shadow;
     tile->Icon = icon;
+    tile->FocusOutline = focus;
     LinkTile(*tile);
     e->EndBuild();
     return tile;

@@ -63,5 +63,8 @@ nlohmann::ordered_json BoardAutomationState(const BoardBase& board) {
     out["name"] = board.gameObject().name();
     out["tiles"] = std::move(tiles);
     out["groups"] = std::move(groups);
+    // The group the keyboard holds (outlined), by its number, or null.
+    const TileGroup* held = board.KeyHeldGroup();
+    out["keyHeld"] = held != nullptr ? nlohmann::ordered_json(held->Group) : nullptr;
     return out;
 }

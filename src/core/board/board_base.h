@@ -22,6 +22,7 @@
 #include "core/level/level_frame.h"
 #include "core/level/link_rule.h"
 #include "core/level/slot_point_type.h"
+#include "engine/back_action.h"
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -96,7 +97,15 @@ public:
     // The tile whose group is being carried, or none.
     TileBase* SelectedTile() const;
 
+    // Keyboard play, while touches count: Tab lifts the next loose or placed group (putting the
+    // one held back first; after the last group none is held and the key passes on to the
+    // screen's controls), the arrows carry the held group a cell at a time, Return or Space
+    // drops it by the rules of a drag, and Back (Escape) puts it back where it was lifted.
+    // The keys it acts on are taken, so the screen's focus never sees them.
+    TileGroup* KeyHeldGroup() const;
+
 protected:
+    void Update() override;
     bool IsPickable(const Tamsel::Touchable::SelectObject& candidate) const override;
     void OnTouchBegan(engine::Vec2 touchPos) override;
     void OnTouchMoved(engine::Vec2 touchPos) override;
@@ -139,8 +148,31 @@ private:
     void RefreshRuleState();
     Finger* CreateFinger(SlotPointType type, engine::Vec3 pos);
 
+    // Keyboard play.
+    enum class KeyStep { Left, Right, Up, Down };
+    void ProcessKeys();
+    // True when it took the key.
+    bool HoldNextGroup();
+    void Hold(TileGroup& group, TileBase& tile);
+    void MoveHeld(KeyStep step);
+    void DropHeld();
+    void PutBackHeld();
+    void ReleaseHold();
+    // Drops the carried group by the rules of a drag: back to its spawn point where it would
+    // rest off the usable cells, else snapped (and the solve checked) when it fits.
+    void DropSelected(TileBase& tile);
+
     engine::Ref<TileBase> selectedTile;
     bool tileMarks = false;
+    struct KeyHold {
+        engine::Ref<TileGroup> group;
+        engine::Ref<TileBase> tile;
+        engine::Vec3 start;       // where the group was lifted
+        bool wasSnapped = false;  // it stood on cells then
+    } keyHold;
+    engine::BackRegistration keyBack;
+    // The group the keys dropped last: Tab goes on from there.
+    engine::Ref<TileGroup> lastKeyGroup;
 
     // The rule's view of the tiles (kind, group, slot coordinate), kept in tile order, and
     // the current state the rule checks: coordinates, on-a-cell flags and needs.

@@ -60,6 +60,8 @@ void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
     if (!IsTouchAllowed()) {
         return;
     }
+    // A finger takes over from the keyboard: what the keys held goes back first.
+    PutBackHeld();
     TileBase* tile = TopmostTileAt(touchPos);
     SetSelectedTile(tile);
     if (tile == nullptr) {
@@ -112,18 +114,24 @@ void BoardBase::OnTouchEnded(engine::Vec2 touchPos) {
     if (!IsTouchAllowed()) {
         return;
     }
-    TileBase* tile = SelectedTile();
-    TileGroup* group = tile != nullptr ? GetTileGroup(tile->Group()) : nullptr;
-    if (group != nullptr) {
-        if (!LandsOnUsableCells(*tile)) {
-            // Off screen no finger could reach it again, and under the interface it would hide
-            // what the interface shows, or the interface would hide it.
-            ReturnToSpawn(*group);
-        } else if (SnapSelectedTiles(tile, false)) {
-            CheckClear();
-        }
+    if (TileBase* tile = SelectedTile()) {
+        DropSelected(*tile);
     }
     SetSelectedTile(nullptr);
+}
+
+void BoardBase::DropSelected(TileBase& tile) {
+    TileGroup* group = GetTileGroup(tile.Group());
+    if (group == nullptr) {
+        return;
+    }
+    if (!LandsOnUsableCells(tile)) {
+        // Off screen no finger could reach it again, and under the interface it would hide
+        // what the interface shows, or the interface would hide it.
+        ReturnToSpawn(*group);
+    } else if (SnapSelectedTiles(&tile, false)) {
+        CheckClear();
+    }
 }
 
 bool BoardBase::LandsOnUsableCells(const TileBase& touched) {

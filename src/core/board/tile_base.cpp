@@ -57,6 +57,17 @@ void TileBase::UpdateIcon() {
     }
 }
 
+void TileBase::ShowFocus(bool on) {
+    if (engine::SpriteRenderer* r = FocusOutline.Get()) {
+        r->gameObject().SetActive(on);
+    }
+}
+
+bool TileBase::IsFocusShown() const {
+    const engine::SpriteRenderer* r = FocusOutline.Get();
+    return r != nullptr && r->gameObject().activeSelf();
+}
+
 void TileBase::ShowMark(bool on) {
     // Dark and half clear: it reads on every palette colour of both themes.
     static constexpr engine::Rgba kMarkColour{0.08f, 0.08f, 0.1f, 0.62f};

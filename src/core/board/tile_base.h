@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::SpriteRenderer> Base;
     engine::Ref<engine::SpriteRenderer> Shadow;
     engine::Ref<TileIcon> Icon;
+    // Shown around the tiles of the group the keyboard holds (may be absent).
+    engine::Ref<engine::SpriteRenderer> FocusOutline;
 
     // The cell of the slot's own coordinate (hints show there), and the cell the tile is on
     // (during a drop, the candidate cell).
@@ -88,6 +90,8 @@ public:
     void SnapToGrid();
     void UnSnapToGrid();
     void ClearEvent();
+    void ShowFocus(bool on);
+    bool IsFocusShown() const;
     // A colour tile shows the tile mark of its colour in place of its (empty) icon; any other
     // tile keeps its icon.
     void ShowMark(bool on);

@@ -1,0 +1,130 @@
+// Playing by keyboard alone through the real binary: Tab and Return start chapter 1 from the
+// menu, Tab lifts each group in turn (outlined, reported as board.keyHeld), the arrows carry it
+// to its cells and Return drops it; the level is solved with no pointer at all. Escape puts a
+// held group back before it opens the options.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "e2e/play_session.h"
+#include "engine_io/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+
+class KeyboardPlayTest : public ::testing::Test {
+protected:
+    // A fresh player who has cleared `cleared` levels of chapter 1, at its main menu.
+    json StartAfter(PlaySession& game) {
+        EXPECT_TRUE(game.Send("wait 3").value("ok", false));
+        const json focus = game.Send("key tab");
+        EXPECT_TRUE(focus.value("ok", false));
+        EXPECT_EQ(game.Send("state")["ui"]["focus"], "StartButton_Bridge");
+        game.Send("key return");
+        game.Send("wait 1.5");
+        return game.Send("state");
+    }
+    PlaySession Launch(int cleared) {
+        std::ofstream(data.Path() / "prefs.json")
+            << R"({"format":1,"values":{"SAVED_LEVEL_CH1":{"i":)" << cleared << "}}}";
+        return PlaySession({"--data-dir", data.Path().string(), "--content", QUILLORY_CONTENT_DIR});
+    }
+    static json FirstTileOf(const json& state, int group) {
+        for (const json& t : state["board"]["tiles"]) {
+            if (t["group"] == group) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    // Tab until `group` is held; false when it never comes round.
+    static bool HoldGroup(PlaySession& game, int group, size_t groups) {
+        for (size_t i = 0; i <= groups + 1; ++i) {
+            if (game.Send("state")["board"]["keyHeld"] == group) {
+                return true;
+            }
+            game.Send("key tab");
+        }
+        return false;
+    }
+    // Carries the held group until its first tile stands on the cell of its own slot.
+    static void CarryHome(PlaySession& game, int group) {
+        const json slot = FirstTileOf(game.Send("state"), group)["slot"];
+        const json cell = game.Send("cell " + std::to_string(slot[0].get<int>()) + " " +
+                                    std::to_string(slot[1].get<int>()));
+        ASSERT_TRUE(cell.value("exists", false)) << cell.dump();
+        const float tx = cell["world"][0], ty = cell["world"][1];
+        for (int step = 0; step < 80; ++step) {
+            const json at = FirstTileOf(game.Send("state"), group)["world"];
+            const float dx = tx - at[0].get<float>(), dy = ty - at[1].get<float>();
+            if (std::fabs(dy) > 0.2f) {
+                game.Send(dy > 0 ? "key up" : "key down");
+            } else if (std::fabs(dx) > 0.2f) {
+                game.Send(dx > 0 ? "key right" : "key left");
+            } else {
+                return;
+            }
+        }
+        ADD_FAILURE() << "group " << group << " never reached its cells";
+    }
+
+    TempDir data;
+};
+
+// Levels with one group (the first tutorial), a few, and many.
+class KeyboardSolveTest : public KeyboardPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyboardSolveTest, EveryGroupCarriedHomeByKeysSolvesTheLevel) {
+    const int level = GetParam();
+    PlaySession game = Launch(level - 1);
+    const json start = StartAfter(game);
+    ASSERT_EQ(start["board"]["name"], "Board_1_" + std::to_string(level)) << start.dump();
+    const json& groups = start["board"]["groups"];
+    ASSERT_FALSE(groups.empty());
+    for (const json& g : groups) {
+        const int group = g["group"];
+        SCOPED_TRACE(group);
+        ASSERT_TRUE(HoldGroup(game, group, groups.size()));
+        CarryHome(game, group);
+        game.Send("key return");
+        const json after = game.Send("state");
+        EXPECT_EQ(after["board"]["keyHeld"], nullptr) << "dropped";
+        for (const json& t : after["board"]["tiles"]) {
+            if (t["group"] == group) {
+                EXPECT_TRUE(t["snapped"].get<bool>()) << t.dump();
+            }
+        }
+    }
+    EXPECT_EQ(game.Send("state")["isCleared"], true);
+    EXPECT_EQ(game.Send("state")["savedLevel"][0], level) << "stored as a solve by touch is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KeyboardSolveTest, ::testing::Values(1, 12, 55));
+
+// Escape puts a held group back where it was lifted and does nothing else; the next Escape is
+// the play screen's Back again (it opens the options). Drops that do not fit leave the level
+// unsolved, as a drag's would.
+TEST_F(KeyboardPlayTest, EscapePutsTheHeldGroupBackBeforeItActsAsBack) {
+    PlaySession game = Launch(11);
+    const json start = StartAfter(game);
+    const int group = start["board"]["groups"][0]["group"];
+    const json before = FirstTileOf(start, group)["world"];
+    ASSERT_TRUE(HoldGroup(game, group, start["board"]["groups"].size()));
+    game.Send("key up");
+    game.Send("key left");
+    EXPECT_NE(FirstTileOf(game.Send("state"), group)["world"], before) << "carried";
+    game.Send("key escape");
+    game.Send("wait 0.5");
+    const json back = game.Send("state");
+    EXPECT_EQ(back["board"]["keyHeld"], nullptr);
+    EXPECT_EQ(FirstTileOf(back, group)["world"], before) << "where it was lifted";
+    EXPECT_EQ(back["ui"]["optionsOpen"], false) << "that Escape was the group's";
+    game.Send("key escape");
+    game.Send("wait 0.5");
+    EXPECT_EQ(game.Send("state")["ui"]["optionsOpen"], true);
+}
+
+}  // namespace
