@@ -68,6 +68,24 @@ const Run kRuns[] = {
     {"Japanese", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "ja"},
     {"Arabic", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "ar"},
     {"Hindi", 1, kOptionsScript, {"menu", "options"}, 540, 960, "", "hi"},
+    // The access options: tile marks on the tiles and in a hint marker, the buttons for a left
+    // hand, and the larger text over a tutorial page.
+    {"Access55",
+     55,
+     "option tileMarks on\ntapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6\n"
+     "tapui MessageWindow_Double/Button1\nwait 1\nshot marks\n",
+     {"marks"},
+     540,
+     960,
+     ""},
+    {"Access1",
+     1,
+     "option leftHanded on\ntapui StartButton_Bridge\nwait 1.5\nshot lefthanded\n"
+     "option leftHanded off\noption largeText on\nwait 0.5\nshot largetext\n",
+     {"lefthanded", "largetext"},
+     540,
+     960,
+     ""},
 };
 
 // The level select on the phone shapes, with marks of every kind on screen.

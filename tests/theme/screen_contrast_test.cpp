@@ -75,6 +75,12 @@ const Screen kScreens[] = {
     {"LevelSelect", 38, "tapui LevelSelectButton_Bridge\nwait 0.5\nkey home\nwait 0.1"},
     {"PlayLevelSelect", 38, "tapui StartButton_Bridge\nwait 1.5\ntapui LevelInfoText\nwait 0.5"},
     {.name = "MenuPromo", .promo = true},
+    {"PlayTileMarks", 55,
+     "option tileMarks on\ntapui StartButton_Bridge\nwait 1.5\ntapui HintButton\nwait 0.6\n"
+     "tapui MessageWindow_Double/Button1\nwait 0.6"},
+    {"PlayLeftHanded", 1, "option leftHanded on\ntapui StartButton_Bridge\nwait 1.5"},
+    {"PlayLargeText", 1, "option largeText on\ntapui StartButton_Bridge\nwait 1.5"},
+    {"MenuLargeText", 1, "option largeText on\nwait 0.5"},
     {"MenuLeaderboard", 1, "tapui OptionButton\nwait 0.6\ntapui LeaderboardButton\nwait 0.6"},
     {"PlayLeaderboard", 1,
      "tapui StartButton_Bridge\nwait 1.5\ntapui OptionButton\nwait 0.6\ntapui "

@@ -69,8 +69,8 @@ bool TileBase::IsFocusShown() const {
 }
 
 void TileBase::ShowMark(bool on) {
-    // Dark and half clear: it reads on every palette colour of both themes.
-    static constexpr engine::Rgba kMarkColour{0.08f, 0.08f, 0.1f, 0.62f};
+    // White, as the other icons: at least 3:1 on every palette colour of both themes.
+    static constexpr engine::Rgba kMarkColour{1, 1, 1, 1};
     TileIcon* icon = Icon.Get();
     if (icon == nullptr || !IsColor()) {
         return;
