@@ -127,4 +127,56 @@ TEST_F(KeyboardPlayTest, EscapePutsTheHeldGroupBackBeforeItActsAsBack) {
     EXPECT_EQ(game.Send("state")["ui"]["optionsOpen"], true);
 }
 
+// The focus walks the screen on top only: the menu's controls, then the options window's
+// while it is open (the menu under it is out of reach), then a message box's; Return presses
+// the focused control and Escape is Back on each.
+TEST_F(KeyboardPlayTest, TheFocusWalksTheScreenOnTopAndReturnPressesIt) {
+    PlaySession game = Launch(0);
+    game.Send("wait 3");
+    const auto focus = [&game] { return game.Send("state")["ui"]["focus"]; };
+    // Tab until `name` has the focus; false when it never comes round.
+    const auto tabTo = [&](const std::string& name) {
+        for (int i = 0; i < 20; ++i) {
+            game.Send("key tab");
+            if (focus() == name) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(focus(), nullptr) << "no ring before a key";
+    ASSERT_TRUE(tabTo("OptionButton"));
+    game.Send("key return");
+    game.Send("wait 0.6");
+    const json open = game.Send("state");
+    EXPECT_EQ(open["ui"]["optionsOpen"], true);
+    EXPECT_EQ(open["ui"]["focus"], nullptr) << "its control is under the window now";
+    for (int i = 0; i < 20; ++i) {
+        game.Send("key tab");
+        const std::string name = focus().get<std::string>();
+        EXPECT_NE(name.rfind("StartButton", 0), 0u) << "the menu is out of reach: " << name;
+    }
+    ASSERT_TRUE(tabTo("DarkSwitch"));
+    game.Send("key space");
+    game.Send("key down");
+    EXPECT_EQ(focus(), "LargeTextSwitch") << "the arrow goes to the row below";
+    game.Send("key escape");
+    game.Send("wait 0.6");
+    const json closed = game.Send("state");
+    EXPECT_EQ(closed["ui"]["optionsOpen"], false);
+    EXPECT_EQ(closed["options"]["dark"], true) << "Space pressed the switch";
+
+    ASSERT_TRUE(tabTo("StartButton_Bridge"));
+    game.Send("key return");
+    game.Send("wait 1.5");
+    ASSERT_TRUE(tabTo("HintButton")) << "past the last group the play screen's buttons";
+    game.Send("key return");
+    game.Send("wait 0.6");
+    ASSERT_NE(game.Send("state")["ui"]["message"], nullptr);
+    ASSERT_TRUE(tabTo("MessageWindow_Single/Button1"));
+    game.Send("key return");
+    game.Send("wait 0.6");
+    EXPECT_EQ(game.Send("state")["ui"]["message"], nullptr);
+}
+
 }  // namespace
