@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/graphic.h"
+#include "engine/tween/tween_manager.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/window_base.h"
 
@@ -117,6 +119,30 @@ TEST_F(WindowBaseTest, AWindowWithoutItsRectangleScalesNothingButCallsBackOnTheN
     Frames(1);
     EXPECT_EQ(done, 2);
     EXPECT_FLOAT_EQ(bare->transform().localScale().x, 1);
+}
+
+// Reduced motion: the window does not grow or shrink; it stands at its full size and fades in,
+// then fades out and only then collapses, each callback at the end of its fade.
+TEST_F(WindowBaseTest, UnderReducedMotionAWindowFadesInPlace) {
+    engine.Tweens().SetReducedMotion(true);
+    window->Open([this] { ++done; });
+    Frames(1);
+    EXPECT_FLOAT_EQ(Scale(), 1) << "full size from the first frame";
+    const auto* group = window->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->alpha, 0.2f);
+    Seconds(0.35);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_EQ(done, 1);
+
+    window->Close(false, [this] { ++done; });
+    Seconds(0.15);
+    EXPECT_FLOAT_EQ(Scale(), 1) << "still there while it fades";
+    EXPECT_LT(group->alpha, 0.9f);
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(Scale(), 0);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "clear again for the next open";
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace

@@ -186,6 +186,10 @@
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     addEventListener(type, onActivation, true);
   });
+  // Tab moves the game's own focus ring; the page's focus stays on the game.
+  addEventListener('keydown', function (event) {
+    if (event.key === 'Tab' && Module.quilloryGame) event.preventDefault();
+  }, true);
   // Back stays in the game: it becomes the game's Back, and the entry is put back.
   addEventListener('popstate', function () {
     if (!Module.quilloryGame) return;

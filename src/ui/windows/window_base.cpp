@@ -1,7 +1,9 @@
 // WindowBase: scale tweens on the window's rectangle.
 #include "ui/windows/window_base.h"
 
+#include "engine/event.h"
 #include "engine/game_object.h"
+#include "engine/graphic.h"
 #include "engine/tween/tweens.h"
 
 void WindowBase::Initialize() {
@@ -28,9 +30,44 @@ void WindowBase::Animate(float scale, float seconds, engine::tween::Ease ease, C
         return;
     }
     engine::tween::Kill(*rect);
+    if (engine::tween::ReducedMotion() && seconds > 0) {
+        FadeInPlace(*rect, scale, seconds, std::move(done));
+        return;
+    }
     engine::tween::Scale(*rect, scale, seconds).SetEase(ease).OnComplete([cb = std::move(done)] {
         if (cb) {
             cb();
         }
     });
+}
+
+void WindowBase::FadeInPlace(engine::RectTransform& rect, float scale, float seconds,
+                             Callback done) {
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = gameObject().AddComponent<engine::CanvasGroup>();
+    }
+    engine::tween::Kill(*group);
+    const bool opening = scale > 0;
+    if (opening) {
+        // At its full size at once, coming up out of nothing.
+        rect.SetLocalScale({scale, scale, scale});
+        group->alpha = 0;
+    }
+    engine::tween::Fade(*group, opening ? 1.0f : 0.0f, seconds)
+        .SetEase(engine::tween::Ease::Linear)
+        .OnComplete(engine::Bound(this, [opening, cb = std::move(done)](WindowBase& w) {
+            if (!opening) {
+                // Gone, then collapsed as a closed window is, and clear again for the next open.
+                if (engine::RectTransform* r = w.Rect()) {
+                    r->SetLocalScale({0, 0, 0});
+                }
+                if (auto* g = w.GetComponent<engine::CanvasGroup>()) {
+                    g->alpha = 1;
+                }
+            }
+            if (cb) {
+                cb();
+            }
+        }));
 }

@@ -28,6 +28,8 @@ public:
 
 private:
     void Animate(float scale, float seconds, engine::tween::Ease ease, Callback done);
+    // Under reduced motion a window fades in and out at its full size instead of scaling.
+    void FadeInPlace(engine::RectTransform& rect, float scale, float seconds, Callback done);
 
     bool hasRect = false;
 };
