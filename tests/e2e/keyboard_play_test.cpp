@@ -156,6 +156,8 @@ TEST_F(KeyboardPlayTest, TheFocusWalksTheScreenOnTopAndReturnPressesIt) {
         const std::string name = focus().get<std::string>();
         EXPECT_NE(name.rfind("StartButton", 0), 0u) << "the menu is out of reach: " << name;
     }
+    game.Send("key right");  // the window's second page, where the look's switches are
+    game.Send("wait 0.3");
     ASSERT_TRUE(tabTo("DarkSwitch"));
     game.Send("key space");
     game.Send("key down");

@@ -12,8 +12,15 @@ namespace {
 
 using nlohmann::json;
 
+// The window pages its rows: two pages over the menu, three over the play screen (its exit
+// button takes a row's room); each script turns back to the first page.
 constexpr const char* kToggleAll =
-    "tapui MusicSwitch\ntapui AudioSwitch\ntapui HapticSwitch\ntapui DarkSwitch\nwait 1\n";
+    "tapui MusicSwitch\ntapui AudioSwitch\ntapui HapticSwitch\ntapui OptionsPageNextButton\n"
+    "wait 0.3\ntapui DarkSwitch\ntapui OptionsPagePrevButton\nwait 1\n";
+constexpr const char* kToggleAllInPlay =
+    "tapui MusicSwitch\ntapui AudioSwitch\ntapui OptionsPageNextButton\nwait 0.3\n"
+    "tapui HapticSwitch\ntapui DarkSwitch\ntapui OptionsPageNextButton\nwait 0.3\n"
+    "tapui OptionsPageNextButton\nwait 1\n";
 
 class OptionsWindowTest : public ::testing::Test {
 protected:
@@ -45,7 +52,7 @@ TEST_F(OptionsWindowTest, TogglesAllFourFromTheMenuAndFromThePlayScreen) {
     const std::string script = std::string("wait 3\ntapui OptionButton\nwait 0.5\nstate\n") +
                                kToggleAll + "state\ntapui CloseButton\nwait 0.5\n" +
                                "tapui StartButton_Bridge\nwait 2\ntapui OptionButton\n" +
-                               "wait 0.5\nstate\n" + kToggleAll + "state\nquit\n";
+                               "wait 0.5\nstate\n" + kToggleAllInPlay + "state\nquit\n";
     const std::vector<json> states = States(Run(script));
     ASSERT_EQ(states.size(), 4u);
     EXPECT_EQ(states[0]["scene"], "MainScene");
@@ -88,16 +95,19 @@ TEST_F(OptionsWindowTest, EveryOptionSetByNameSurvivesARestart) {
 
     const BinaryRun again =
         Run("wait 3\nstate\noption largeText maybe\noption musicVolume 1.5\noption shiny on\n"
-            "option tileMarks\ntapui OptionButton\nwait 0.5\nstate\nquit\n");
-    ASSERT_EQ(again.answers.size(), 10u);
+            "option tileMarks\ntapui OptionButton\nwait 0.5\nstate\n"
+            "tapui OptionsPageNextButton\nwait 0.3\nstate\nquit\n");
+    ASSERT_EQ(again.answers.size(), 13u);
     EXPECT_EQ(again.answers[1]["options"], expected) << "kept on disk";
     for (size_t i = 2; i < 6; ++i) {
         EXPECT_EQ(again.answers[i]["ok"], false) << again.answers[i].dump();
     }
     EXPECT_EQ(again.answers[8]["options"], expected) << "refused commands change nothing";
     json looks = json::object();
-    for (const json& b : again.answers[8]["ui"]["buttons"]) {
-        looks[b["name"].get<std::string>()] = true;
+    for (const size_t page : {8u, 11u}) {
+        for (const json& b : again.answers[page]["ui"]["buttons"]) {
+            looks[b["name"].get<std::string>()] = true;
+        }
     }
     for (const char* control : {"LargeTextSwitch", "ReducedMotionSwitch", "TileMarksSwitch",
                                 "LeftHandedSwitch", "MusicVolumeDown", "AudioVolumeUp"}) {

@@ -206,9 +206,10 @@ TEST_F(OptionControllerTest, TheAboutRowShowsTheVersionAndLicencesClearOfItsNeig
         const engine::Rect r = InWindow(name).rectTransform()->ScreenRect();
         return std::pair{r.y, r.y + r.height};
     };
+    TurnTo("AboutText");
     const auto [aboutBottom, aboutTop] = span("AboutText");
     EXPECT_LE(aboutTop, span("Title").first);
-    for (const char* above : {"DarkSwitch", "DarkSwitchLabel"}) {
+    for (const char* above : {"LeftHandedSwitch", "LeftHandedSwitchLabel"}) {
         EXPECT_LE(aboutTop, span(above).first) << above;
     }
     EXPECT_GE(aboutBottom, span("LeaderboardButton").second);
@@ -258,8 +259,11 @@ std::ostream& operator<<(std::ostream& out, const PagingCase& c) {
 class OptionPagingTest : public OptionsFixture, public ::testing::WithParamInterface<PagingCase> {
 protected:
     PagedWindow& Pages() { return *options->Pages(); }
-    const std::vector<std::string> kRows{"LanguageRow",     "MusicSwitchRow", "AudioSwitchRow",
-                                         "HapticSwitchRow", "DarkSwitchRow",  "AboutRow"};
+    const std::vector<std::string> kRows{
+        "LanguageRow",        "MusicSwitchRow",      "MusicVolumeRow",
+        "AudioSwitchRow",     "AudioVolumeRow",      "HapticSwitchRow",
+        "DarkSwitchRow",      "LargeTextSwitchRow",  "ReducedMotionSwitchRow",
+        "TileMarksSwitchRow", "LeftHandedSwitchRow", "AboutRow"};
 };
 
 // However short the screen, every row shows on exactly one page, inside the panel, below the
@@ -303,8 +307,8 @@ TEST_P(OptionPagingTest, EveryRowShowsOnOnePageInsideThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, OptionPagingTest,
-                         ::testing::Values(PagingCase{1800, 1}, PagingCase{1300, 2},
-                                           PagingCase{1150, 3}, PagingCase{1000, 6}));
+                         ::testing::Values(PagingCase{1800, 2}, PagingCase{1300, 4},
+                                           PagingCase{1150, 6}, PagingCase{1000, 12}));
 
 TEST_F(OptionControllerTest, ArrowKeysTurnThePagesOnlyWhileTheWindowIsOpen) {
     const auto press = [this](engine::KeyCode key) {
@@ -317,7 +321,7 @@ TEST_F(OptionControllerTest, ArrowKeysTurnThePagesOnlyWhileTheWindowIsOpen) {
     };
     Open();
     PagedWindow& pages = *options->Pages();
-    pages.Fit(1300);
+    pages.Fit(1800);
     ASSERT_EQ(pages.PageCount(), 2);
     press(engine::KeyCode::RightArrow);
     EXPECT_EQ(pages.Page(), 1);

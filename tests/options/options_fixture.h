@@ -24,6 +24,7 @@
 #include "ui/transition_manager.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/message_controller.h"
+#include "ui/windows/paged_window.h"
 
 class OptionsFixture : public UiFixture {
 protected:
@@ -108,7 +109,20 @@ protected:
         }
         return nullptr;
     }
-    void TapInWindow(const std::string& name) { TapCentreOf(InWindow(name)); }
+    // A control on another page is reached as a player reaches it: the pages turn first.
+    void TapInWindow(const std::string& name) {
+        TurnTo(name);
+        TapCentreOf(InWindow(name));
+    }
+    void TurnTo(const std::string& name) {
+        PagedWindow* pages = options->Pages();
+        for (int turn = 0;
+             pages != nullptr && turn < pages->PageCount() && !InWindow(name).activeInHierarchy();
+             ++turn) {
+            TapCentreOf(InWindow("OptionsPageNextButton"));
+            Seconds(kAnimation);
+        }
+    }
     engine::GameObject& DoubleButton(const std::string& name) const {
         engine::GameObject* obj =
             messages->gameObject().FindPath("Contents/MessageWindow_Double/" + name);
