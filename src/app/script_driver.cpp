@@ -212,7 +212,9 @@ json ScriptDriver::Key(const std::string& name) {
         {"home", engine::KeyCode::Home},
         {"end", engine::KeyCode::End},
         {"tab", engine::KeyCode::Tab},
-        {"backtab", engine::KeyCode::BackTab}};
+        {"backtab", engine::KeyCode::BackTab},
+        {"backspace", engine::KeyCode::Backspace},
+        {"ctrl+z", engine::KeyCode::Undo}};
     for (const auto& [n, code] : kKeys) {
         if (name == n) {
             const engine::KeyCode k = code;
@@ -223,7 +225,7 @@ json ScriptDriver::Key(const std::string& name) {
     }
     return Automation::Error("unknown key " + name +
                              " (up, down, left, right, escape, space, return, pageup, pagedown, "
-                             "home, end, tab, backtab)");
+                             "home, end, tab, backtab, backspace, ctrl+z)");
 }
 
 json ScriptDriver::Shot(const std::string& name) {

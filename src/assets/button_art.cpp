@@ -44,6 +44,22 @@ void RoundLine(engine::SpriteBuilder& b, engine::Vec2 a, engine::Vec2 z, float t
     b.AddRoundLine(a, z, thickness, kWhite);
 }
 
+// A band along an arc with an arrow head at its `a1` end, pointing the way the arc turns.
+void TurnArrow(engine::SpriteBuilder& b, engine::Vec2 c, float r, float a0, float a1) {
+    constexpr float kThickness = 0.1f;
+    b.AddPolygon(ArcBand(c, r, kThickness, a0, a1, kIconSide), kWhite);
+    b.AddCircle(Polar(c, r, a0), kThickness / 2, kWhite);
+    const engine::Vec2 at = Polar(c, r, a1);
+    const engine::Vec2 out{std::cos(a1), std::sin(a1)};
+    const engine::Vec2 ahead{-out.y, out.x};
+    const engine::Vec2 head[] = {
+        {at.x + ahead.x * 0.16f, at.y + ahead.y * 0.16f},
+        {at.x + out.x * 0.14f - ahead.x * 0.03f, at.y + out.y * 0.14f - ahead.y * 0.03f},
+        {at.x - out.x * 0.14f - ahead.x * 0.03f, at.y - out.y * 0.14f - ahead.y * 0.03f},
+    };
+    b.AddPolygon(head, kWhite);
+}
+
 }  // namespace
 
 engine::SpritePtr Disc() {
@@ -200,6 +216,18 @@ engine::SpritePtr LevelGrid() {
         }
     }
     return b.Build("LevelGridIcon", kUnit);
+}
+
+engine::SpritePtr Undo() {
+    engine::SpriteBuilder b(kIconSide);
+    TurnArrow(b, {0.03f, -0.08f}, 0.24f, -0.3f * kPi, 0.95f * kPi);
+    return b.Build("UndoIcon", kUnit);
+}
+
+engine::SpritePtr Restart() {
+    engine::SpriteBuilder b(kIconSide);
+    TurnArrow(b, {0, -0.02f}, 0.25f, 0.6f * kPi, 2.3f * kPi);
+    return b.Build("RestartIcon", kUnit);
 }
 
 engine::SpritePtr SpinnerArc() {

@@ -28,6 +28,8 @@ engine::SpritePtr Cross();              // close
 engine::SpritePtr Lock();               // a level not open yet
 engine::SpritePtr Star();               // solved without a hint
 engine::SpritePtr LevelGrid();          // the level select
+engine::SpritePtr Undo();               // take back a move: a half turn to the left
+engine::SpritePtr Restart();            // start over: a nearly closed turn
 // The waiting mark of the spinner box: three quarters of a ring with a rounded head.
 engine::SpritePtr SpinnerArc();
 

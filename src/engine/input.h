@@ -20,6 +20,7 @@ struct Touch {
 };
 
 // BackTab is Tab with Shift held: one key to the game, as a backend reports it.
+// Undo is the platform's undo command: Ctrl+Z on a desktop keyboard, or an undo key.
 enum class KeyCode {
     UpArrow,
     DownArrow,
@@ -34,6 +35,8 @@ enum class KeyCode {
     End,
     Tab,
     BackTab,
+    Backspace,
+    Undo,
     Count
 };
 

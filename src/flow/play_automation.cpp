@@ -20,6 +20,16 @@ void AddPlayAutomationState(engine::Automation& automation) {
         const PlayController* play = PlayController::Instance();
         return play ? ordered_json(play->IsAllowTouch()) : ordered_json(nullptr);
     });
+    automation.AddState("moves", [] {
+        const PlayController* play = PlayController::Instance();
+        const BoardBase* board = play != nullptr ? play->CurrentBoard() : nullptr;
+        if (board == nullptr) {
+            return ordered_json(nullptr);
+        }
+        return ordered_json{{"count", board->MoveCount()},
+                            {"undoDepth", play->UndoDepth()},
+                            {"storedBoard", play->HasStoredBoard()}};
+    });
 }
 
 ordered_json BoardAutomationState() {

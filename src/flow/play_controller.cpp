@@ -61,6 +61,7 @@ void PlayController::Awake() {
         engine::Debug::LogError("PlayController:: The play screen has no clear button.");
     }
 
+    JoinMoveButtons();
     if (!spawnPointGroup) {
         spawnPointGroup = GetComponentInChildren<SpawnGroup>(true);
     }

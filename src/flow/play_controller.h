@@ -30,7 +30,9 @@ class ClearButton;
 class HintButton;
 class LevelNavigator;
 class OptionButton;
+class RestartButton;
 class ShareButton;
+class UndoButton;
 class TileBase;
 class VirtualGrid;
 struct LevelData;
@@ -44,7 +46,8 @@ public:
     static constexpr float kClearSoundDelay = 0.2f;
     static constexpr float kEndGameAdsDelay = 2.0f;
 
-    PlayController() : engine::Component(false) {}
+    // Updates for the desktop's undo keys.
+    PlayController() : engine::Component(true) {}
 
     // Scene settings.
     BoardTemplate boardTemplate;
@@ -85,6 +88,18 @@ public:
     void ShowElements();
     void HideElements(bool init);
 
+    // Takes back the newest move (play_controller_moves.cpp); nothing while the touch gate is
+    // closed or nothing is left to take back.
+    void Undo();
+    // The restart button: asks first once more than one move was made, then Restart.
+    void AskRestart();
+    // Every group back at its spawn point; the hints shown stay, as they were paid for.
+    void Restart();
+    // The moves of the board on screen that undo can still take back.
+    int32_t UndoDepth() const;
+    // The level on screen has a stored board to go on from.
+    bool HasStoredBoard() const;
+
     // The board of the level on screen: the one this controller built, else one the scene
     // placed itself; none while a level loads.
     BoardBase* CurrentBoard() const;
@@ -96,10 +111,13 @@ public:
     HintButton* GetHintButton() const;
     ShareButton* GetShareButton() const;
     ClearButton* GetClearButton() const;
+    UndoButton* GetUndoButton() const;
+    RestartButton* GetRestartButton() const;
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     // Joins the ad policy's hint reward while enabled.
     void OnEnable() override;
     void OnDisable() override;
@@ -131,6 +149,16 @@ private:
     int32_t SelectedLevel() const;
     // Initialises the tutorial overlay and answers its asks for the board's hints and fingers.
     void JoinTutorial();
+    // Moves (play_controller_moves.cpp): the undo and restart buttons, the board's changes
+    // stored as they happen, a stored board put back when its level opens, and the solve's
+    // record.
+    void JoinMoveButtons();
+    void JoinBoard(BoardBase& board, const LevelData& data, int32_t level);
+    void StoreBoard();
+    void RefreshMoveLooks();
+    int32_t SelectedChapter() const;
+    // A solve of the level on screen in `moves` moves, with or without a hint.
+    void RecordSolve(bool usedHint, int32_t moves);
     // A message box with localised texts; nothing without the message boxes.
     static void Message(MessageType type, const char* title, const char* comment,
                         std::function<void()> button1 = nullptr);
@@ -143,6 +171,8 @@ private:
     engine::Ref<HintButton> hintButton;
     engine::Ref<ShareButton> shareButton;
     engine::Ref<ClearButton> clearButton;
+    engine::Ref<UndoButton> undoButton;
+    engine::Ref<RestartButton> restartButton;
 
     engine::Ref<AdManager> joinedAds;
     engine::EventToken chargeHintToken = 0;
@@ -151,5 +181,8 @@ private:
     int32_t currentHintIndex = 0;
     // The last level that was shown; 0 before the first.
     int32_t lastShownLevel = 0;
+    // The level on screen and the digest of its record, which its stored board must match.
+    int32_t boardLevel = 0;
+    uint64_t boardDigest = 0;
     std::vector<VirtualGrid*> usedGrids;  // scratch for the clear, reused
 };

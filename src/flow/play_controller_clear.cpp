@@ -26,6 +26,7 @@ void PlayController::ClearEvent(const std::vector<engine::Ref<TileBase>>& tiles)
     isCleared = true;
     if (BoardBase* board = CurrentBoard()) {
         board->HideFingers();
+        RecordSolve(currentHintIndex > 0, board->MoveCount());
     }
     if (levels != nullptr) {
         levels->SetSavedLevel(selected);

@@ -67,6 +67,7 @@ void PlayController::ProcessHint() {
         if (LevelManager* levels = LevelManager::Instance()) {
             levels->SetHintCount(levels->HintCount() - 1);
         }
+        StoreBoard();
         RefreshControlLooks();
     }
 }

@@ -51,6 +51,7 @@ void PlayController::OnCovered(int32_t level) {
         return;
     }
     currentBoard = board;
+    JoinBoard(*board, *data, level);
     HideCover(*this, false, engine::Bound(this, [level](PlayController& p) { p.OnShown(level); }));
     OnUpdateLevel.Invoke(level);
 }

@@ -15,6 +15,7 @@
 #include "platform/share/share_sheet.h"
 #include "ui/buttons/hint_button.h"
 #include "ui/buttons/option_button.h"
+#include "ui/buttons/row_button.h"
 #include "ui/buttons/share_button.h"
 #include "ui/option_controller.h"
 #include "ui/toast.h"
@@ -34,6 +35,12 @@ void PlayController::ShowElements() {
         if (HintButton* hint = hintButton.Get()) {
             hint->Show();
         }
+        if (UndoButton* undo = undoButton.Get()) {
+            undo->Show();
+        }
+        if (RestartButton* restart = restartButton.Get()) {
+            restart->Show();
+        }
         if (TutorialController* tutorial = TutorialController::Instance()) {
             tutorial->Show();
         }
@@ -52,6 +59,12 @@ void PlayController::HideElements(bool init) {
     }
     if (ShareButton* share = shareButton.Get()) {
         share->Hide(init);
+    }
+    if (UndoButton* undo = undoButton.Get()) {
+        undo->Hide(init);
+    }
+    if (RestartButton* restart = restartButton.Get()) {
+        restart->Hide(init);
     }
     if (TutorialController* tutorial = TutorialController::Instance()) {
         tutorial->Hide(init);
@@ -73,6 +86,7 @@ void PlayController::RefreshControlLooks() {
         hint->SetLooksActive(!LevelHasTutorial() && board != nullptr &&
                              board->IsAvailableHint(currentHintIndex + 1));
     }
+    RefreshMoveLooks();
 }
 
 void PlayController::ShowOption() {

@@ -3,6 +3,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/button_art.h"
@@ -27,6 +28,7 @@
 #include "ui/buttons/hint_button.h"
 #include "ui/buttons/hint_count.h"
 #include "ui/buttons/option_button.h"
+#include "ui/buttons/row_button.h"
 #include "ui/buttons/share_button.h"
 #include "ui/mirrored_layout.h"
 #include "ui/theme/camera_color.h"
@@ -40,6 +42,8 @@ namespace {
 constexpr float kButtonSize = 140;
 constexpr float kRowY = 110;
 constexpr float kRowX = 160;
+// From one button's centre to the next one's in the middle of the row.
+constexpr float kRowStep = 190;
 constexpr engine::Vec2 kClearSize{440, 160};
 // The clear button shows once the tutorial has gone, in the tutorial's band.
 constexpr float kClearY = (screen_zones::kTutorialBand.from + screen_zones::kTutorialBand.to) / 2;
@@ -47,6 +51,42 @@ constexpr float kBadgeSize = 64;
 static_assert(kRowY + kButtonSize / 2 - kBadgeSize / 3 + kBadgeSize / 2 <=
                   screen_zones::kButtonRow.to,
               "the buttons and the hint badge stay inside the bottom row");
+
+// The bottom row, left to right: where each button sits, as an anchor on the row's width and an
+// offset from it in canvas units. The outer buttons keep to the safe area's edges, the middle
+// three to its centre.
+struct RowSlot {
+    std::string_view name;
+    float anchorX = 0;
+    float x = 0;
+};
+constexpr RowSlot kRowSlots[] = {
+    {"OptionButton", 0, kRowX},     {"RestartButton", 0.5f, -kRowStep}, {"ShareButton", 0.5f, 0},
+    {"UndoButton", 0.5f, kRowStep}, {"HintButton", 1, -kRowX},
+};
+constexpr float RowCentre(const RowSlot& slot) {
+    return slot.anchorX * screen_zones::kCanvasWidth + slot.x;
+}
+constexpr bool RowKeepsApart() {
+    for (size_t i = 1; i < std::size(kRowSlots); ++i) {
+        if (RowCentre(kRowSlots[i]) - RowCentre(kRowSlots[i - 1]) < kButtonSize) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowKeepsApart(), "the bottom row's buttons do not overlap on the narrowest row");
+
+// Every button the builder adds has a row; a name without one would be a builder's slip.
+constexpr const RowSlot& SlotOf(std::string_view name) {
+    for (const RowSlot& s : kRowSlots) {
+        if (s.name == name) {
+            return s;
+        }
+    }
+    return kRowSlots[0];
+}
+
 static_assert(kClearY - kClearSize.y / 2 >= screen_zones::kTutorialBand.from &&
                   kClearY + kClearSize.y / 2 <= screen_zones::kTutorialBand.to,
               "the clear button stays inside the tutorial's band");
@@ -54,8 +94,10 @@ static_assert(kClearY - kClearSize.y / 2 >= screen_zones::kTutorialBand.from &&
 // A round face in the theme's foreground with a white-on-face icon. The button slides inside
 // its group, which is what the share and hint controls switch on and off.
 template <class B>
-B* AddRoundButton(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
-                  engine::Vec2 pos, engine::SpritePtr icon) {
+B* AddRoundButton(engine::GameObject& canvas, const std::string& name, engine::SpritePtr icon) {
+    const RowSlot& slot = SlotOf(name);
+    const engine::Vec2 anchor{slot.anchorX, 0};
+    const engine::Vec2 pos{slot.x, kRowY};
     const engine::Vec2 size{kButtonSize, kButtonSize};
     engine::GameObject* group = AddRect(name + "Group", canvas, anchor, pos, size);
     engine::GameObject* obj = AddRect(name, *group, {0.5f, 0.5f}, {0, 0}, size);
@@ -124,17 +166,19 @@ void BuildPlayScene() {
     BuildSpawnLayout(*canvasObj);
     BuildPlayWidgets(*canvasObj);
 
-    auto* option = AddRoundButton<OptionButton>(*canvasObj, "OptionButton", {0, 0}, {kRowX, kRowY},
-                                                button_art::Gear());
-    AddRoundButton<ShareButton>(*canvasObj, "ShareButton", {0.5f, 0}, {0, kRowY},
-                                button_art::Share());
-    auto* hint = AddRoundButton<HintButton>(*canvasObj, "HintButton", {1, 0}, {-kRowX, kRowY},
-                                            button_art::Bulb());
+    auto* option = AddRoundButton<OptionButton>(*canvasObj, "OptionButton", button_art::Gear());
+    auto* restart =
+        AddRoundButton<RestartButton>(*canvasObj, "RestartButton", button_art::Restart());
+    AddRoundButton<ShareButton>(*canvasObj, "ShareButton", button_art::Share());
+    auto* undo = AddRoundButton<UndoButton>(*canvasObj, "UndoButton", button_art::Undo());
+    auto* hint = AddRoundButton<HintButton>(*canvasObj, "HintButton", button_art::Bulb());
     AddHintBadge(*hint);
-    // A left hand finds the hint where the right hand finds it, and the options opposite.
+    // A left hand finds the hint where the right hand finds it, undo beside it, and the options
+    // opposite: the row turns about the share button in its middle.
     auto* hand = canvasObj->AddComponent<MirroredLayout>();
     for (engine::Component* button :
-         {static_cast<engine::Component*>(option), static_cast<engine::Component*>(hint)}) {
+         {static_cast<engine::Component*>(option), static_cast<engine::Component*>(restart),
+          static_cast<engine::Component*>(undo), static_cast<engine::Component*>(hint)}) {
         hand->mirrored.emplace_back(button->gameObject().parent());
     }
     hint->SetHintSource([] { return LevelManager::Instance(); });

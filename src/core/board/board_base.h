@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/board/move_history.h"
 #include "core/grid/camera_frame.h"
 #include "core/grid/virtual_grid.h"
 #include "core/input/touchable_object.h"
@@ -22,6 +23,7 @@
 #include "core/level/level_frame.h"
 #include "core/level/link_rule.h"
 #include "core/level/slot_point_type.h"
+#include "core/level/stored_board.h"
 #include "engine/back_action.h"
 #include "engine/event.h"
 #include "engine/math.h"
@@ -60,6 +62,9 @@ public:
     engine::Event<> OnDropped;
     // The level is solved: raised with every tile once each has played its part of the clear.
     engine::Event<const std::vector<engine::Ref<TileBase>>&> OnSolved;
+
+    // A release, an undo or a restart may have changed where the groups are.
+    engine::Event<> OnPlaced;
 
     std::vector<engine::Ref<Finger>> fingers;
     std::vector<engine::Ref<TileGroup>> TileGroups;
@@ -104,6 +109,24 @@ public:
     // The keys it acts on are taken, so the screen's focus never sees them.
     TileGroup* KeyHeldGroup() const;
 
+    // Moves: a drop onto cells, or a group taken off the grid. The moves made since the
+    // level's start, less those taken back; and how many of them can still be taken back.
+    int32_t MoveCount() const { return moveCount; }
+    size_t UndoDepth() const { return history.Depth(); }
+    // Takes back the newest move: its group goes back where it was, the way a release off
+    // screen goes back to its spawn point. False with nothing to take back or while a group is
+    // carried.
+    bool Undo();
+    // Every group back at its spawn point; no moves.
+    void Restart();
+    // Where each movable group is now, in group order; groups still at their spawn point left
+    // out.
+    std::vector<GroupPlace> Places() const;
+    // Puts the groups where `places` says, with `moves` made; a group the places do not name
+    // stays at its spawn point. All or nothing: when a group is unknown or cannot rest there,
+    // the board is left at its start and false returned.
+    bool RestorePlaces(const std::vector<GroupPlace>& places, int32_t moves);
+
 protected:
     void Update() override;
     bool IsPickable(const Tamsel::Touchable::SelectObject& candidate) const override;
@@ -132,6 +155,15 @@ private:
     // clear of the interface's zones, as on the nearest supported screen shape.
     bool LandsOnUsableCells(const TileBase& touched);
     void ReturnToSpawn(TileGroup& group);
+    // Moves (board_base_moves.cpp).
+    TileGroup* FindGroup(int32_t group) const;
+    GroupPlace PlaceOf(const TileGroup& group) const;
+    // Puts the group at `place` at once, snapped when the place is on cells; false (the group
+    // loose and unselected) when those cells cannot take it.
+    bool PutGroup(TileGroup& group, const GroupPlace& place);
+    // Counts the release of `group` as a move when it changed what stands on the grid.
+    void CountMove(const TileGroup& group);
+    bool OnScreen(engine::Vec2 world) const;
     bool SnapSelectedTiles(TileBase* source, bool init);
     bool IsUsedGrid(const VirtualGrid* grid) const;
     bool IsAvailableOverlapGrids(const std::vector<TileBase*>& tiles) const;
@@ -159,7 +191,8 @@ private:
     void PutBackHeld();
     void ReleaseHold();
     // Drops the carried group by the rules of a drag: back to its spawn point where it would
-    // rest off the usable cells, else snapped (and the solve checked) when it fits.
+    // rest off the usable cells, else snapped (and the solve checked) when it fits; counted as
+    // a move when it changed the grid, then nothing is carried and OnPlaced is raised.
     void DropSelected(TileBase& tile);
 
     engine::Ref<TileBase> selectedTile;
@@ -173,6 +206,10 @@ private:
     engine::BackRegistration keyBack;
     // The group the keys dropped last: Tab goes on from there.
     engine::Ref<TileGroup> lastKeyGroup;
+    // Where the carried group was when it was picked up.
+    GroupPlace pickedFrom;
+    MoveHistory history;
+    int32_t moveCount = 0;
 
     // The rule's view of the tiles (kind, group, slot coordinate), kept in tile order, and
     // the current state the rule checks: coordinates, on-a-cell flags and needs.

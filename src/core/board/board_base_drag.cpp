@@ -73,6 +73,7 @@ void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
         return;
     }
     if (TileGroup* group = GetTileGroup(tile->Group())) {
+        pickedFrom = PlaceOf(*group);
         group->PickUpGroup(tile);
     }
     OnPicked.Invoke();
@@ -125,13 +126,21 @@ void BoardBase::DropSelected(TileBase& tile) {
     if (group == nullptr) {
         return;
     }
+    bool snapped = false;
     if (!LandsOnUsableCells(tile)) {
         // Off screen no finger could reach it again, and under the interface it would hide
         // what the interface shows, or the interface would hide it.
         ReturnToSpawn(*group);
-    } else if (SnapSelectedTiles(&tile, false)) {
+    } else {
+        snapped = SnapSelectedTiles(&tile, false);
+    }
+    // Counted before the solved check, so the solve sees the drop that made it.
+    CountMove(*group);
+    if (snapped) {
         CheckClear();
     }
+    SetSelectedTile(nullptr);
+    OnPlaced.Invoke();
 }
 
 bool BoardBase::LandsOnUsableCells(const TileBase& touched) {
@@ -164,9 +173,11 @@ bool BoardBase::LandsOnUsableCells(const TileBase& touched) {
 }
 
 void BoardBase::ReturnToSpawn(TileGroup& group) {
-    const float z = group.transform().position().z;
-    group.transform().SetPosition({group.SpawnPosition.x, group.SpawnPosition.y, z});
-    group.UnSnapGroup();
+    GroupPlace spawn;
+    spawn.group = group.Group;
+    spawn.x = group.SpawnPosition.x;
+    spawn.y = group.SpawnPosition.y;
+    PutGroup(group, spawn);
 }
 
 bool BoardBase::BreaksRiverRule(const TileBase& tile, const VirtualGrid& cell) {

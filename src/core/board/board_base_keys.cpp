@@ -139,6 +139,7 @@ void BoardBase::Hold(TileGroup& group, TileBase& tile) {
     keyHold.tile = &tile;
     keyHold.start = group.transform().position();
     keyHold.wasSnapped = tile.OverlapGrid.Get() != nullptr;
+    pickedFrom = PlaceOf(group);
     SetSelectedTile(&tile);
     group.PickUpGroup(&tile);
     ShowGroupFocus(group, true);

@@ -12,8 +12,15 @@
 namespace engine::sdl {
 namespace {
 
-std::optional<KeyCode> MapKey(SDL_Keycode key) {
-    switch (key) {
+std::optional<KeyCode> MapKey(const SDL_KeyboardEvent& e) {
+    // Z is undo while Ctrl is held; its release lets go of undo whatever is held by then.
+    if (e.keysym.sym == SDLK_z) {
+        if (e.type == SDL_KEYUP || (e.keysym.mod & KMOD_CTRL) != 0) {
+            return KeyCode::Undo;
+        }
+        return std::nullopt;
+    }
+    switch (e.keysym.sym) {
         case SDLK_UP:
             return KeyCode::UpArrow;
         case SDLK_DOWN:
@@ -40,6 +47,10 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
             return KeyCode::End;
         case SDLK_TAB:
             return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_UNDO:
+            return KeyCode::Undo;
         default:
             return std::nullopt;
     }
@@ -160,7 +171,7 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, const GameArea& area, 
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat == 0) {
-                const auto key = MapKey(e.key.keysym.sym);
+                const auto key = MapKey(e.key);
                 if (key == KeyCode::Tab) {
                     // Shift+Tab steps back; whichever went down, letting go lifts both.
                     const bool back = (e.key.keysym.mod & KMOD_SHIFT) != 0;

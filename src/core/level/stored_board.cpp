@@ -1,0 +1,147 @@
+// The stored board's text: "B<version>;<level>;<digest>;<hints>;<moves>" and then one field a
+// group, "<group>,c,<x>,<y>" on cells (the cell of its first tile) or "<group>,w,<x>,<y>"
+// loose, the world position in ten-thousandths. Every number is an integer, so the text reads
+// back the same on every platform and locale.
+#include "core/level/stored_board.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr float kWorldScale = 10000.0f;
+// Loose positions farther out than this are no place a finger put a group.
+constexpr float kWorldLimit = 100000.0f;
+
+template <class T>
+bool ReadNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// Splits `text` at `sep`; the parts view into `text`.
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        start = at + 1;
+    }
+}
+
+int64_t ToFixed(float v) {
+    return std::llround(static_cast<double>(v) * kWorldScale);
+}
+
+std::optional<GroupPlace> ReadGroup(std::string_view field) {
+    const std::vector<std::string_view> p = Split(field, ',');
+    GroupPlace place;
+    if (p.size() != 4 || !ReadNumber(p[0], place.group) || place.group < 1) {
+        return std::nullopt;
+    }
+    if (p[1] == "c") {
+        place.onCells = true;
+        if (!ReadNumber(p[2], place.cell.x) || !ReadNumber(p[3], place.cell.y)) {
+            return std::nullopt;
+        }
+        return place;
+    }
+    int64_t x = 0;
+    int64_t y = 0;
+    if (p[1] != "w" || !ReadNumber(p[2], x) || !ReadNumber(p[3], y)) {
+        return std::nullopt;
+    }
+    place.x = static_cast<float>(static_cast<double>(x) / kWorldScale);
+    place.y = static_cast<float>(static_cast<double>(y) / kWorldScale);
+    if (!(std::fabs(place.x) <= kWorldLimit && std::fabs(place.y) <= kWorldLimit)) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+std::string VersionTag() {
+    std::string tag = "B";
+    tag += std::to_string(StoredBoard::kVersion);
+    return tag;
+}
+
+std::optional<StoredBoard> Fail(std::string* why, const char* reason) {
+    if (why != nullptr) {
+        *why = reason;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+uint64_t LevelDigest(const LevelData& data) {
+    // FNV-1a over the compact record: any change to a slot, its kind or its group shows.
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : WriteLevelData(data, false)) {
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
+std::string EncodeStoredBoard(const StoredBoard& board) {
+    char digest[17];
+    const auto [end, ec] = std::to_chars(digest, digest + 16, board.digest, 16);
+    std::string text = VersionTag();
+    text += ';';
+    text += std::to_string(board.level);
+    text += ';';
+    text.append(digest, ec == std::errc() ? end : digest);
+    for (const int32_t n : {board.hints, board.moves}) {
+        text += ';';
+        text += std::to_string(n);
+    }
+    for (const GroupPlace& g : board.groups) {
+        text += ';';
+        text += std::to_string(g.group);
+        text += g.onCells ? ",c," : ",w,";
+        text += g.onCells ? std::to_string(g.cell.x) : std::to_string(ToFixed(g.x));
+        text += ',';
+        text += g.onCells ? std::to_string(g.cell.y) : std::to_string(ToFixed(g.y));
+    }
+    return text;
+}
+
+std::optional<StoredBoard> DecodeStoredBoard(std::string_view text, std::string* why) {
+    if (text.size() > StoredBoard::kMaxChars) {
+        return Fail(why, "too long");
+    }
+    const std::vector<std::string_view> fields = Split(text, ';');
+    if (fields.empty() || fields[0] != VersionTag()) {
+        return Fail(why, "not a stored board of this version");
+    }
+    StoredBoard board;
+    if (fields.size() < 5 || !ReadNumber(fields[1], board.level) || board.level < 1 ||
+        !ReadNumber(fields[3], board.hints) || board.hints < 0 ||
+        !ReadNumber(fields[4], board.moves) || board.moves < 0) {
+        return Fail(why, "damaged header");
+    }
+    const std::string_view digest = fields[2];
+    const char* end = digest.data() + digest.size();
+    const auto [ptr, ec] = std::from_chars(digest.data(), end, board.digest, 16);
+    if (ec != std::errc() || ptr != end || digest.empty()) {
+        return Fail(why, "damaged digest");
+    }
+    std::set<int32_t> seen;
+    for (size_t i = 5; i < fields.size(); ++i) {
+        const std::optional<GroupPlace> place = ReadGroup(fields[i]);
+        if (!place) {
+            return Fail(why, "damaged group");
+        }
+        if (!seen.insert(place->group).second) {
+            return Fail(why, "a group stored twice");
+        }
+        board.groups.push_back(*place);
+    }
+    return board;
+}

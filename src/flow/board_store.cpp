@@ -1,0 +1,64 @@
+// BoardStore: one string value a chapter in the preferences.
+#include "flow/board_store.h"
+
+#include "engine/debug.h"
+#include "engine/player_prefs.h"
+
+std::string BoardStore::KeyOf(int32_t chapter) {
+    return "BOARD_CH" + std::to_string(chapter);
+}
+
+void BoardStore::Write(int32_t chapter, const StoredBoard& board) {
+    engine::PlayerPrefs::SetString(KeyOf(chapter), EncodeStoredBoard(board));
+    engine::PlayerPrefs::Save();
+}
+
+void BoardStore::Forget(int32_t chapter) {
+    const std::string key = KeyOf(chapter);
+    if (engine::PlayerPrefs::HasKey(key)) {
+        engine::PlayerPrefs::DeleteKey(key);
+        engine::PlayerPrefs::Save();
+    }
+}
+
+std::optional<StoredBoard> BoardStore::Peek(int32_t chapter, int32_t level) {
+    const std::string key = KeyOf(chapter);
+    if (!engine::PlayerPrefs::HasKey(key)) {
+        return std::nullopt;
+    }
+    std::optional<StoredBoard> board = DecodeStoredBoard(engine::PlayerPrefs::GetString(key));
+    if (!board || board->level != level) {
+        return std::nullopt;
+    }
+    return board;
+}
+
+std::optional<StoredBoard> BoardStore::Take(int32_t chapter, int32_t level, uint64_t digest,
+                                            bool* dropped) {
+    const std::string key = KeyOf(chapter);
+    if (dropped != nullptr) {
+        *dropped = false;
+    }
+    if (!engine::PlayerPrefs::HasKey(key)) {
+        return std::nullopt;
+    }
+    std::string why;
+    const std::optional<StoredBoard> board =
+        DecodeStoredBoard(engine::PlayerPrefs::GetString(key), &why);
+    if (board && board->level != level) {
+        return std::nullopt;  // another level's board waits for that level
+    }
+    if (board && board->digest == digest) {
+        return board;
+    }
+    if (board) {
+        why = "its level file has changed";
+    }
+    engine::Debug::LogWarning("BoardStore:: The stored board of chapter " +
+                              std::to_string(chapter) + " is dropped: " + why + ".");
+    Forget(chapter);
+    if (dropped != nullptr) {
+        *dropped = true;
+    }
+    return std::nullopt;
+}

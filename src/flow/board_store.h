@@ -1,0 +1,28 @@
+// BoardStore: the board in play of each chapter, kept in the preferences as one string value
+// (stored_board.h) so a level opened again after a quit, a scene change or a killed process
+// goes on where it was left. Every write is flushed at once through the preferences'
+// crash-safe save. A stored board that does not read, or belongs to another level or to
+// other content than the level file holds now, is forgotten with one log line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/level/stored_board.h"
+
+class BoardStore {
+public:
+    // The preferences key of chapter `chapter`'s board.
+    static std::string KeyOf(int32_t chapter);
+
+    static void Write(int32_t chapter, const StoredBoard& board);
+    static void Forget(int32_t chapter);
+    // The stored board of `level`, when there is one that reads.
+    static std::optional<StoredBoard> Peek(int32_t chapter, int32_t level);
+    // The stored board of `level` whose level record has `digest`. A board of that level that
+    // does not match, or any string that does not read, is forgotten with a log line, and
+    // `dropped` set; a board of another level stays.
+    static std::optional<StoredBoard> Take(int32_t chapter, int32_t level, uint64_t digest,
+                                           bool* dropped = nullptr);
+};

@@ -1,0 +1,9 @@
+#include "ui/buttons/row_button.h"
+
+void RowButton::Show() {
+    SlideIn();
+}
+
+void RowButton::Hide(bool init) {
+    SlideOut(init);
+}
