@@ -202,6 +202,11 @@ protected:
     }
     // Presses on the tile of group `group`, drags it onto cell (0, group) and releases.
     void DropGroup(int group) {
+        DragGroup(group,
+                  ScreenOf(engine::Vec3{GridController::Instance()->GetGrid(0, group)->Center}));
+    }
+    // Presses on the tile of group `group`, drags it to screen point `to` and releases.
+    void DragGroup(int group, engine::Vec2 to) {
         const TileBase* tile = nullptr;
         for (const auto& ref : Board()->Tiles) {
             if (ref && ref->Group() == group) {
@@ -210,8 +215,6 @@ protected:
         }
         ASSERT_NE(tile, nullptr) << "group " << group;
         const engine::Vec2 from = ScreenOf(tile->transform().position());
-        const engine::Vec2 to =
-            ScreenOf(engine::Vec3{GridController::Instance()->GetGrid(0, group)->Center});
         Frame([&](engine::InputState& in) {
             in.MouseMove(from);
             in.MouseButton(0, true);
