@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,13 @@ public:
             }
         }
         return nlohmann::json::parse(line, nullptr, false);
+    }
+    // Ends the game at once with SIGKILL, as a phone ends a process, and reaps it.
+    void Kill() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+        }
+        Finish();
     }
     // Closes the input and waits; the exit code, or -1.
     int Finish() {
