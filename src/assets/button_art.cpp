@@ -220,13 +220,13 @@ engine::SpritePtr LevelGrid() {
 
 engine::SpritePtr Undo() {
     engine::SpriteBuilder b(kIconSide);
-    TurnArrow(b, {0.03f, -0.08f}, 0.24f, -0.3f * kPi, 0.95f * kPi);
+    TurnArrow(b, {0.04f, -0.09f}, 0.28f, -0.3f * kPi, 0.95f * kPi);
     return b.Build("UndoIcon", kUnit);
 }
 
 engine::SpritePtr Restart() {
     engine::SpriteBuilder b(kIconSide);
-    TurnArrow(b, {0, -0.02f}, 0.25f, 0.6f * kPi, 2.3f * kPi);
+    TurnArrow(b, {0, -0.02f}, 0.28f, 0.6f * kPi, 2.3f * kPi);
     return b.Build("RestartIcon", kUnit);
 }
 

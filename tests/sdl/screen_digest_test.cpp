@@ -86,6 +86,16 @@ const Run kRuns[] = {
      540,
      960,
      ""},
+    // Two drops: undo and restart at full strength, then restart's question.
+    {"Level30Moves",
+     30,
+     "tapui StartButton_Bridge\nwait 1.5\n"
+     "drag 285 775.28 150 592.5 6\ndrag 397.8 235.35 120 491.25 6\nwait 0.5\nshot moves\n"
+     "tapui RestartButton\nwait 0.5\nshot restart\n",
+     {"moves", "restart"},
+     540,
+     960,
+     ""},
 };
 
 // The level select on the phone shapes, with marks of every kind on screen.
