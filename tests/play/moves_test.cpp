@@ -172,6 +172,43 @@ TEST_F(MovesTest, RestartAsksOnlyOnceMoreThanOneMoveWasMade) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(BoardStore::KeyOf(1)));
 }
 
+TEST_F(MovesTest, ARestartKeepsOnlyTheHintsShown) {
+    Play().ProcessHint();
+    DropGroup(1);
+    Play().AskRestart();
+    Seconds(0.4);
+    const std::optional<StoredBoard> kept = DecodeStoredBoard(Stored());
+    ASSERT_TRUE(kept.has_value()) << Stored();
+    EXPECT_TRUE(kept->groups.empty());
+    EXPECT_EQ(kept->moves, 0);
+    EXPECT_EQ(kept->hints, 1);
+    Reopen();
+    EXPECT_EQ(Play().CurrentHintIndex(), 1);
+    EXPECT_EQ(Levels().HintCount(), GameManager::DefaultHintCount - 1);
+}
+
+// Undo is a touch of the board: refused while a box is open or a group is carried.
+TEST_F(MovesTest, NoUndoWhileABoxIsOpenOrAGroupIsCarried) {
+    DropGroup(1);
+    Play().ShowHint();
+    Seconds(0.4);
+    ASSERT_NE(Box(), nullptr);
+    Play().Undo();
+    EXPECT_EQ(Board()->UndoDepth(), 1u);
+    PressBox(2);
+
+    const engine::Vec2 at = ScreenOf(Group(2).Tiles.front()->transform().position());
+    Frame([at](engine::InputState& in) {
+        in.MouseMove(at);
+        in.MouseButton(0, true);
+    });
+    ASSERT_NE(Board()->SelectedTile(), nullptr);
+    Play().Undo();
+    EXPECT_EQ(Board()->UndoDepth(), 1u);
+    EXPECT_TRUE(OnCells(1));
+    Frame([at](engine::InputState& in) { in.MouseButton(0, false); });
+}
+
 TEST_F(MovesTest, TheBoardComesBackAfterASceneChangeUntilTheLevelIsSolved) {
     Play().ProcessHint();
     DropGroup(1);

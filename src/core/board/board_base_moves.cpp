@@ -148,6 +148,10 @@ bool BoardBase::RestorePlaces(const std::vector<GroupPlace>& places, int32_t mov
             ok = false;
             break;
         }
+        // Cells this screen keeps for the interface take no group, as a release there would not.
+        if (place.onCells && !LandsOnUsableCells(*group->Tiles.front().Get())) {
+            ReturnToSpawn(*group);
+        }
     }
     history.Clear();
     // A solved board is never stored: one that reads as solved was not written by play.
