@@ -9,7 +9,13 @@ std::string BoardStore::KeyOf(int32_t chapter) {
 }
 
 void BoardStore::Write(int32_t chapter, const StoredBoard& board) {
-    engine::PlayerPrefs::SetString(KeyOf(chapter), EncodeStoredBoard(board));
+    const std::string key = KeyOf(chapter);
+    const std::string text = EncodeStoredBoard(board);
+    // A release that changed nothing (a tap on a group) costs the disk nothing.
+    if (engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::GetString(key) == text) {
+        return;
+    }
+    engine::PlayerPrefs::SetString(key, text);
     engine::PlayerPrefs::Save();
 }
 
