@@ -26,6 +26,9 @@ LevelData Line() {
 
 class DragTest : public BoardFixture, public ::testing::WithParamInterface<bool> {
 protected:
+    // A group sent back glides for a quarter of a second; this waits it out.
+    static constexpr double kGlideWait = 0.3;
+
     void SetUp() override {
         UseTouch(GetParam());
         SCOPED_TRACE(GetParam() ? "touch" : "mouse");
@@ -175,6 +178,10 @@ TEST_P(DragTest, AReleaseOffScreenSendsTheGroupBackToItsSpawnPoint) {
         Move({(from.x + c.release.x) / 2, (from.y + c.release.y) / 2});
         Move(c.release);
         Release(c.release);
+        // Off its cells at once, and seen gliding back from where it was let go.
+        EXPECT_FALSE(Tile(1)->OverlapGrid);
+        EXPECT_NE(group->transform().position(), spawn);
+        Seconds(kGlideWait);
         EXPECT_EQ(group->transform().position(), spawn);
         for (size_t i : {size_t{1}, size_t{2}}) {
             EXPECT_FALSE(Tile(i)->OverlapGrid) << i;
@@ -199,6 +206,7 @@ TEST_P(DragTest, AReleaseUnderTheNotchSendsTheGroupBackToItsSpawnPoint) {
     Move({(from.x + notch.x) / 2, (from.y + notch.y) / 2});
     Move(notch);
     Release(notch);
+    Seconds(kGlideWait);
     EXPECT_EQ(group->transform().position(), spawn);
     EXPECT_FALSE(Tile(1)->OverlapGrid);
 }
@@ -229,6 +237,7 @@ TEST_P(DragTest, AReleaseUnderTheInterfaceSendsTheGroupBackToItsSpawnPoint) {
             EXPECT_EQ(Tile(1)->OverlapGrid.Get(), Cell(c.cell.x, c.cell.y));
             EXPECT_TRUE(Has(TakeSounds(), "Drop"));
         } else {
+            Seconds(kGlideWait);
             EXPECT_EQ(group->transform().position(), spawn);
             EXPECT_FALSE(Tile(1)->OverlapGrid);
             EXPECT_FALSE(Has(TakeSounds(), "Drop"));
@@ -247,6 +256,7 @@ TEST_P(DragTest, ASafeAreaWiderThanTheWidestShapeAddsNoCells) {
     const engine::Vec2 beyond = ScreenOf(Cell(5, 0)->Center);
     ASSERT_LT(beyond.x, static_cast<float>(engine.screenWidth) - 30) << "on screen";
     DragToCell(Tile(1), 5, 0);
+    Seconds(kGlideWait);
     EXPECT_EQ(group->transform().position(), spawn);
     EXPECT_FALSE(Tile(1)->OverlapGrid);
     DragToCell(Tile(1), 4, 0);

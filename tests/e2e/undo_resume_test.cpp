@@ -102,6 +102,7 @@ TEST_P(UndoResumeTest, UndoStepsBackToTheStartAndRestartAsksFirst) {
     while (Board(game)["moves"]["undoDepth"].get<int>() > 0) {
         ASSERT_TRUE(game.Send("tapui UndoButton").value("ok", false));
     }
+    game.Send("wait 0.3");  // the last group glides back
     s = Board(game);
     EXPECT_TRUE(SamePlaces(s, start)) << "undone to the level's start";
     EXPECT_EQ(s["moves"]["storedBoard"], false);
@@ -114,7 +115,7 @@ TEST_P(UndoResumeTest, UndoStepsBackToTheStartAndRestartAsksFirst) {
     const json asked = s;
     ASSERT_TRUE(game.Send("tapui MessageWindow_Double/Button1").value("ok", false));
     EXPECT_FALSE(SamePlaces(asked, start)) << "nothing moved before the answer";
-    game.Send("wait 0.5");
+    game.Send("wait 1");  // the box closes, then the groups glide back
     s = Board(game);
     EXPECT_TRUE(SamePlaces(s, start));
     EXPECT_EQ(s["moves"]["count"], 0);

@@ -18,6 +18,8 @@ namespace {
 class MovesTest : public PlayFixture {
 protected:
     static constexpr int kGroups = 3;
+    // A group sent back glides there for a quarter of a second.
+    static constexpr double kGlide = 0.3;
 
     void SetUp() override {
         WriteChapter(9, kGroups);
@@ -92,7 +94,7 @@ TEST_P(UndoSequenceTest, EndsOnTheBoardOfTheMovesLeft) {
         } else {
             Play().Undo();
         }
-        Frames(1);
+        Seconds(kGlide);
     }
     EXPECT_EQ(Board()->MoveCount(), c.moves);
     EXPECT_EQ(Board()->UndoDepth(), c.depth);
@@ -100,6 +102,7 @@ TEST_P(UndoSequenceTest, EndsOnTheBoardOfTheMovesLeft) {
     // Every step left may be taken back, down to the level's start.
     while (Board()->UndoDepth() > 0) {
         Play().Undo();
+        Seconds(kGlide);
     }
     for (int g = 1; g <= kGroups; ++g) {
         EXPECT_TRUE(AtSpawn(g)) << "group " << g;
@@ -131,9 +134,27 @@ TEST_F(MovesTest, UndoButtonFadesWithNothingToTakeBackAndKeysUndoToo) {
         Frame([key](engine::InputState& in) { in.Key(key, true); });
         Frame([key](engine::InputState& in) { in.Key(key, false); });
         EXPECT_EQ(Board()->UndoDepth(), before - 1);
+        Seconds(kGlide);
     }
     EXPECT_FALSE(undo->LooksActive());
     EXPECT_TRUE(AtSpawn(1));
+}
+
+// Undone groups are stored where they belong, not where they are seen on their way there.
+TEST_F(MovesTest, GroupsGlidingBackAreStoredAtTheirNewPlace) {
+    DropGroup(1);
+    DropGroup(2);
+    DropAt(3, 1, 3);
+    Play().Undo();
+    Play().Undo();
+    EXPECT_FALSE(AtSpawn(2)) << "still on its way";
+    const std::optional<StoredBoard> stored = DecodeStoredBoard(Stored());
+    ASSERT_TRUE(stored.has_value()) << Stored();
+    ASSERT_EQ(stored->groups.size(), 1u) << "only group 1 is off its spawn point: " << Stored();
+    EXPECT_EQ(stored->groups[0].group, 1);
+    Seconds(kGlide);
+    EXPECT_TRUE(AtSpawn(2));
+    EXPECT_TRUE(AtSpawn(3));
 }
 
 TEST_F(MovesTest, UndoNeverGivesBackAHintAndItsMarkersStay) {
@@ -152,6 +173,7 @@ TEST_F(MovesTest, RestartAsksOnlyOnceMoreThanOneMoveWasMade) {
     Play().AskRestart();
     Seconds(0.4);
     EXPECT_EQ(Box(), nullptr) << "one move is restarted without a question";
+    Seconds(kGlide);
     EXPECT_TRUE(AtSpawn(1));
 
     DropGroup(1);
@@ -165,6 +187,7 @@ TEST_F(MovesTest, RestartAsksOnlyOnceMoreThanOneMoveWasMade) {
     Play().AskRestart();
     Seconds(0.4);
     PressBox(1);
+    Seconds(kGlide);
     for (int g = 1; g <= kGroups; ++g) {
         EXPECT_TRUE(AtSpawn(g)) << "group " << g;
     }

@@ -161,6 +161,13 @@ private:
     // Puts the group at `place` at once, snapped when the place is on cells; false (the group
     // loose and unselected) when those cells cannot take it.
     bool PutGroup(TileGroup& group, const GroupPlace& place);
+    // A group is about to be carried: where it was is kept for the move it may become. A glide
+    // under way stops where it is seen (a finger picks up what it touches), or with `landGlide`
+    // ends at its place (the keys step from cell to cell, and Back puts the group there).
+    void StartCarry(TileGroup& group, bool landGlide);
+    // Shows a group that was just put somewhere else travelling there from `from`; where it
+    // stands for the rules is already its new place.
+    void GlideFrom(TileGroup& group, engine::Vec3 from);
     // Counts the release of `group` as a move when it changed what stands on the grid.
     void CountMove(const TileGroup& group);
     bool OnScreen(engine::Vec2 world) const;
@@ -210,6 +217,8 @@ private:
     GroupPlace pickedFrom;
     MoveHistory history;
     int32_t moveCount = 0;
+    // Scratch for a restart: where each group was, so all glide once the board is stored.
+    std::vector<engine::Vec3> glideFrom;
 
     // The rule's view of the tiles (kind, group, slot coordinate), kept in tile order, and
     // the current state the rule checks: coordinates, on-a-cell flags and needs.

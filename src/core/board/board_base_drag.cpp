@@ -1,9 +1,9 @@
 // BoardBase dragging and snapping: a press lifts the touched tile's group, moves carry it by
 // the finger's world offset, and a release snaps it when every tile finds a suitable free cell
 // of its own. A release where a tile would rest off screen or under the interface's zones
-// sends the group back to its spawn point. A failure at the touched tile leaves the group carried
-// where it was released; a failure further on frees the candidates and leaves the group loose and
-// unselected.
+// sends the group gliding back to its spawn point. A failure at the touched tile leaves the group
+// carried where it was released; a failure further on frees the candidates and leaves the group
+// loose and unselected.
 #include <algorithm>
 
 #include "core/board/board_base.h"
@@ -73,7 +73,7 @@ void BoardBase::OnTouchBegan(engine::Vec2 touchPos) {
         return;
     }
     if (TileGroup* group = GetTileGroup(tile->Group())) {
-        pickedFrom = PlaceOf(*group);
+        StartCarry(*group, false);
         group->PickUpGroup(tile);
     }
     OnPicked.Invoke();
@@ -126,11 +126,14 @@ void BoardBase::DropSelected(TileBase& tile) {
     if (group == nullptr) {
         return;
     }
+    const engine::Vec3 releasedAt = group->transform().position();
+    bool returned = false;
     bool snapped = false;
     if (!LandsOnUsableCells(tile)) {
         // Off screen no finger could reach it again, and under the interface it would hide
         // what the interface shows, or the interface would hide it.
         ReturnToSpawn(*group);
+        returned = true;
     } else {
         snapped = SnapSelectedTiles(&tile, false);
     }
@@ -141,6 +144,9 @@ void BoardBase::DropSelected(TileBase& tile) {
     }
     SetSelectedTile(nullptr);
     OnPlaced.Invoke();
+    if (returned) {
+        GlideFrom(*group, releasedAt);
+    }
 }
 
 bool BoardBase::LandsOnUsableCells(const TileBase& touched) {

@@ -135,11 +135,11 @@ bool BoardBase::HoldNextGroup() {
 }
 
 void BoardBase::Hold(TileGroup& group, TileBase& tile) {
+    StartCarry(group, true);
     keyHold.group = &group;
     keyHold.tile = &tile;
     keyHold.start = group.transform().position();
     keyHold.wasSnapped = tile.OverlapGrid.Get() != nullptr;
-    pickedFrom = PlaceOf(group);
     SetSelectedTile(&tile);
     group.PickUpGroup(&tile);
     ShowGroupFocus(group, true);

@@ -1,6 +1,6 @@
 // BoardBase moves: what counts as a move, taking moves back, the restart and putting a stored
-// board back. A group goes back the way a release off screen sends it to its spawn point: at
-// once, its shadow coming back as it leaves the cells.
+// board back. A group goes back the way a release off screen sends it to its spawn point: it
+// takes its new place at once, for the rules and the store, and is seen gliding there.
 #include <cmath>
 
 #include "core/board/board_base.h"
@@ -10,6 +10,13 @@
 #include "engine/camera.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+
+constexpr float kGlideSeconds = 0.25f;
+
+}  // namespace
 
 TileGroup* BoardBase::FindGroup(int32_t group) const {
     // Unlike GetTileGroup, never makes a group for a number the board lacks.
@@ -34,7 +41,7 @@ GroupPlace BoardBase::PlaceOf(const TileGroup& group) const {
         place.onCells = true;
         place.cell = group.Tiles.front()->Coord();
     } else {
-        const engine::Vec3 p = group.transform().position();
+        const engine::Vec3 p = group.GlideTarget.value_or(group.transform().position());
         place.x = p.x;
         place.y = p.y;
     }
@@ -42,6 +49,8 @@ GroupPlace BoardBase::PlaceOf(const TileGroup& group) const {
 }
 
 bool BoardBase::PutGroup(TileGroup& group, const GroupPlace& place) {
+    engine::tween::Kill(group.transform());
+    group.GlideTarget.reset();
     group.UnSnapGroup();
     if (!place.onCells) {
         const float z = group.transform().position().z;
@@ -64,6 +73,27 @@ bool BoardBase::PutGroup(TileGroup& group, const GroupPlace& place) {
     return false;
 }
 
+void BoardBase::StartCarry(TileGroup& group, bool landGlide) {
+    if (landGlide && group.GlideTarget) {
+        group.transform().SetPosition(*group.GlideTarget);
+    }
+    engine::tween::Kill(group.transform());
+    group.GlideTarget.reset();
+    pickedFrom = PlaceOf(group);
+}
+
+void BoardBase::GlideFrom(TileGroup& group, engine::Vec3 from) {
+    const engine::Vec3 to = group.transform().position();
+    if (from == to) {
+        return;
+    }
+    group.transform().SetPosition(from);
+    group.GlideTarget = to;
+    engine::tween::Move(group.transform(), to, kGlideSeconds)
+        .SetEase(engine::tween::Ease::OutCubic)
+        .OnComplete(engine::Bound(&group, [](TileGroup& g) { g.GlideTarget.reset(); }));
+}
+
 void BoardBase::CountMove(const TileGroup& group) {
     const GroupPlace now = PlaceOf(group);
     const bool moved =
@@ -84,18 +114,23 @@ bool BoardBase::Undo() {
             continue;  // a group gone from the board has nothing to take back
         }
         --moveCount;
+        const engine::Vec3 from = group->transform().position();
         if (!PutGroup(*group, *before)) {
             engine::Debug::LogWarning("BoardBase:: The cells of an undone move are taken.");
         }
         OnPlaced.Invoke();
+        GlideFrom(*group, from);
         return true;
     }
     return false;
 }
 
 void BoardBase::Restart() {
+    glideFrom.clear();
     for (const auto& ref : TileGroups) {
-        if (TileGroup* g = ref.Get(); g != nullptr && g->Group >= 1) {
+        TileGroup* g = ref.Get();
+        glideFrom.push_back(g != nullptr ? g->transform().position() : engine::Vec3{});
+        if (g != nullptr && g->Group >= 1) {
             ReturnToSpawn(*g);
         }
     }
@@ -103,6 +138,11 @@ void BoardBase::Restart() {
     history.Clear();
     moveCount = 0;
     OnPlaced.Invoke();
+    for (size_t i = 0; i < TileGroups.size() && i < glideFrom.size(); ++i) {
+        if (TileGroup* g = TileGroups[i].Get(); g != nullptr && g->Group >= 1) {
+            GlideFrom(*g, glideFrom[i]);
+        }
+    }
 }
 
 std::vector<GroupPlace> BoardBase::Places() const {

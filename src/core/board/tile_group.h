@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/grid/virtual_grid.h"
@@ -24,6 +25,8 @@ public:
     engine::Box GroupBound;
     // Where the group was put when the level began; a release off screen brings it back here.
     engine::Vec3 SpawnPosition;
+    // While the group is seen gliding to a new place: that place, where it stands for the rules.
+    std::optional<engine::Vec3> GlideTarget;
 
     void Add(TileBase* tile);
     // The box around the tiles' sprite bounds (x and y only), at the group's z.
