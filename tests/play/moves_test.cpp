@@ -229,7 +229,7 @@ TEST_F(MovesTest, NoUndoWhileABoxIsOpenOrAGroupIsCarried) {
     Play().Undo();
     EXPECT_EQ(Board()->UndoDepth(), 1u);
     EXPECT_TRUE(OnCells(1));
-    Frame([at](engine::InputState& in) { in.MouseButton(0, false); });
+    Frame([](engine::InputState& in) { in.MouseButton(0, false); });
 }
 
 TEST_F(MovesTest, TheBoardComesBackAfterASceneChangeUntilTheLevelIsSolved) {
