@@ -157,7 +157,8 @@ private:
     void StoreBoard();
     void RefreshMoveLooks();
     int32_t SelectedChapter() const;
-    // A solve of the level on screen in `moves` moves, with or without a hint.
+    // A solve of the level on screen in `moves` moves, with or without a hint: its stored
+    // board is forgotten and the level's records keep the best.
     void RecordSolve(bool usedHint, int32_t moves);
     // A message box with localised texts; nothing without the message boxes.
     static void Message(MessageType type, const char* title, const char* comment,

@@ -160,10 +160,12 @@ void PlayController::RefreshMoveLooks() {
 }
 
 void PlayController::RecordSolve(bool usedHint, int32_t moves) {
-    if (const int32_t chapter = SelectedChapter(); chapter != 0) {
-        BoardStore::Forget(chapter);
+    const int32_t chapter = SelectedChapter();
+    if (chapter == 0) {
+        return;
     }
-    // The per-level records (solved, solved without a hint, fewest moves) join here.
-    static_cast<void>(usedHint);
-    static_cast<void>(moves);
+    BoardStore::Forget(chapter);
+    if (LevelManager* levels = LevelManager::Instance()) {
+        levels->RecordSolve(chapter, SelectedLevel(), usedHint, moves);
+    }
 }

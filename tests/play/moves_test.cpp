@@ -253,6 +253,48 @@ TEST_F(MovesTest, TheBoardComesBackAfterASceneChangeUntilTheLevelIsSolved) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(BoardStore::KeyOf(1)));
 }
 
+// A solve is recorded with the moves that made it (taken-back ones not counted) and whether a
+// hint was used; the level's records keep the fewest.
+struct SolveCase {
+    const char* name;
+    bool hint;
+    std::vector<Step> steps;  // before the three drops that solve it
+    int32_t moves;
+    LevelMark mark;
+};
+
+class SolveRecordTest : public MovesTest, public ::testing::WithParamInterface<SolveCase> {};
+
+TEST_P(SolveRecordTest, RecordsTheMovesAndTheHint) {
+    const SolveCase& c = GetParam();
+    if (c.hint) {
+        Play().ProcessHint();
+    }
+    for (const Step& s : c.steps) {
+        if (s.kind == 'o') {
+            DropAt(s.group, 1, s.group);
+        } else if (s.kind == 't') {
+            TakeOff(s.group);
+        } else {
+            Play().Undo();
+        }
+        Seconds(kGlide);
+    }
+    Solve();
+    ASSERT_TRUE(Play().IsCleared());
+    EXPECT_EQ(Levels().FewestMovesOf(1, 7), c.moves);
+    EXPECT_EQ(Levels().MarkOf(1, 7), c.mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solves, SolveRecordTest,
+    ::testing::Values(
+        SolveCase{"Straight", false, {}, 3, LevelMark::SolvedWithoutHint},
+        SolveCase{"WithAHint", true, {}, 3, LevelMark::Solved},
+        SolveCase{"AMoveTakenBack", false, {{'o', 1}, {'u', 0}}, 3, LevelMark::SolvedWithoutHint},
+        SolveCase{"ADetour", false, {{'o', 2}, {'t', 2}}, 5, LevelMark::SolvedWithoutHint}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct DroppedCase {
     const char* name;
     // Spoils what was stored: a level file that changed, or a string that does not read.
