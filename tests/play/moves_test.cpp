@@ -15,6 +15,13 @@
 
 namespace {
 
+// A step of a sequence: 'd' drops group g on its cell (0, g), 'o' drops it one column over,
+// 't' takes it off the grid, 'u' undoes.
+struct Step {
+    char kind;
+    int group;
+};
+
 class MovesTest : public PlayFixture {
 protected:
     static constexpr int kGroups = 3;
@@ -58,18 +65,26 @@ protected:
         }
         return bits;
     }
+    // Plays `steps`, each to its end.
+    void Run(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            if (s.kind == 'd') {
+                DropGroup(s.group);
+            } else if (s.kind == 'o') {
+                DropAt(s.group, 1, s.group);
+            } else if (s.kind == 't') {
+                TakeOff(s.group);
+            } else {
+                Play().Undo();
+            }
+            Seconds(kGlide);
+        }
+    }
     std::string Stored() const { return engine::PlayerPrefs::GetString(BoardStore::KeyOf(1)); }
     void Reopen() {
         engine.LoadScene(scene_names::kPlay);
         Seconds(kLoadSeconds);
     }
-};
-
-// A step of a sequence: 'd' drops group g on its cell (0, g), 'o' drops it one column over,
-// 't' takes it off the grid, 'u' undoes.
-struct Step {
-    char kind;
-    int group;
 };
 
 struct SequenceCase {
@@ -84,18 +99,7 @@ class UndoSequenceTest : public MovesTest, public ::testing::WithParamInterface<
 
 TEST_P(UndoSequenceTest, EndsOnTheBoardOfTheMovesLeft) {
     const SequenceCase& c = GetParam();
-    for (const Step& s : c.steps) {
-        if (s.kind == 'd') {
-            DropGroup(s.group);
-        } else if (s.kind == 'o') {
-            DropAt(s.group, 1, s.group);
-        } else if (s.kind == 't') {
-            TakeOff(s.group);
-        } else {
-            Play().Undo();
-        }
-        Seconds(kGlide);
-    }
+    Run(c.steps);
     EXPECT_EQ(Board()->MoveCount(), c.moves);
     EXPECT_EQ(Board()->UndoDepth(), c.depth);
     EXPECT_EQ(Snapped(), c.snapped);
@@ -270,16 +274,7 @@ TEST_P(SolveRecordTest, RecordsTheMovesAndTheHint) {
     if (c.hint) {
         Play().ProcessHint();
     }
-    for (const Step& s : c.steps) {
-        if (s.kind == 'o') {
-            DropAt(s.group, 1, s.group);
-        } else if (s.kind == 't') {
-            TakeOff(s.group);
-        } else {
-            Play().Undo();
-        }
-        Seconds(kGlide);
-    }
+    Run(c.steps);
     Solve();
     ASSERT_TRUE(Play().IsCleared());
     EXPECT_EQ(Levels().FewestMovesOf(1, 7), c.moves);
