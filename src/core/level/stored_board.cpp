@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr float kWorldScale = 10000.0f;
+constexpr float kBoardWorldScale = 10000.0f;
 // Loose positions farther out than this are no place a finger put a group.
-constexpr float kWorldLimit = 100000.0f;
+constexpr float kBoardWorldLimit = 100000.0f;
 
 template <class T>
-bool ReadNumber(std::string_view text, T& out) {
+bool ReadBoardNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
 // Splits `text` at `sep`; the parts view into `text`.
-std::vector<std::string_view> Split(std::string_view text, char sep) {
+std::vector<std::string_view> SplitBoardText(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     for (;;) {
@@ -35,43 +35,43 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     }
 }
 
-int64_t ToFixed(float v) {
-    return std::llround(static_cast<double>(v) * kWorldScale);
+int64_t ToTenThousandths(float v) {
+    return std::llround(static_cast<double>(v) * kBoardWorldScale);
 }
 
-std::optional<GroupPlace> ReadGroup(std::string_view field) {
-    const std::vector<std::string_view> p = Split(field, ',');
+std::optional<GroupPlace> ReadGroupPlace(std::string_view field) {
+    const std::vector<std::string_view> p = SplitBoardText(field, ',');
     GroupPlace place;
-    if (p.size() != 4 || !ReadNumber(p[0], place.group) || place.group < 1) {
+    if (p.size() != 4 || !ReadBoardNumber(p[0], place.group) || place.group < 1) {
         return std::nullopt;
     }
     if (p[1] == "c") {
         place.onCells = true;
-        if (!ReadNumber(p[2], place.cell.x) || !ReadNumber(p[3], place.cell.y)) {
+        if (!ReadBoardNumber(p[2], place.cell.x) || !ReadBoardNumber(p[3], place.cell.y)) {
             return std::nullopt;
         }
         return place;
     }
     int64_t x = 0;
     int64_t y = 0;
-    if (p[1] != "w" || !ReadNumber(p[2], x) || !ReadNumber(p[3], y)) {
+    if (p[1] != "w" || !ReadBoardNumber(p[2], x) || !ReadBoardNumber(p[3], y)) {
         return std::nullopt;
     }
-    place.x = static_cast<float>(static_cast<double>(x) / kWorldScale);
-    place.y = static_cast<float>(static_cast<double>(y) / kWorldScale);
-    if (!(std::fabs(place.x) <= kWorldLimit && std::fabs(place.y) <= kWorldLimit)) {
+    place.x = static_cast<float>(static_cast<double>(x) / kBoardWorldScale);
+    place.y = static_cast<float>(static_cast<double>(y) / kBoardWorldScale);
+    if (!(std::fabs(place.x) <= kBoardWorldLimit && std::fabs(place.y) <= kBoardWorldLimit)) {
         return std::nullopt;
     }
     return place;
 }
 
-std::string VersionTag() {
+std::string BoardVersionTag() {
     std::string tag = "B";
     tag += std::to_string(StoredBoard::kVersion);
     return tag;
 }
 
-std::optional<StoredBoard> Fail(std::string* why, const char* reason) {
+std::optional<StoredBoard> RefuseBoard(std::string* why, const char* reason) {
     if (why != nullptr) {
         *why = reason;
     }
@@ -92,7 +92,7 @@ uint64_t LevelDigest(const LevelData& data) {
 std::string EncodeStoredBoard(const StoredBoard& board) {
     char digest[17];
     const auto [end, ec] = std::to_chars(digest, digest + 16, board.digest, 16);
-    std::string text = VersionTag();
+    std::string text = BoardVersionTag();
     text += ';';
     text += std::to_string(board.level);
     text += ';';
@@ -105,41 +105,41 @@ std::string EncodeStoredBoard(const StoredBoard& board) {
         text += ';';
         text += std::to_string(g.group);
         text += g.onCells ? ",c," : ",w,";
-        text += g.onCells ? std::to_string(g.cell.x) : std::to_string(ToFixed(g.x));
+        text += g.onCells ? std::to_string(g.cell.x) : std::to_string(ToTenThousandths(g.x));
         text += ',';
-        text += g.onCells ? std::to_string(g.cell.y) : std::to_string(ToFixed(g.y));
+        text += g.onCells ? std::to_string(g.cell.y) : std::to_string(ToTenThousandths(g.y));
     }
     return text;
 }
 
 std::optional<StoredBoard> DecodeStoredBoard(std::string_view text, std::string* why) {
     if (text.size() > StoredBoard::kMaxChars) {
-        return Fail(why, "too long");
+        return RefuseBoard(why, "too long");
     }
-    const std::vector<std::string_view> fields = Split(text, ';');
-    if (fields.empty() || fields[0] != VersionTag()) {
-        return Fail(why, "not a stored board of this version");
+    const std::vector<std::string_view> fields = SplitBoardText(text, ';');
+    if (fields.empty() || fields[0] != BoardVersionTag()) {
+        return RefuseBoard(why, "not a stored board of this version");
     }
     StoredBoard board;
-    if (fields.size() < 5 || !ReadNumber(fields[1], board.level) || board.level < 1 ||
-        !ReadNumber(fields[3], board.hints) || board.hints < 0 ||
-        !ReadNumber(fields[4], board.moves) || board.moves < 0) {
-        return Fail(why, "damaged header");
+    if (fields.size() < 5 || !ReadBoardNumber(fields[1], board.level) || board.level < 1 ||
+        !ReadBoardNumber(fields[3], board.hints) || board.hints < 0 ||
+        !ReadBoardNumber(fields[4], board.moves) || board.moves < 0) {
+        return RefuseBoard(why, "damaged header");
     }
     const std::string_view digest = fields[2];
     const char* end = digest.data() + digest.size();
     const auto [ptr, ec] = std::from_chars(digest.data(), end, board.digest, 16);
     if (ec != std::errc() || ptr != end || digest.empty()) {
-        return Fail(why, "damaged digest");
+        return RefuseBoard(why, "damaged digest");
     }
     std::set<int32_t> seen;
     for (size_t i = 5; i < fields.size(); ++i) {
-        const std::optional<GroupPlace> place = ReadGroup(fields[i]);
+        const std::optional<GroupPlace> place = ReadGroupPlace(fields[i]);
         if (!place) {
-            return Fail(why, "damaged group");
+            return RefuseBoard(why, "damaged group");
         }
         if (!seen.insert(place->group).second) {
-            return Fail(why, "a group stored twice");
+            return RefuseBoard(why, "a group stored twice");
         }
         board.groups.push_back(*place);
     }
