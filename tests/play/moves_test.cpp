@@ -17,7 +17,7 @@ namespace {
 
 // A step of a sequence: 'd' drops group g on its cell (0, g), 'o' drops it one column over,
 // 't' takes it off the grid, 'u' undoes.
-struct Step {
+struct MoveStep {
     char kind;
     int group;
 };
@@ -66,8 +66,8 @@ protected:
         return bits;
     }
     // Plays `steps`, each to its end.
-    void Run(const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
+    void Run(const std::vector<MoveStep>& steps) {
+        for (const MoveStep& s : steps) {
             if (s.kind == 'd') {
                 DropGroup(s.group);
             } else if (s.kind == 'o') {
@@ -89,7 +89,7 @@ protected:
 
 struct SequenceCase {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<MoveStep> steps;
     int32_t moves;
     size_t depth;
     int snapped;  // bit g: group g on cells
@@ -262,7 +262,7 @@ TEST_F(MovesTest, TheBoardComesBackAfterASceneChangeUntilTheLevelIsSolved) {
 struct SolveCase {
     const char* name;
     bool hint;
-    std::vector<Step> steps;  // before the three drops that solve it
+    std::vector<MoveStep> steps;  // before the three drops that solve it
     int32_t moves;
     LevelMark mark;
 };
