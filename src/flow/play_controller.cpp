@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "flow/level_manager.h"
 #include "flow/level_navigator.h"
+#include "flow/level_select.h"
 #include "flow/screen_cover.h"
 #include "flow/tutorial_controller.h"
 #include "platform/localization/localization.h"
@@ -118,6 +119,10 @@ bool PlayController::IsAllowTouch() const {
         return false;
     }
     if (const ActionPanel* panel = ActionPanel::Instance(); panel && panel->IsOpened()) {
+        return false;
+    }
+    // The level select covers the board: the keys that play it wait until it closes.
+    if (const LevelSelect* select = LevelSelect::Instance(); select && select->IsOpen()) {
         return false;
     }
     return true;

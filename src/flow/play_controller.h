@@ -63,8 +63,8 @@ public:
     bool IsCleared() const { return isCleared; }
     void SetIsCleared(bool value) { isCleared = value; }
     // The touch gate: true when nothing on screen should keep the board from taking a touch.
-    // Refused while cleared, then while the options window, a message box or the chapter's end
-    // panel is open; each window is skipped while it does not exist.
+    // Refused while cleared, then while the options window, a message box, the chapter's end
+    // panel or the level select is open; each window is skipped while it does not exist.
     bool IsAllowTouch() const;
 
     // A random free spawn point, or none without a spawn group.

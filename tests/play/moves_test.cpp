@@ -10,6 +10,7 @@
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "flow/board_store.h"
+#include "flow/level_select.h"
 #include "play/play_fixture.h"
 #include "ui/buttons/row_button.h"
 
@@ -80,6 +81,10 @@ protected:
             Seconds(kGlide);
         }
     }
+    void PressKey(engine::KeyCode key) {
+        Frame([key](engine::InputState& in) { in.Key(key, true); });
+        Frame([key](engine::InputState& in) { in.Key(key, false); });
+    }
     std::string Stored() const { return engine::PlayerPrefs::GetString(BoardStore::KeyOf(1)); }
     void Reopen() {
         engine.LoadScene(scene_names::kPlay);
@@ -135,8 +140,7 @@ TEST_F(MovesTest, UndoButtonFadesWithNothingToTakeBackAndKeysUndoToo) {
     EXPECT_TRUE(undo->LooksActive());
     for (const engine::KeyCode key : {engine::KeyCode::Backspace, engine::KeyCode::Undo}) {
         const size_t before = Board()->UndoDepth();
-        Frame([key](engine::InputState& in) { in.Key(key, true); });
-        Frame([key](engine::InputState& in) { in.Key(key, false); });
+        PressKey(key);
         EXPECT_EQ(Board()->UndoDepth(), before - 1);
         Seconds(kGlide);
     }
@@ -214,8 +218,9 @@ TEST_F(MovesTest, ARestartKeepsOnlyTheHintsShown) {
     EXPECT_EQ(Levels().HintCount(), GameManager::DefaultHintCount - 1);
 }
 
-// Undo is a touch of the board: refused while a box is open or a group is carried.
-TEST_F(MovesTest, NoUndoWhileABoxIsOpenOrAGroupIsCarried) {
+// Undo is a touch of the board: refused while a box or the level select covers it (by button
+// and by key alike) or a group is carried.
+TEST_F(MovesTest, NoUndoWhileABoxOrTheLevelSelectIsOpenOrAGroupIsCarried) {
     DropGroup(1);
     Play().ShowHint();
     Seconds(0.4);
@@ -223,6 +228,17 @@ TEST_F(MovesTest, NoUndoWhileABoxIsOpenOrAGroupIsCarried) {
     Play().Undo();
     EXPECT_EQ(Board()->UndoDepth(), 1u);
     PressBox(2);
+
+    LevelSelect* select = LevelSelect::Instance();
+    ASSERT_NE(select, nullptr);
+    select->OpenSelectedChapter();
+    Seconds(0.4);
+    ASSERT_TRUE(select->IsOpen());
+    PressKey(engine::KeyCode::Backspace);
+    Play().Undo();
+    EXPECT_EQ(Board()->UndoDepth(), 1u) << "taken back behind the level select";
+    select->Close();
+    Seconds(0.4);
 
     const engine::Vec2 at = ScreenOf(Group(2).Tiles.front()->transform().position());
     Frame([at](engine::InputState& in) {
