@@ -19,11 +19,16 @@ void BoardStore::Write(int32_t chapter, const StoredBoard& board) {
     engine::PlayerPrefs::Save();
 }
 
-void BoardStore::Forget(int32_t chapter) {
-    const std::string key = KeyOf(chapter);
+void BoardStore::Drop(const std::string& key) {
     if (engine::PlayerPrefs::HasKey(key)) {
         engine::PlayerPrefs::DeleteKey(key);
         engine::PlayerPrefs::Save();
+    }
+}
+
+void BoardStore::Forget(int32_t chapter, int32_t level) {
+    if (Peek(chapter, level)) {
+        Drop(KeyOf(chapter));
     }
 }
 
@@ -62,7 +67,7 @@ std::optional<StoredBoard> BoardStore::Take(int32_t chapter, int32_t level, uint
     }
     engine::Debug::LogWarning("BoardStore:: The stored board of chapter " +
                               std::to_string(chapter) + " is dropped: " + why + ".");
-    Forget(chapter);
+    Drop(key);
     if (dropped != nullptr) {
         *dropped = true;
     }

@@ -1,8 +1,9 @@
 // BoardStore: the board in play of each chapter, kept in the preferences as one string value
 // (stored_board.h) so a level opened again after a quit, a scene change or a killed process
 // goes on where it was left. Every write is flushed at once through the preferences'
-// crash-safe save. A stored board that does not read, or belongs to another level or to
-// other content than the level file holds now, is forgotten with one log line.
+// crash-safe save. A chapter keeps one board: the latest one played. A stored board that does
+// not read, or that was played on other content than its level file holds now, is forgotten
+// with one log line when a level opens; another level's board waits for that level.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,9 @@ public:
     static std::string KeyOf(int32_t chapter);
 
     static void Write(int32_t chapter, const StoredBoard& board);
-    static void Forget(int32_t chapter);
+    // Forgets the chapter's stored board when it is the board of `level`: another level's
+    // board waits for that level, as a look at an earlier level must not cost it.
+    static void Forget(int32_t chapter, int32_t level);
     // The stored board of `level`, when there is one that reads.
     static std::optional<StoredBoard> Peek(int32_t chapter, int32_t level);
     // The stored board of `level` whose level record has `digest`. A board of that level that
@@ -25,4 +28,7 @@ public:
     // `dropped` set; a board of another level stays.
     static std::optional<StoredBoard> Take(int32_t chapter, int32_t level, uint64_t digest,
                                            bool* dropped = nullptr);
+
+private:
+    static void Drop(const std::string& key);
 };

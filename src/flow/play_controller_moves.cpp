@@ -69,7 +69,7 @@ void PlayController::JoinBoard(BoardBase& board, const LevelData& data, int32_t 
     if (stored && !board.RestorePlaces(stored->groups, stored->moves)) {
         engine::Debug::LogWarning("PlayController:: The stored board of level " +
                                   std::to_string(level) + " does not fit it; it is dropped.");
-        BoardStore::Forget(chapter);
+        BoardStore::Forget(chapter, level);
         dropped = true;
     } else if (stored) {
         // The hints it showed come back without costing another.
@@ -100,7 +100,7 @@ void PlayController::StoreBoard() {
     stored.moves = board->MoveCount();
     stored.groups = board->Places();
     if (stored.groups.empty() && stored.hints == 0) {
-        BoardStore::Forget(chapter);  // the level's start is no board to keep
+        BoardStore::Forget(chapter, boardLevel);  // the level's start is no board to keep
         return;
     }
     BoardStore::Write(chapter, stored);
@@ -164,7 +164,7 @@ void PlayController::RecordSolve(bool usedHint, int32_t moves) {
     if (chapter == 0) {
         return;
     }
-    BoardStore::Forget(chapter);
+    BoardStore::Forget(chapter, SelectedLevel());
     if (LevelManager* levels = LevelManager::Instance()) {
         levels->RecordSolve(chapter, SelectedLevel(), usedHint, moves);
     }

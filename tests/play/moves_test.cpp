@@ -273,6 +273,35 @@ TEST_F(MovesTest, TheBoardComesBackAfterASceneChangeUntilTheLevelIsSolved) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(BoardStore::KeyOf(1)));
 }
 
+// A chapter keeps the board played last: a look at another level that leaves it at its start
+// (a group let go off the grid, a restart) costs the board in play nothing; a move there takes
+// its place.
+TEST_F(MovesTest, ALookAtAnotherLevelKeepsTheBoardUntilAMoveIsMadeThere) {
+    DropGroup(1);
+    DropAt(3, 1, 3);
+    const std::string kept = Stored();
+    Play().DoPrevLevel();
+    Seconds(kLoadSeconds);
+    ASSERT_EQ(Levels().SelectedLevel(), 6);
+    TakeOff(2);
+    Seconds(kGlide);
+    Play().AskRestart();
+    Seconds(kGlide);
+    EXPECT_EQ(Stored(), kept);
+
+    Play().DoNextLevel();
+    Seconds(kLoadSeconds);
+    ASSERT_EQ(Levels().SelectedLevel(), 7);
+    EXPECT_EQ(Snapped(), (1 << 1) | (1 << 3));
+
+    Play().DoPrevLevel();
+    Seconds(kLoadSeconds);
+    DropGroup(2);
+    const std::optional<StoredBoard> latest = DecodeStoredBoard(Stored());
+    ASSERT_TRUE(latest.has_value()) << Stored();
+    EXPECT_EQ(latest->level, 6);
+}
+
 // A solve is recorded with the moves that made it (taken-back ones not counted) and whether a
 // hint was used; the level's records keep the fewest.
 struct SolveCase {
