@@ -41,6 +41,7 @@ TEST(StoredBoardTest, ADamagedStringReadsAsNone) {
              good + ";5,w,99999999999999,0",                         // far off any screen
              std::string("B1;0;1;0;0"),                              // level 0
              std::string("B1;3;1;-1;0"),                             // negative hints
+             std::string("B1;3;1;0;2147483647"),                     // more moves than play makes
              std::string("B1;3;g;0;0"),                              // a digest that is not hex
              std::string("B1;3;1;0"),                                // a short header
              std::string("B1;3;1;0;0;") + std::string(300000, '1'),  // too long

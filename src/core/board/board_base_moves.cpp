@@ -1,6 +1,7 @@
 // BoardBase moves: what counts as a move, taking moves back, the restart and putting a stored
 // board back. A group goes back the way a release off screen sends it to its spawn point: it
 // takes its new place at once, for the rules and the store, and is seen gliding there.
+#include <algorithm>
 #include <cmath>
 
 #include "core/board/board_base.h"
@@ -100,7 +101,8 @@ void BoardBase::CountMove(const TileGroup& group) {
         now.onCells ? !(pickedFrom.onCells && pickedFrom.cell == now.cell) : pickedFrom.onCells;
     if (moved && pickedFrom.group == group.Group) {
         history.Push(pickedFrom);
-        ++moveCount;
+        // Held at the most a stored board reads back, so a long game stays stored.
+        moveCount = std::min(moveCount + 1, StoredBoard::kMaxMoves);
     }
 }
 

@@ -123,7 +123,8 @@ std::optional<StoredBoard> DecodeStoredBoard(std::string_view text, std::string*
     StoredBoard board;
     if (fields.size() < 5 || !ReadBoardNumber(fields[1], board.level) || board.level < 1 ||
         !ReadBoardNumber(fields[3], board.hints) || board.hints < 0 ||
-        !ReadBoardNumber(fields[4], board.moves) || board.moves < 0) {
+        !ReadBoardNumber(fields[4], board.moves) || board.moves < 0 ||
+        board.moves > StoredBoard::kMaxMoves) {
         return RefuseBoard(why, "damaged header");
     }
     const std::string_view digest = fields[2];

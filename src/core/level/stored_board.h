@@ -31,6 +31,8 @@ struct StoredBoard {
     static constexpr int32_t kVersion = 1;
     // A stored string above this is not read: far above any board the level rules allow.
     static constexpr size_t kMaxChars = 256 * 1024;
+    // The most moves a board counts; a stored count above it is not one play could reach.
+    static constexpr int32_t kMaxMoves = 1000000;
 
     int32_t level = 0;
     uint64_t digest = 0;
@@ -46,5 +48,6 @@ uint64_t LevelDigest(const LevelData& data);
 
 std::string EncodeStoredBoard(const StoredBoard& board);
 // None for a string of another version, a damaged one, or one whose values no board can hold
-// (a group number below 1 or twice, a negative count); `why` says which when given.
+// (a group number below 1 or twice, a negative count, more moves than kMaxMoves); `why` says
+// which when given.
 std::optional<StoredBoard> DecodeStoredBoard(std::string_view text, std::string* why = nullptr);
