@@ -2,8 +2,8 @@
 // leave-the-game box, the play screen of small and the largest levels, the play screen's
 // options window, leaderboard, message box and chapter's end panel, every control a player can
 // press, every tile of the board and every spawned group lies on screen with a margin of 2 % of
-// the short side and clear of the safe-area insets, and every open window's title keeps 4 % of
-// the short side from its buttons.
+// the short side and clear of the safe-area insets, every open window's title keeps 4 % of
+// the short side from its buttons, and the play screen's controls keep to their reserved rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/game_registry.h"
 #include "app/runner.h"
@@ -18,6 +20,7 @@
 #include "core/board/board_base.h"
 #include "core/board/tile_base.h"
 #include "core/level/level_frame.h"
+#include "core/level/screen_zones.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/player_prefs.h"
@@ -230,6 +233,86 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kShapes),
                                             ::testing::ValuesIn(kInsets),
                                             ::testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name + "_" +
+                                    std::get<2>(info.param).name;
+                         });
+
+// The play screen's controls sit inside the rows the interface keeps for them, on the safe
+// area of every shape with and without a notch, and no two of a row overlap. The controls every
+// level shows must be up; the others (share, the tutorial's paging) are checked when they are.
+class PlayRowsTest : public ScreenLayoutTest {};
+
+struct RowControls {
+    const screen_zones::Zone& zone;
+    std::vector<std::string> names;
+    std::vector<std::string> always;
+};
+
+const RowControls kRowControls[] = {
+    {screen_zones::kButtonRow,
+     {"OptionButton", "RestartButton", "ShareButton", "UndoButton", "HintButton"},
+     {"OptionButton", "RestartButton", "UndoButton", "HintButton"}},
+    {screen_zones::kTutorialBand, {"TutorialPrevButton", "TutorialNextButton", "ClearButton"}, {}},
+    {screen_zones::kLevelRow,
+     {"PrevLevelButton", "LevelInfoText", "NextLevelButton"},
+     {"PrevLevelButton", "LevelInfoText", "NextLevelButton"}},
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float kSlack = 0.5f;
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+           a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+}
+
+TEST_P(PlayRowsTest, ControlsSitInsideTheirReservedRowsAndApart) {
+    const auto& [shape, insets, screen] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(shape, insets, screen));
+    const engine::Rect safe = engine.SafeRect();
+    for (const RowControls& row : kRowControls) {
+        const screen_zones::Span span =
+            screen_zones::ViewportSpan(row.zone, safe.width / safe.height);
+        const float lo = safe.y + span.lo * safe.height - 0.5f;
+        const float hi = safe.y + span.hi * safe.height + 0.5f;
+        std::vector<std::pair<std::string, engine::Rect>> up;
+        for (const auto& root : engine.Roots()) {
+            for (const engine::Selectable* s :
+                 root->GetComponentsInChildren<engine::Selectable>()) {
+                const std::string& name = s->gameObject().name();
+                const auto* rt = s->gameObject().rectTransform();
+                if (std::find(row.names.begin(), row.names.end(), name) == row.names.end() ||
+                    rt == nullptr || PutAway(*s, rt->ScreenRect(), engine)) {
+                    continue;
+                }
+                const engine::Rect r = rt->ScreenRect();
+                EXPECT_TRUE(r.y >= lo && r.y + r.height <= hi)
+                    << name << " at " << Describe(r) << " leaves the " << row.zone.name << " ("
+                    << lo << " to " << hi << ")";
+                for (const auto& [other, at] : up) {
+                    EXPECT_FALSE(Overlap(r, at)) << name << " at " << Describe(r) << " covers "
+                                                 << other << " at " << Describe(at);
+                }
+                up.emplace_back(name, r);
+            }
+        }
+        for (const std::string& name : row.always) {
+            EXPECT_TRUE(std::any_of(up.begin(), up.end(),
+                                    [&name](const auto& u) { return u.first == name; }))
+                << name << " is not up in the " << row.zone.name;
+        }
+    }
+}
+
+const Screen kPlayScreens[] = {
+    {"PlayLevel1", "SAVED_LEVEL_CH1", 1, "tapui StartButton_Bridge\nwait 2"},
+    {"PlayLevel55", "SAVED_LEVEL_CH1", 55, "tapui StartButton_Bridge\nwait 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Play, PlayRowsTest,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::ValuesIn(kInsets),
+                                            ::testing::ValuesIn(kPlayScreens)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name + "_" +
