@@ -229,15 +229,16 @@ TEST_P(ScreenLayoutTest, WindowTitlesKeepClearOfTheirButtons) {
     }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Shape, Insets, Screen>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+           std::get<2>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kShapes),
                                             ::testing::ValuesIn(kInsets),
                                             ::testing::ValuesIn(kScreens)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name + "_" +
-                                    std::get<2>(info.param).name;
-                         });
+                         CaseName);
 
 // The play screen's controls sit inside the rows the interface keeps for them, on the safe
 // area of every shape with and without a notch, and no two of a row overlap. The controls every
@@ -313,11 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Play, PlayRowsTest,
                          ::testing::Combine(::testing::ValuesIn(kShapes),
                                             ::testing::ValuesIn(kInsets),
                                             ::testing::ValuesIn(kPlayScreens)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name + "_" +
-                                    std::get<2>(info.param).name;
-                         });
+                         CaseName);
 
 // The options window from the main menu has no exit row: it ends below its last button as it
 // does on the play screen, with no empty band where the exit sits there.
