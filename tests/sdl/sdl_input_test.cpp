@@ -99,22 +99,40 @@ TEST_F(SdlInputTest, MousePressUsesTheMousePath) {
 TEST_F(SdlInputTest, KeysMapToTheEngineKeys) {
     const struct {
         SDL_Keycode sdl;
+        Uint16 mod;
         engine::KeyCode key;
-    } keys[] = {{SDLK_LEFT, engine::KeyCode::LeftArrow}, {SDLK_RIGHT, engine::KeyCode::RightArrow},
-                {SDLK_UP, engine::KeyCode::UpArrow},     {SDLK_DOWN, engine::KeyCode::DownArrow},
-                {SDLK_ESCAPE, engine::KeyCode::Escape},  {SDLK_SPACE, engine::KeyCode::Space},
-                {SDLK_RETURN, engine::KeyCode::Return}};
+    } keys[] = {{SDLK_LEFT, 0, engine::KeyCode::LeftArrow},
+                {SDLK_RIGHT, 0, engine::KeyCode::RightArrow},
+                {SDLK_UP, 0, engine::KeyCode::UpArrow},
+                {SDLK_DOWN, 0, engine::KeyCode::DownArrow},
+                {SDLK_ESCAPE, 0, engine::KeyCode::Escape},
+                {SDLK_SPACE, 0, engine::KeyCode::Space},
+                {SDLK_RETURN, 0, engine::KeyCode::Return},
+                {SDLK_BACKSPACE, 0, engine::KeyCode::Backspace},
+                {SDLK_z, KMOD_LCTRL, engine::KeyCode::Undo},
+                {SDLK_z, KMOD_RCTRL, engine::KeyCode::Undo},
+                {SDLK_UNDO, 0, engine::KeyCode::Undo}};
     for (const auto& k : keys) {
         engine.Input().BeginFrame();
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = k.sdl;
+        e.key.keysym.mod = k.mod;
         Feed(e);
-        EXPECT_TRUE(engine.Input().GetKeyDown(k.key)) << SDL_GetKeyName(k.sdl);
+        EXPECT_TRUE(engine.Input().GetKeyDown(k.key)) << SDL_GetKeyName(k.sdl) << " " << k.mod;
+        // The release lets go whatever is held by then.
         e.type = SDL_KEYUP;
+        e.key.keysym.mod = 0;
         Feed(e);
-        EXPECT_FALSE(engine.Input().GetKey(k.key)) << SDL_GetKeyName(k.sdl);
+        EXPECT_FALSE(engine.Input().GetKey(k.key)) << SDL_GetKeyName(k.sdl) << " " << k.mod;
     }
+    // Z alone types no undo.
+    engine.Input().BeginFrame();
+    SDL_Event z{};
+    z.type = SDL_KEYDOWN;
+    z.key.keysym.sym = SDLK_z;
+    Feed(z);
+    EXPECT_FALSE(engine.Input().GetKeyDown(engine::KeyCode::Undo));
 }
 
 // A wide window: the game is the centred 3:4 part, and its pixels are the engine's screen.
