@@ -1,7 +1,7 @@
 // Playing by keyboard alone through the real binary: Tab and Return start chapter 1 from the
 // menu, Tab lifts each group in turn (outlined, reported as board.keyHeld), the arrows carry it
-// to its cells and Return drops it; the level is solved with no pointer at all. Escape puts a
-// held group back before it opens the options.
+// to its cells and Return drops it; the level is solved with no pointer at all, and a drop by
+// keys is a move undo takes back. Escape puts a held group back before it opens the options.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,10 +121,34 @@ TEST_F(KeyboardPlayTest, EscapePutsTheHeldGroupBackBeforeItActsAsBack) {
     const json back = game.Send("state");
     EXPECT_EQ(back["board"]["keyHeld"], nullptr);
     EXPECT_EQ(FirstTileOf(back, group)["world"], before) << "where it was lifted";
+    EXPECT_EQ(back["moves"]["count"], 0) << "a group put back is no move";
     EXPECT_EQ(back["ui"]["optionsOpen"], false) << "that Escape was the group's";
     game.Send("key escape");
     game.Send("wait 0.5");
     EXPECT_EQ(game.Send("state")["ui"]["optionsOpen"], true);
+}
+
+// A drop by keys is a move like a drag's: it is stored, and Ctrl+Z takes it back to where the
+// group was lifted.
+TEST_F(KeyboardPlayTest, AKeyboardDropIsAMoveThatUndoTakesBack) {
+    PlaySession game = Launch(11);
+    const json start = StartAfter(game);
+    const int group = start["board"]["groups"][0]["group"];
+    ASSERT_TRUE(HoldGroup(game, group, start["board"]["groups"].size()));
+    CarryHome(game, group);
+    game.Send("key return");
+    json s = game.Send("state");
+    ASSERT_TRUE(FirstTileOf(s, group)["snapped"].get<bool>()) << "dropped on its cells";
+    EXPECT_EQ(s["moves"]["count"], 1);
+    EXPECT_EQ(s["moves"]["undoDepth"], 1);
+    EXPECT_EQ(s["moves"]["storedBoard"], true);
+    game.Send("key ctrl+z");
+    game.Send("wait 0.4");  // it glides back
+    s = game.Send("state");
+    EXPECT_EQ(FirstTileOf(s, group)["world"], FirstTileOf(start, group)["world"]);
+    EXPECT_FALSE(FirstTileOf(s, group)["snapped"].get<bool>());
+    EXPECT_EQ(s["moves"]["count"], 0);
+    EXPECT_EQ(s["moves"]["storedBoard"], false);
 }
 
 // The focus walks the screen on top only: the menu's controls, then the options window's
