@@ -43,7 +43,7 @@ constexpr float kButtonSize = 140;
 constexpr float kRowY = 110;
 constexpr float kRowX = 160;
 // From one button's centre to the next one's in the middle of the row.
-constexpr float kRowStep = 190;
+constexpr float kBottomRowStep = 190;
 constexpr engine::Vec2 kClearSize{440, 160};
 // The clear button shows once the tutorial has gone, in the tutorial's band.
 constexpr float kClearY = (screen_zones::kTutorialBand.from + screen_zones::kTutorialBand.to) / 2;
@@ -61,8 +61,9 @@ struct RowSlot {
     float x = 0;
 };
 constexpr RowSlot kRowSlots[] = {
-    {"OptionButton", 0, kRowX},     {"RestartButton", 0.5f, -kRowStep}, {"ShareButton", 0.5f, 0},
-    {"UndoButton", 0.5f, kRowStep}, {"HintButton", 1, -kRowX},
+    {"OptionButton", 0, kRowX}, {"RestartButton", 0.5f, -kBottomRowStep},
+    {"ShareButton", 0.5f, 0},   {"UndoButton", 0.5f, kBottomRowStep},
+    {"HintButton", 1, -kRowX},
 };
 constexpr float RowCentre(const RowSlot& slot) {
     return slot.anchorX * screen_zones::kCanvasWidth + slot.x;
