@@ -207,6 +207,81 @@ void BM_CreateTilesLargest_TrimmedGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateTilesLargest_TrimmedGrid)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// Chapter 1's last level (level 100), the board the carrying and building figures start from.
+LevelData LastLevelOfChapterOne() {
+    const std::filesystem::path content = QUILLORY_CONTENT_DIR;
+    const ChapterInfo& chapter = kChapters[0];
+    const auto list =
+        ParseLevelList(ReadText(content / (std::string(chapter.listFile) + ".json")), nullptr);
+    if (!list || list->empty()) {
+        Refuse(std::string("cannot read ") + chapter.listFile);
+    }
+    auto level = ParseLevelData(ReadText(content / chapter.folder / list->back().p), nullptr);
+    if (!level) {
+        Refuse("cannot read the last level of chapter 1");
+    }
+    return *level;
+}
+
+// `level` with `copies - 1` copies of it side by side, the copies' tiles fixed: a
+// board that grows in tiles and cells while its movable groups stay those of one level.
+LevelData SideBySide(const LevelData& level, int copies) {
+    int32_t minX = level.sl.front().x, maxX = minX;
+    for (const SlotData& s : level.sl) {
+        minX = std::min(minX, s.x);
+        maxX = std::max(maxX, s.x);
+    }
+    // An even step keeps every copy on the row parity of its source.
+    const int32_t step = ((maxX - minX + 2) / 2) * 2;
+    LevelData wide = level;
+    for (int k = 1; k < copies; ++k) {
+        for (const SlotData& s : level.sl) {
+            SlotData copy = s;
+            copy.x += k * step;
+            copy.g = 0;
+            wide.sl.push_back(copy);
+        }
+    }
+    // Centred on the grid, so that eight copies still fit on its columns.
+    const int32_t shift = -step * (copies / 2);
+    for (SlotData& s : wide.sl) {
+        s.x += copies > 1 ? shift : 0;
+    }
+    return wide;
+}
+
+// Building boards of 1, 2, 4 and 8 copies of level 100 on a fresh grid each (its usual cells
+// made ahead, as the splash does): the build should grow at most linearly with the tiles and
+// the cells it makes. The framing follows the board's width, so the cells in view grow with
+// its square; "cells" counts them and "made" those the build had to make.
+void BM_CreateTilesCopies(benchmark::State& state) {
+    const LevelData level = SideBySide(LastLevelOfChapterOne(), static_cast<int>(state.range(0)));
+    size_t cells = 0, made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>();
+        BoardBase* board = scenes::MakeBoard(scene->art);
+        const size_t before = scene->grid->AllGridCount();
+        state.ResumeTiming();
+        board->CreateTiles(level);
+        state.PauseTiming();
+        cells = scene->grid->Grids.size();
+        made = scene->grid->AllGridCount() - before;
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = static_cast<double>(TileCount(level));
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["made"] = static_cast<double>(made);
+}
+BENCHMARK(BM_CreateTilesCopies)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 struct Carried {
     Scene scene;
     BoardBase* board = nullptr;
