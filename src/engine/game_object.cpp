@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/debug.h"
 #include "engine/engine.h"
@@ -78,6 +80,21 @@ void GameObject::SetSiblingIndex(int index) {
                     list.begin() + static_cast<std::ptrdiff_t>(from),
                     list.begin() + static_cast<std::ptrdiff_t>(from) + 1);
     }
+}
+
+void GameObject::SortChildren(const std::function<int64_t(const GameObject&)>& rank) {
+    MarkPictureChanged();  // tree order is draw order
+    // Each rank asked once; the sort moves plain pairs, then the children follow.
+    std::vector<std::pair<int64_t, size_t>> keys(childList.size());
+    for (size_t i = 0; i < childList.size(); ++i) {
+        keys[i] = {rank(*childList[i]), i};
+    }
+    std::sort(keys.begin(), keys.end());  // the index breaks ties: equal ranks keep their order
+    std::vector<std::unique_ptr<GameObject>> sorted(childList.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        sorted[i] = std::move(childList[keys[i].second]);
+    }
+    childList.swap(sorted);
 }
 
 GameObject* GameObject::Find(std::string_view childName) const {

@@ -3,6 +3,7 @@
 // deferred to the end of the frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -44,6 +45,9 @@ public:
     // Moves this object to `index` among its parent's children (clamped to the list); the
     // children keep their order otherwise. A root stays where it is.
     void SetSiblingIndex(int index);
+    // Orders the children by `rank` (smaller first; equal ranks keep their order): one sort
+    // where many children came in out of place, instead of a move of the list for each.
+    void SortChildren(const std::function<int64_t(const GameObject&)>& rank);
     GameObject* Find(std::string_view childName) const;  // direct child by name
     GameObject* FindPath(std::string_view path) const;   // "A/B/C" below this object
     // Moves under a new parent (nullptr: become a root). With worldPositionStays the object

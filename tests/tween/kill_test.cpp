@@ -2,6 +2,9 @@
 // kills or new tweens from inside callbacks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/sprite_renderer.h"
 #include "tween_fixture.h"
 
@@ -137,6 +140,50 @@ TEST_F(KillTest, ClearDropsEverythingWithoutCompleting) {
     EXPECT_EQ(Running(), 0u);
     Step(1);
     EXPECT_EQ(doneA + doneB, 0);
+}
+
+// A kill must find its target's tween however many others run: while the pool grows past its
+// warm size, after some finished and left, and after a clear.
+TEST_F(KillTest, FindsEachTargetAmongManyAsThePoolGrowsAndShrinks) {
+    struct Case {
+        const char* name;
+        int targets;
+        int finishEarly;  // how many of them had a short tween that ended before the kills
+        bool clearFirst;  // a clear (and new tweens) before the kills
+    };
+    const Case cases[] = {
+        {"few", 3, 0, false},
+        {"past the warm pool", 300, 0, false},
+        {"after many ended", 300, 250, false},
+        {"after a clear", 200, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.Tweens().Clear();
+        std::vector<engine::GameObject*> targets;
+        int done = 0;
+        for (int i = 0; i < c.targets; ++i) {
+            targets.push_back(Make("T" + std::to_string(i)));
+            if (i < c.finishEarly) {
+                Slide(targets.back(), 1, 0.1f, &done);
+            }
+        }
+        if (c.clearFirst) {
+            for (engine::GameObject* t : targets) {
+                Slide(t, 1, 5, &done);
+            }
+            engine.Tweens().Clear();
+        }
+        Step(0.5);  // the short ones end and leave the pool
+        for (engine::GameObject* t : targets) {
+            Slide(t, 9, 5, &done);
+        }
+        for (engine::GameObject* t : targets) {
+            EXPECT_EQ(Kill(t->transform()), 1) << t->name();
+            EXPECT_EQ(Kill(t->transform()), 0) << t->name();
+        }
+        EXPECT_EQ(Running(), 0u);
+    }
 }
 
 }  // namespace

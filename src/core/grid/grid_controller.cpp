@@ -156,7 +156,9 @@ VirtualGrid* GridController::MakeCell(uint32_t index) {
         grid.HearCell(cell, report);
     });
     const auto at = std::lower_bound(made.begin(), made.end(), index);
-    if (at != made.end()) {
+    if (at != made.end() && orderLater) {
+        outOfOrder = true;  // the batch sorts the children once at its end
+    } else if (at != made.end()) {
         // While the controller's children are just its cells (the new one last), a cell's
         // place among them is its rank among the made cells: no walk over the children.
         const bool onlyCells = gameObject().children().size() == made.size() + 1;
@@ -496,8 +498,19 @@ VirtualGrid* GridController::Hand(uint32_t index) {
 }
 
 void GridController::ShowEveryLiveCell() {
+    // While the children are just the cells, the new ones are put in place by one sort at the
+    // end: moving each into place would cost a walk of the children a cell.
+    orderLater = gameObject().children().size() == made.size();
+    outOfOrder = false;
     for (const uint32_t i : liveIndices) {
         Show(i);
+    }
+    orderLater = false;
+    if (outOfOrder && gameObject().children().size() == made.size()) {
+        gameObject().SortChildren([this](const engine::GameObject& child) -> int64_t {
+            const VirtualGrid* cell = child.GetComponent<VirtualGrid>();
+            return cell ? IndexOfCell(*cell) : std::numeric_limits<int64_t>::max();
+        });
     }
     std::erase_if(liveIndices, [this](uint32_t i) { return states[i] == CellState::Absent; });
     SyncLive();

@@ -160,6 +160,9 @@ private:
     std::vector<uint32_t> liveIndices;
     std::vector<engine::Vec3> livePositions;
     bool cellsMoved = false;
+    // Inside ShowEveryLiveCell: cells made out of coordinate order are sorted at its end.
+    bool orderLater = false;
+    bool outOfOrder = false;
     bool tearingDown = false;
     ThemeColorsSource themeSource;
     CameraFrameSource cameraSource;

@@ -2,7 +2,9 @@
 // creation; a tween whose target is gone dies without a callback.
 #include "engine/tween/tween_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/debug.h"
@@ -12,6 +14,7 @@ namespace engine::tween {
 namespace {
 constexpr float kDelayEpsilon = 1e-5f;
 constexpr size_t kWarmPool = 64;
+constexpr size_t kBucketsPerEntry = 8;
 }  // namespace
 
 void TweenManager::Init() {
@@ -21,6 +24,30 @@ void TweenManager::Init() {
         activeKeys.reserve(kWarmPool);
         freeSlots.reserve(kWarmPool);
     }
+    if (keyBuckets.empty()) {
+        keyBuckets.assign(kWarmPool * kBucketsPerEntry, 0);
+    }
+}
+
+size_t TweenManager::Bucket(const void* key) const {
+    // Fibonacci hashing of the address; the bucket count is a power of two.
+    const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(h >> 32) & (keyBuckets.size() - 1);
+}
+
+void TweenManager::CountKey(const void* key) {
+    if (keyBuckets.size() < (active.size() + 1) * kBucketsPerEntry) {
+        // Grown as the pool grows (never shrunk), then counted again from the live list.
+        size_t size = std::max<size_t>(keyBuckets.size(), kWarmPool * kBucketsPerEntry);
+        while (size < (active.size() + 1) * kBucketsPerEntry) {
+            size *= 2;
+        }
+        keyBuckets.assign(size, 0);
+        for (const void* k : activeKeys) {
+            ++keyBuckets[Bucket(k)];
+        }
+    }
+    ++keyBuckets[Bucket(key)];
 }
 
 Tween TweenManager::Add(TweenRecord&& proto) {
@@ -51,6 +78,7 @@ Tween TweenManager::Add(TweenRecord&& proto) {
     if (r.loops == 0 || r.loops < -1) {
         r.loops = 1;
     }
+    CountKey(r.key);
     active.push_back(slot);
     activeKeys.push_back(r.key);
     ++liveCount;
@@ -180,6 +208,9 @@ int TweenManager::Kill(const void* key, bool complete) {
     if (!key) {
         return 0;
     }
+    if (keyBuckets.empty() || keyBuckets[Bucket(key)] == 0) {
+        return 0;  // nothing running under this key
+    }
     int killed = 0;
     ++busy;
     // Tweens started by completions run below are not part of this kill.
@@ -253,6 +284,7 @@ void TweenManager::Compact() {
             activeKeys[kept] = activeKeys[i];
             active[kept++] = slot;
         } else {
+            --keyBuckets[Bucket(activeKeys[i])];
             records[slot].Release();
             freeSlots.push_back(slot);
         }

@@ -49,6 +49,12 @@ private:
     void Retire(TweenRecord& r);
     // Frees dead records; only when no walk or callback is running.
     void Compact();
+    // How many entries of `active` fall in each bucket of keys: a kill of a key whose bucket is
+    // empty (a cell with nothing running, the usual case while hundreds of tiles animate) skips
+    // the scan. Kept at least eight buckets an entry, so few kills scan.
+    size_t Bucket(const void* key) const;
+    void CountKey(const void* key);
+    std::vector<uint32_t> keyBuckets;
 
     std::deque<TweenRecord> records;  // a deque keeps records in place as it grows
     std::vector<uint32_t> active;     // slots in creation order
