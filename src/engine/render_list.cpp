@@ -109,6 +109,7 @@ bool OffScreen(const UIDrawItem& item, float screenWidth, float screenHeight) {
 }  // namespace
 
 void RenderList::Clear() {
+    stillCount = 0;
     gathered.clear();
     world.clear();
     keys.clear();
@@ -216,6 +217,13 @@ bool RenderList::Visible(const Sprite& sprite, const Affine& m) const {
 }
 
 void RenderList::Sign(Engine& engine) {
+    // The world items are in layer order, so the still part is the run of them on the still
+    // layers at the front.
+    const int stillLayers = engine.Render().StillLayerCount();
+    stillCount = 0;
+    while (stillCount < world.size() && world[stillCount].layer < stillLayers) {
+        ++stillCount;
+    }
     Digest d;
     d.Add(engine.screenWidth);
     d.Add(engine.screenHeight);
@@ -228,8 +236,15 @@ void RenderList::Sign(Engine& engine) {
         d.Add(cam->orthographicSize.get());
         d.Add(cam->backgroundColor.get());
     }
+    d.Add(stillCount);
+    for (const WorldDrawItem& item : StillWorld()) {
+        d.Add(item.sprite);
+        d.Add(item.world);
+        d.Add(item.color);
+    }
+    stillSignature = d.Value();
     d.Add(world.size());
-    for (const WorldDrawItem& item : world) {
+    for (const WorldDrawItem& item : LiveWorld()) {
         d.Add(item.sprite);
         d.Add(item.world);
         d.Add(item.color);

@@ -53,8 +53,19 @@ public:
     // the screen size. Equal signatures draw equal frames, so a frame whose signature
     // matches the one on screen need not be drawn or presented.
     uint64_t Signature() const { return signature; }
+    // The same for the still part alone (the world items of the still layers, with the
+    // camera's view, its background and the screen): equal still signatures draw the still
+    // part alike, so a kept picture of it may stand in for drawing it.
+    uint64_t StillSignature() const { return stillSignature; }
 
     std::span<const WorldDrawItem> World() const { return world; }
+    // The world items split where the still layers end: the still part draws first.
+    std::span<const WorldDrawItem> StillWorld() const {
+        return std::span<const WorldDrawItem>(world).first(stillCount);
+    }
+    std::span<const WorldDrawItem> LiveWorld() const {
+        return std::span<const WorldDrawItem>(world).subspan(stillCount);
+    }
     std::span<const UIDrawItem> UI() const { return ui; }
 
 private:
@@ -75,7 +86,9 @@ private:
     std::vector<WorldDrawItem> world;
     std::vector<SortKey> keys;
     std::vector<UIDrawItem> ui;
+    size_t stillCount = 0;
     uint64_t signature = 0;
+    uint64_t stillSignature = 0;
 };
 
 }  // namespace engine

@@ -24,5 +24,7 @@ BoardBase* MakeBoard(std::shared_ptr<const BoardArt> art);
 // tiles, a carried group above every tile and marker, the fingers above all.
 inline constexpr const char* kGameSortingLayers[] = {"Default", "Grid",   "UnSnap", "Snap",
                                                      "Hint",    "Moving", "Finger"};
+// The layer of a carried group: everything drawn before it rests while the group moves.
+inline constexpr const char* kCarriedLayer = "Moving";
 
 }  // namespace scenes

@@ -154,6 +154,8 @@ void BuildPlayScene() {
     engine::Engine* e = engine::Engine::Current();
     e->Render().SetSortingLayers(
         std::vector<std::string>(std::begin(kGameSortingLayers), std::end(kGameSortingLayers)));
+    // The board under a carried group (cells, resting tiles, hint markers) is its still part.
+    e->Render().SetStillLayersBelow(kCarriedLayer);
 
     engine::Camera* cam = AddMainCamera();
     cam->gameObject().AddComponent<CameraController>();

@@ -42,7 +42,7 @@ TextAlign Horizontal(TextAnchor a) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* r, const std::string& fontPath)
-    : renderer(r), textures(r), texts(r, fontPath), art(r) {
+    : renderer(r), textures(r), texts(r, fontPath), art(r), still(r) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -50,6 +50,7 @@ void SceneDrawer::TexturesLost() {
     textures.Clear();
     texts.Clear();
     art.Clear();
+    still.Lost();
 }
 
 SceneDrawer::Gathering SceneDrawer::Current(Engine& engine) const {
@@ -110,10 +111,15 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
     const float sh = static_cast<float>(std::max(engine.screenHeight, 1));
     const float dpiX = static_cast<float>(width) / sw, dpiY = static_cast<float>(height) / sh;
-    DrawWorld(engine, height, dpiX, dpiY);
+    stillDrawn = false;
+    DrawWorld(engine, game, dpiX, dpiY, ground);
     DrawUI({dpiX, 0, 0, -dpiY, 0, static_cast<float>(height), 0}, dpiX, dpiY);
     batch.Flush();
-    art.BakePending(batch);
+    if (art.BakePending(batch) && stillDrawn) {
+        // Art just baked draws from its texture from now on: a picture kept with its mesh
+        // would differ from a fresh drawing by a shade, so the next frame keeps it again.
+        still.Drop();
+    }
     SDL_RenderSetViewport(renderer, nullptr);
 
     if (++frame % kSweepEvery == 0) {
@@ -124,11 +130,13 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     return true;
 }
 
-void SceneDrawer::DrawWorld(Engine& engine, int height, float dpiX, float dpiY) {
+void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, float dpiY,
+                            SDL_Color ground) {
     const Camera* cam = Camera::main();
     if (!cam || cam->orthographicSize <= 0 || engine.screenHeight <= 0) {
         return;
     }
+    const int height = game.h;
     // The camera's view fills its own part of the screen (the safe area); what lies beyond it
     // still draws, so the background runs on under a notch.
     const Rect r = cam->pixelRect();
@@ -140,9 +148,48 @@ void SceneDrawer::DrawWorld(Engine& engine, int height, float dpiX, float dpiY) 
     const float my = static_cast<float>(height) - dpiY * (r.y + r.height / 2);
     // World y runs up, pixel rows run down.
     const Affine view{kx, 0, 0, -ky, mx - c.x * kx, my + c.y * ky, 0};
-    for (const WorldDrawItem& item : list.World()) {
+    if (!CopyStill(view, game, ground)) {
+        for (const WorldDrawItem& item : list.StillWorld()) {
+            Draw(*item.sprite, view * item.world, item.color);
+        }
+        stillDrawn = true;
+    }
+    for (const WorldDrawItem& item : list.LiveWorld()) {
         Draw(*item.sprite, view * item.world, item.color);
     }
+}
+
+bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground) {
+    const uint64_t signature = list.StillSignature();
+    const bool rested = signature == lastStill;
+    lastStill = signature;
+    if (!keepStill || list.StillWorld().empty()) {
+        return false;
+    }
+    if (!still.Holds(signature, game.w, game.h)) {
+        if (!rested) {
+            return false;  // moving: a picture kept now would be stale next frame
+        }
+        batch.Flush();  // what is batched so far belongs to the window
+        const bool begun = still.Begin(game.w, game.h, ground);
+        if (begun) {
+            for (const WorldDrawItem& item : list.StillWorld()) {
+                Draw(*item.sprite, view * item.world, item.color);
+            }
+            batch.Flush();
+            still.End(signature);
+            stillDrawn = true;
+        }
+        SDL_RenderSetViewport(renderer, &game);  // a change of target resets it
+        if (!begun) {
+            return false;
+        }
+    }
+    const auto w = static_cast<float>(game.w), h = static_cast<float>(game.h);
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    batch.AddQuad(corners, kUv, {1, 1, 1, 1}, still.Texture());
+    return true;
 }
 
 void SceneDrawer::DrawUI(const Affine& toPixels, float dpiX, float dpiY) {

@@ -11,6 +11,7 @@
 #include "engine/affine.h"
 #include "engine/backend/sdl/art_cache.h"
 #include "engine/backend/sdl/geometry_batch.h"
+#include "engine/backend/sdl/still_picture.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
 #include "engine/game_area.h"
@@ -34,6 +35,12 @@ public:
     // The renderer lost its textures (a reset device): images, strings and baked art are made
     // again as they are drawn.
     void TexturesLost();
+    // The renderer lost what its target textures held: the still part is drawn again.
+    void TargetsLost() { still.Drop(); }
+    // Draws every frame's still part as it is, never from the kept picture: the reference the
+    // kept picture is checked against.
+    bool keepStill = true;
+    const StillPicture& Still() const { return still; }
 
     // Times the draw list was gathered: only after something the picture depends on was
     // written, or when the screen changed.
@@ -50,7 +57,11 @@ public:
     const ArtCache& Art() const { return art; }
 
 private:
-    void DrawWorld(Engine& engine, int height, float dpiX, float dpiY);
+    void DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, float dpiY,
+                   SDL_Color ground);
+    // The still part from the kept picture (drawn into it first when it rested since the
+    // last frame but the picture shows something else). False: draw the still part here.
+    bool CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground);
     void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
     // A sprite's mesh, or its image, or its baked art (`toPixels`: sprite units to pixels).
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint);
@@ -62,6 +73,11 @@ private:
     TextureCache textures;
     TextCache texts;
     ArtCache art;
+    StillPicture still;
+    // The still signature of the last frame drawn: a still part that changed since then is
+    // still moving (a fade, a hop) and is drawn directly rather than kept.
+    uint64_t lastStill = 0;
+    bool stillDrawn = false;  // this frame drew the still part's items
     // What the list was gathered from: the engine's picture revision and the screen.
     struct Gathering {
         uint32_t engineTag = 0;  // another engine's revisions count from zero again

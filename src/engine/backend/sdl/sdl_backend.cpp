@@ -271,6 +271,12 @@ bool SdlBackend::PollEvents(Engine& engine) {
                     repaint = true;
                 }
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+                if (res->drawer) {
+                    res->drawer->TargetsLost();
+                }
+                repaint = true;
+                break;
             case SDL_RENDER_DEVICE_RESET:
                 if (res->drawer) {
                     res->drawer->TexturesLost();
