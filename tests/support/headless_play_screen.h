@@ -50,6 +50,7 @@ inline HeadlessPlayScreen BuildHeadlessPlayScreen(engine::Engine& engine,
                                                   const HeadlessPlayScreenSetup& setup = {}) {
     engine.Render().SetSortingLayers(std::vector<std::string>(
         std::begin(scenes::kGameSortingLayers), std::end(scenes::kGameSortingLayers)));
+    engine.Render().SetStillLayersBelow(scenes::kCarriedLayer);
     HeadlessPlayScreen screen;
     engine.BeginBuild();
     scenes::AddMainCamera()->gameObject().AddComponent<CameraController>();

@@ -57,8 +57,7 @@ public:
     const ArtCache& Art() const { return art; }
 
 private:
-    void DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, float dpiY,
-                   SDL_Color ground);
+    void DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, float dpiY, SDL_Color ground);
     // The still part from the kept picture (drawn into it first when it rested since the
     // last frame but the picture shows something else). False: draw the still part here.
     bool CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground);
