@@ -223,8 +223,9 @@ LevelData LastLevelOfChapterOne() {
     return *level;
 }
 
-// `level` with `copies - 1` copies of it side by side, the copies' tiles fixed: a
-// board that grows in tiles and cells while its movable groups stay those of one level.
+// `level` with `copies - 1` copies of it side by side, the copies' movable tiles made fixed
+// waypoints (linked as any tile, and a kind the level rules allow in group 0): a board that
+// grows in tiles and cells while its groups stay those of one level.
 LevelData SideBySide(const LevelData& level, int copies) {
     int32_t minX = level.sl.front().x, maxX = minX;
     for (const SlotData& s : level.sl) {
@@ -233,12 +234,25 @@ LevelData SideBySide(const LevelData& level, int copies) {
     }
     // An even step keeps every copy on the row parity of its source.
     const int32_t step = ((maxX - minX + 2) / 2) * 2;
+    // A bridge made a waypoint no longer spans its river: that river cell goes.
+    auto spanned = [&level](const SlotData& river) {
+        return river.Type() == SlotType::SLOT_RIVER &&
+               std::any_of(level.sl.begin(), level.sl.end(), [&river](const SlotData& s) {
+                   return s.g > 0 && s.Coord() == river.Coord();
+               });
+    };
     LevelData wide = level;
     for (int k = 1; k < copies; ++k) {
         for (const SlotData& s : level.sl) {
+            if (spanned(s)) {
+                continue;
+            }
             SlotData copy = s;
             copy.x += k * step;
-            copy.g = 0;
+            if (s.g > 0) {
+                copy.t = static_cast<int32_t>(SlotType::SLOT_POINT);
+                copy.g = 0;
+            }
             wide.sl.push_back(copy);
         }
     }

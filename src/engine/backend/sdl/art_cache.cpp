@@ -118,15 +118,13 @@ void ArtCache::Draw(const Sprite& sprite, const Affine& m, Rgba tint, GeometryBa
     batch.AddQuad(corners, kUv, tint, entry->texture.get());
 }
 
-bool ArtCache::BakePending(GeometryBatch& batch) {
-    const int64_t before = bakeCount;
+void ArtCache::BakePending(GeometryBatch& batch) {
     for (const PendingBake& p : pending) {
         if (!entries.contains(p.place.key)) {  // the same art twice in a frame bakes once
             Bake(*p.sprite, p.toPixels, p.place, batch);
         }
     }
     pending.clear();
-    return bakeCount != before;
 }
 
 void ArtCache::Bake(const Sprite& sprite, const Affine& m, const Placement& place,
@@ -151,7 +149,6 @@ void ArtCache::Bake(const Sprite& sprite, const Affine& m, const Placement& plac
     entry.lastUsed = frame;
     bytes += size;
     entries.insert_or_assign(place.key, std::move(entry));
-    ++bakeCount;
 }
 
 bool ArtCache::Render(const Sprite& sprite, const Affine& m, const Placement& place, Entry& entry,

@@ -39,9 +39,8 @@ public:
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint, GeometryBatch& batch);
     // Bakes what this frame put down, once its drawing is flushed: switching targets in the
     // middle of a frame splits the frame's work on tiled and software GL, and the read-back
-    // waits for what is drawn so far. The target and its state are restored. True when
-    // something was baked.
-    bool BakePending(GeometryBatch& batch);
+    // waits for what is drawn so far. The target and its state are restored.
+    void BakePending(GeometryBatch& batch);
     // Releases textures unused for `maxIdleFrames`.
     void Sweep(int64_t frame, int64_t maxIdleFrames);
     // Drops every bake (the renderer lost its textures).
@@ -51,7 +50,6 @@ public:
     size_t Bytes() const { return bytes; }
 
 private:
-    int64_t bakeCount = 0;  // bakes made so far
     // Sprite ids are never reused and a sprite's mesh never changes after it is built, so the
     // id stands for the mesh. The scale and the origin's sub-pixel phase are kept exactly (as
     // float bits): rasterisers snap vertices to a coarse sub-pixel grid, so a bake a fraction

@@ -111,15 +111,12 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
     const float sh = static_cast<float>(std::max(engine.screenHeight, 1));
     const float dpiX = static_cast<float>(width) / sw, dpiY = static_cast<float>(height) / sh;
-    stillDrawn = false;
     DrawWorld(engine, game, dpiX, dpiY, ground);
     DrawUI({dpiX, 0, 0, -dpiY, 0, static_cast<float>(height), 0}, dpiX, dpiY);
     batch.Flush();
-    if (art.BakePending(batch) && stillDrawn) {
-        // Art just baked draws from its texture from now on: a picture kept with its mesh
-        // would differ from a fresh drawing by a shade, so the next frame keeps it again.
-        still.Drop();
-    }
+    // Art baked now draws from its texture from the next frame on, within a shade of its mesh;
+    // a kept picture keeps the look it was drawn with rather than be drawn again for a shade.
+    art.BakePending(batch);
     SDL_RenderSetViewport(renderer, nullptr);
 
     if (++frame % kSweepEvery == 0) {
@@ -152,7 +149,6 @@ void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, fl
         for (const WorldDrawItem& item : list.StillWorld()) {
             Draw(*item.sprite, view * item.world, item.color);
         }
-        stillDrawn = true;
     }
     for (const WorldDrawItem& item : list.LiveWorld()) {
         Draw(*item.sprite, view * item.world, item.color);
@@ -178,7 +174,6 @@ bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color 
             }
             batch.Flush();
             still.End(signature);
-            stillDrawn = true;
         }
         SDL_RenderSetViewport(renderer, &game);  // a change of target resets it
         if (!begun) {

@@ -76,7 +76,6 @@ private:
     // The still signature of the last frame drawn: a still part that changed since then is
     // still moving (a fade, a hop) and is drawn directly rather than kept.
     uint64_t lastStill = 0;
-    bool stillDrawn = false;  // this frame drew the still part's items
     // What the list was gathered from: the engine's picture revision and the screen.
     struct Gathering {
         uint32_t engineTag = 0;  // another engine's revisions count from zero again
