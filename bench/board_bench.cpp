@@ -5,7 +5,9 @@
 // the bare baseline the drag frame and the drop are read against. Goals: the full-grid build
 // at most a quarter of an older build's figure measured on the same machine in the same run
 // (bench/compare --landed-board-bench), a drag frame under 0.1 ms, a drop under 0.5 ms, the
-// cells made ahead within a few milliseconds (one splash frame).
+// cells made ahead within a few milliseconds (one splash frame). And builds of level 100 with
+// 1, 2, 4 and 8 side-by-side copies: linear in the tiles and the cells they make
+// (bench/board reads them: the 4x board within 5x the 1x board's time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
