@@ -16,6 +16,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr int64_t kSweepEvery = 60;
+// A still part of fewer triangles draws for less than the copy of a whole game area costs
+// (a menu's few sprites); a board's cells are thousands.
+constexpr size_t kMinStillTriangles = 1024;
 constexpr int64_t kMaxIdleFrames = 180;
 // The bands beside a game narrower than its window: black, as the web page draws them.
 constexpr SDL_Color kBand{0, 0, 0, 0xFF};
@@ -155,16 +158,28 @@ void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, fl
     }
 }
 
+size_t SceneDrawer::StillTriangles() const {
+    size_t triangles = 0;
+    for (const WorldDrawItem& item : list.StillWorld()) {
+        triangles += item.sprite->texture ? 2 : item.sprite->indices.size() / 3;
+    }
+    return triangles;
+}
+
 bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground) {
+    // A change after a frame at rest (a pick, a drop) is kept at once, betting it rests; a
+    // part that changed in the frame before too is animating and draws directly until it rests.
     const uint64_t signature = list.StillSignature();
-    const bool rested = signature == lastStill;
+    const bool changed = signature != lastStill;
+    const bool animating = changed && stillChanged;
     lastStill = signature;
+    stillChanged = changed;
     if (!keepStill || list.StillWorld().empty()) {
         return false;
     }
     if (!still.Holds(signature, game.w, game.h)) {
-        if (!rested) {
-            return false;  // moving: a picture kept now would be stale next frame
+        if (animating || StillTriangles() < kMinStillTriangles) {
+            return false;  // a kept picture would be stale next frame, or the part is cheap
         }
         batch.Flush();  // what is batched so far belongs to the window
         const bool begun = still.Begin(game.w, game.h, ground);

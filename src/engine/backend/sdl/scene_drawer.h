@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,7 @@ private:
     // The still part from the kept picture (drawn into it first when it rested since the
     // last frame but the picture shows something else). False: draw the still part here.
     bool CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground);
+    size_t StillTriangles() const;
     void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
     // A sprite's mesh, or its image, or its baked art (`toPixels`: sprite units to pixels).
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint);
@@ -73,9 +75,10 @@ private:
     TextCache texts;
     ArtCache art;
     StillPicture still;
-    // The still signature of the last frame drawn: a still part that changed since then is
-    // still moving (a fade, a hop) and is drawn directly rather than kept.
+    // The still signature of the last frame drawn, and whether it differed from the one
+    // before: a still part that changes frame after frame (a fade, a hop) is drawn directly.
     uint64_t lastStill = 0;
+    bool stillChanged = true;
     // What the list was gathered from: the engine's picture revision and the screen.
     struct Gathering {
         uint32_t engineTag = 0;  // another engine's revisions count from zero again
