@@ -19,6 +19,7 @@ set(QUILLORY_UNITY_ALONE
   tests/board/shipped_levels_test.cpp
   tests/engine_io/resources_test.cpp
   tests/sdl/screen_test.cpp
+  tests/sdl/still_picture_test.cpp
   tests/ui/switch_button_test.cpp
 )
 list(TRANSFORM QUILLORY_UNITY_ALONE PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")

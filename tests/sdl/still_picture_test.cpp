@@ -25,8 +25,8 @@ namespace {
 using engine::sdl::SceneDrawer;
 
 // A drawer on a surface of its own, so neither drawer's textures or targets touch the other's.
-struct Screen {
-    explicit Screen(bool keepStill) {
+struct DrawnScreen {
+    explicit DrawnScreen(bool keepStill) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_XRGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (renderer) {
@@ -34,7 +34,7 @@ struct Screen {
             drawer->keepStill = keepStill;
         }
     }
-    ~Screen() {
+    ~DrawnScreen() {
         drawer.reset();
         renderer.reset();
     }
@@ -50,8 +50,8 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         ASSERT_EQ(TTF_Init(), 0);
-        kept = std::make_unique<Screen>(true);
-        fresh = std::make_unique<Screen>(false);
+        kept = std::make_unique<DrawnScreen>(true);
+        fresh = std::make_unique<DrawnScreen>(false);
         ASSERT_NE(kept->drawer, nullptr);
         ASSERT_NE(fresh->drawer, nullptr);
         // A start, a loose pair and an end: fixed tiles, a group to carry and free cells.
@@ -89,7 +89,7 @@ protected:
     }
     int64_t Redraws() const { return kept->drawer->Still().Redraws(); }
 
-    std::unique_ptr<Screen> kept, fresh;
+    std::unique_ptr<DrawnScreen> kept, fresh;
     std::optional<SDL_Rect> area;
 };
 
