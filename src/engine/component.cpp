@@ -12,6 +12,14 @@ RectTransform* Component::rectTransform() const {
     return owner->rectTransform();
 }
 
+void MarkPictureChanged(const Component* owner) {
+    if (owner && owner->owner) {
+        owner->owner->MarkPicture(false);
+    } else {
+        MarkPictureChanged();
+    }
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabledFlag && owner && owner->activeInHierarchy();
 }
@@ -21,7 +29,7 @@ void Component::SetEnabled(bool value) {
         return;
     }
     enabledFlag = value;
-    MarkPictureChanged();
+    MarkPictureChanged(this);
     Engine* e = Engine::Current();
     if (!e || !owner || !owner->activeInHierarchy()) {
         return;

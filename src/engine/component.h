@@ -68,6 +68,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend void MarkPictureChanged(const Component* owner);
 
     GameObject* owner = nullptr;
     bool enabledFlag = true;

@@ -69,6 +69,10 @@ public:
     // colours, texts, layout, objects made and ended): an unchanged count since the last
     // gathering means the frame would draw what it drew before.
     uint64_t PictureRevision() const { return pictureRevision; }
+    // The epoch marks on objects carry (GameObject::MarkPicture): a render list takes one for
+    // each gathering, so every mark made after it carries a later one.
+    uint32_t PictureEpoch() const { return pictureEpoch; }
+    uint32_t TakePictureEpoch() { return pictureEpoch++; }
 
     // Frame counters.
     double time() const { return gameTime; }
@@ -256,6 +260,7 @@ private:
     float frameDelta = 0;
     int64_t frames = 0;
     uint64_t pictureRevision = 0;
+    uint32_t pictureEpoch = 1;  // 0 is older than any mark
     // What the game area was last fitted to: window width, height and insets.
     std::optional<std::tuple<int, int, SafeInsets, bool>> fittedWindow;
 

@@ -32,10 +32,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) 
         Debug::LogError("GameObject::Create without an engine.");
         return nullptr;
     }
-    MarkPictureChanged();
     std::unique_ptr<GameObject> obj(new GameObject(std::move(name), rect));
     GameObject* raw = obj.get();
+    raw->MarkPicture(true);
     if (parent) {
+        parent->MarkPicture(false);
         raw->parentObject = parent;
         raw->parentInHierarchy = parent->activeInHierarchy();
         if (parent->childList.empty()) {
@@ -67,7 +68,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (!parentObject) {
         return;
     }
-    MarkPictureChanged();  // tree order is draw order
+    parentObject->MarkPicture(false);  // tree order is draw order
     auto& list = parentObject->childList;
     const auto from = static_cast<size_t>(SiblingIndex());
     const auto to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
@@ -83,7 +84,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SortChildren(const std::function<int64_t(const GameObject&)>& rank) {
-    MarkPictureChanged();  // tree order is draw order
+    MarkPicture(false);  // tree order is draw order
     // Each rank asked once; the sort moves plain pairs, then the children follow.
     std::vector<std::pair<int64_t, size_t>> keys(childList.size());
     for (size_t i = 0; i < childList.size(); ++i) {
@@ -95,6 +96,23 @@ void GameObject::SortChildren(const std::function<int64_t(const GameObject&)>& r
         sorted[i] = std::move(childList[keys[i].second]);
     }
     childList.swap(sorted);
+}
+
+void GameObject::MarkPicture(bool moved) {
+    MarkPictureChanged();
+    const Engine* e = Engine::Owning(Id());
+    if (!e) {
+        return;
+    }
+    // Marks after a gathering carry a later epoch than it; the climb stops at an ancestor
+    // already marked since, whose own ancestors were marked with it.
+    const uint32_t now = e->PictureEpoch();
+    if (moved) {
+        memo.moved = now;
+    }
+    for (GameObject* at = this; at && at->memo.below != now; at = at->parentObject) {
+        at->memo.below = now;
+    }
 }
 
 GameObject* GameObject::Find(std::string_view childName) const {
@@ -118,7 +136,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
-    MarkPictureChanged();
+    MarkPicture(false);
     c->owner = this;
     hasWorldSprite = hasWorldSprite || c->drawRole() == Component::DrawRole::WorldSprite;
     Component& ref = *c;
@@ -132,7 +150,7 @@ void GameObject::SetActive(bool value) {
     if (activeFlag == value) {
         return;
     }
-    MarkPictureChanged();
+    MarkPicture(false);
     const bool wasActive = activeInHierarchy();
     activeFlag = value;
     const bool nowActive = activeInHierarchy();
@@ -220,6 +238,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     if (it == childList.end()) {
         return nullptr;
     }
+    MarkPicture(false);
     std::unique_ptr<GameObject> owned = std::move(*it);
     childList.erase(it);
     return owned;
@@ -239,7 +258,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (!e) {
         return;
     }
-    MarkPictureChanged();
+    MarkPicture(true);
+    if (newParent) {
+        newParent->MarkPicture(false);
+    }
     const Affine world = transform().WorldMatrix();
     std::unique_ptr<GameObject> owned =
         parentObject ? parentObject->DetachChild(this) : e->TakeRoot(this);

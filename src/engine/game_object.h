@@ -108,6 +108,23 @@ public:
     bool survivesLoads() const { return dontDestroy; }
     void SetSurvivesLoads(bool value) { dontDestroy = value; }
 
+    // A change that shows, told to the render list through the object it touched: `moved`
+    // when the object's own matrix or place changed (what lies below it draws elsewhere too),
+    // otherwise something the object or one below it draws. Also marks the picture changed.
+    void MarkPicture(bool moved);
+    // What the render list kept of this subtree from its last gathering: the picture epochs
+    // of the last move of the object and of the last change at or below it, where its items
+    // were in that gathering and a digest of those on the still layers.
+    struct PictureMemo {
+        uint32_t moved = 0;
+        uint32_t below = 0;
+        uint32_t built = 0;
+        uint32_t begin = 0;
+        uint32_t end = 0;
+        uint64_t still = 0;
+    };
+    PictureMemo& Memo() const { return memo; }
+
 private:
     friend class Engine;
     GameObject(std::string name, bool rect);
@@ -150,6 +167,7 @@ private:
     GameObject* parentObject = nullptr;
     int layerIndex = 0;
     std::string objectName;
+    mutable PictureMemo memo;
 };
 
 template <class T>

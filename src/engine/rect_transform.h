@@ -33,7 +33,7 @@ public:
     void SetAnchoredPosition(Vec2 p) {
         if (!(p == anchored)) {
             anchored = p;
-            MarkPictureChanged();
+            MarkMoved();
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -111,13 +112,14 @@ bool OffScreen(const UIDrawItem& item, float screenWidth, float screenHeight) {
 void RenderList::Clear() {
     stillCount = 0;
     gathered.clear();
+    lastGathered.clear();
     world.clear();
     keys.clear();
     ui.clear();
+    kept = false;
 }
 
 void RenderList::Build(Engine& engine) {
-    Clear();
     const Camera* cam = Camera::main();
     cull = cam != nullptr && cam->orthographicSize > 0;
     if (cull) {
@@ -129,10 +131,45 @@ void RenderList::Build(Engine& engine) {
         viewMin = {lo.x - pad, lo.y - pad};
         viewMax = {hi.x + pad, hi.y + pad};
     }
+    // The last gathering's subtrees hold for the same engine, layers and view only.
+    const int lastStillLayers = stillLayers;
+    stillLayers = engine.Render().StillLayerCount();
+    const uint32_t engineTag = engine.Registry().Tag();
+    const bool keep = kept && keptEngine == engineTag && keptLayers == engine.Render().revision &&
+                      lastStillLayers == stillLayers && keptCull == cull &&
+                      (!cull || (keptMin == viewMin && keptMax == viewMax));
+    epoch = engine.TakePictureEpoch();
+    lastGathered.swap(gathered);
+    gathered.clear();
+    ui.clear();
+    walked = 0;
+    Digest tree;
+    tree.Add(stillLayers);
     for (const auto& root : engine.Roots()) {
-        CollectWorld(*root, Affine{});
+        if (const uint64_t still = CollectWorld(*root, Affine{}, keep)) {
+            tree.Add(still);
+        }
     }
-    SortWorld();
+    kept = true;
+    keptEngine = engineTag;
+    keptEpoch = epoch;
+    keptLayers = engine.Render().revision;
+    keptCull = cull;
+    keptMin = viewMin;
+    keptMax = viewMax;
+
+    // The still part is sorted again only when its items changed: equal digests hold the same
+    // sprites in the same places and order.
+    const uint64_t stillTree = tree.Value();
+    if (!(keep && stillTree == lastStillTree && stillCount <= world.size())) {
+        world.clear();
+        SortInto(0, stillLayers);
+        stillCount = world.size();
+    } else {
+        world.resize(stillCount);
+    }
+    lastStillTree = stillTree;
+    SortInto(stillLayers, std::numeric_limits<int>::max());
 
     const auto screenW = static_cast<float>(engine.screenWidth);
     const auto screenH = static_cast<float>(engine.screenHeight);
@@ -177,29 +214,64 @@ void RenderList::Build(Engine& engine) {
             ui.push_back(item);
         }
     });
-    Sign(engine);
+    Sign(engine, stillTree);
 }
 
-void RenderList::CollectWorld(const GameObject& obj, const Affine& parent) {
-    if (!obj.activeSelf()) {
-        return;
+uint64_t RenderList::CollectWorld(const GameObject& obj, const Affine& parent, bool keep) {
+    GameObject::PictureMemo& memo = obj.Memo();
+    const auto begin = static_cast<uint32_t>(gathered.size());
+    // The memo is this list's from its last gathering only when written by it.
+    const bool known = keep && memo.built == keptEpoch;
+    memo.built = epoch;
+    if (known && memo.below <= keptEpoch) {
+        // Nothing marked at or below since the last gathering: its items stand.
+        gathered.insert(gathered.end(), lastGathered.begin() + memo.begin,
+                        lastGathered.begin() + memo.end);
+        memo.begin = begin;
+        memo.end = static_cast<uint32_t>(gathered.size());
+        return memo.still;
     }
-    const Affine m = parent * obj.transform().LocalMatrix();
-    if (obj.HasWorldSprite()) {
-        for (const auto& c : obj.Components()) {
-            if (c->drawRole() != Component::DrawRole::WorldSprite) {
-                continue;
+    memo.begin = begin;
+    ++walked;
+    Digest d;
+    bool anyStill = false;
+    if (obj.activeSelf()) {
+        const Affine m = parent * obj.transform().LocalMatrix();
+        if (obj.HasWorldSprite()) {
+            for (const auto& c : obj.Components()) {
+                if (c->drawRole() != Component::DrawRole::WorldSprite) {
+                    continue;
+                }
+                const auto* r = static_cast<const SpriteRenderer*>(c.get());
+                if (r->enabled() && r->sprite && r->color->a > 0 && Visible(*r->sprite, m)) {
+                    const WorldDrawItem item{r->sprite.get(), m, r->color, r->SortingLayerIndex(),
+                                             r->sortingOrder};
+                    gathered.push_back(item);
+                    if (item.layer < stillLayers) {
+                        d.Add(item.sprite);
+                        d.Add(item.world);
+                        d.Add(item.color);
+                        d.Add(item.layer);
+                        d.Add(item.order);
+                        anyStill = true;
+                    }
+                }
             }
-            const auto* r = static_cast<const SpriteRenderer*>(c.get());
-            if (r->enabled() && r->sprite && r->color->a > 0 && Visible(*r->sprite, m)) {
-                gathered.push_back(
-                    {r->sprite.get(), m, r->color, r->SortingLayerIndex(), r->sortingOrder});
+        }
+        // Below an object that did not move, the children's matrices are those of the last
+        // gathering.
+        const bool childrenKeep = known && memo.moved <= keptEpoch;
+        for (const auto& child : obj.children()) {
+            if (const uint64_t still = CollectWorld(*child, m, childrenKeep)) {
+                d.Add(still);
+                anyStill = true;
             }
         }
     }
-    for (const auto& child : obj.children()) {
-        CollectWorld(*child, m);
-    }
+    obj.Memo().end = static_cast<uint32_t>(gathered.size());
+    const uint64_t still = anyStill ? (d.Value() | 1) : 0;
+    obj.Memo().still = still;
+    return still;
 }
 
 bool RenderList::Visible(const Sprite& sprite, const Affine& m) const {
@@ -216,14 +288,7 @@ bool RenderList::Visible(const Sprite& sprite, const Affine& m) const {
            m.ty - ey <= viewMax.y;
 }
 
-void RenderList::Sign(Engine& engine) {
-    // The world items are in layer order, so the still part is the run of them on the still
-    // layers at the front.
-    const int stillLayers = engine.Render().StillLayerCount();
-    stillCount = 0;
-    while (stillCount < world.size() && world[stillCount].layer < stillLayers) {
-        ++stillCount;
-    }
+void RenderList::Sign(Engine& engine, uint64_t stillTree) {
     Digest d;
     d.Add(engine.screenWidth);
     d.Add(engine.screenHeight);
@@ -236,12 +301,10 @@ void RenderList::Sign(Engine& engine) {
         d.Add(cam->orthographicSize.get());
         d.Add(cam->backgroundColor.get());
     }
+    // The still items in tree order with their layers and orders: the same digest, the same
+    // items drawn in the same order.
     d.Add(stillCount);
-    for (const WorldDrawItem& item : StillWorld()) {
-        d.Add(item.sprite);
-        d.Add(item.world);
-        d.Add(item.color);
-    }
+    d.Add(stillTree);
     stillSignature = d.Value();
     d.Add(world.size());
     for (const WorldDrawItem& item : LiveWorld()) {
@@ -268,25 +331,26 @@ void RenderList::Sign(Engine& engine) {
     signature = d.Value();
 }
 
-void RenderList::SortWorld() {
-    keys.resize(gathered.size());
+void RenderList::SortInto(int from, int to) {
+    keys.clear();
     bool sorted = true;
     for (size_t i = 0; i < gathered.size(); ++i) {
         const WorldDrawItem& it = gathered[i];
+        if (it.layer < from || it.layer >= to) {
+            continue;
+        }
         const auto order = static_cast<uint32_t>(static_cast<int64_t>(it.order) + 0x80000000LL);
-        keys[i] = {(static_cast<int64_t>(it.layer) << 32) | order, static_cast<uint32_t>(i)};
-        sorted = sorted && (i == 0 || keys[i - 1].primary <= keys[i].primary);
+        const SortKey key{(static_cast<int64_t>(it.layer) << 32) | order, static_cast<uint32_t>(i)};
+        sorted = sorted && (keys.empty() || keys.back().primary <= key.primary);
+        keys.push_back(key);
     }
-    if (sorted) {
-        world.swap(gathered);  // the common case: a scene already in draw order
-        return;
+    if (!sorted) {
+        std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            return a.primary != b.primary ? a.primary < b.primary : a.index < b.index;
+        });
     }
-    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-        return a.primary != b.primary ? a.primary < b.primary : a.index < b.index;
-    });
-    world.resize(gathered.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        world[i] = gathered[keys[i].index];
+    for (const SortKey& key : keys) {
+        world.push_back(gathered[key.index]);
     }
 }
 

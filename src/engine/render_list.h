@@ -4,6 +4,11 @@
 // steady scene gathers without allocating. The items point into the scene: build and draw in
 // the same frame, never keep them past the next Step. Sprites outside the camera's view and
 // sprites scaled to nothing are not gathered.
+//
+// A subtree nothing marked since the last gathering (GameObject::MarkPicture) is not walked
+// again: its items and the digest of its still items are taken from that gathering, and the
+// still part is sorted again only when its digest changed. So a frame in which a carried
+// group moves costs the group, not the board under it.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +52,11 @@ class RenderList {
 public:
     void Build(Engine& engine);
     void Clear();
+    // The next Build walks every object, keeping nothing of the last one: the reference the
+    // kept subtrees are checked against.
+    void Forget() { kept = false; }
+    // Objects the last Build walked (those of kept subtrees are not): for tests and benchmarks.
+    size_t Walked() const { return walked; }
 
     // A digest of everything the last Build gathered that decides the picture: items,
     // matrices, colours, sprites and textures, texts, the camera's view and background and
@@ -73,22 +83,41 @@ private:
         int64_t primary;  // layer and order
         uint32_t index;   // tree order
     };
-    void CollectWorld(const GameObject& obj, const Affine& parent);
+    // Gathers the object's subtree in tree order; `keep`: its matrix is the one of the last
+    // gathering, so a subtree unmarked since may be taken from it. Returns the digest of its
+    // items on the still layers (0: none).
+    uint64_t CollectWorld(const GameObject& obj, const Affine& parent, bool keep);
     bool Visible(const Sprite& sprite, const Affine& m) const;
-    void SortWorld();
-    void Sign(Engine& engine);
+    // Appends to `world` the gathered items of layers [from, to), in draw order.
+    void SortInto(int from, int to);
+    void Sign(Engine& engine, uint64_t stillTree);
 
     // The camera's view in world units, grown by a little for the anti-aliasing fringe;
     // world sprites wholly outside it are left out. No camera: nothing is left out.
     bool cull = false;
     Vec2 viewMin, viewMax;
+    // The world items in tree order, this gathering's and the last one's (kept subtrees are
+    // copied from it).
     std::vector<WorldDrawItem> gathered;
-    std::vector<WorldDrawItem> world;
+    std::vector<WorldDrawItem> lastGathered;
+    std::vector<WorldDrawItem> world;  // the still part sorted, then the rest
     std::vector<SortKey> keys;
     std::vector<UIDrawItem> ui;
+    int stillLayers = 0;
     size_t stillCount = 0;
     uint64_t signature = 0;
     uint64_t stillSignature = 0;
+    // What the last gathering was made from: kept subtrees are only good for the same engine,
+    // view and layers.
+    bool kept = false;
+    uint32_t keptEngine = 0;
+    uint32_t keptEpoch = 0;
+    int keptLayers = -1;
+    bool keptCull = false;
+    Vec2 keptMin, keptMax;
+    uint32_t epoch = 0;
+    uint64_t lastStillTree = 0;
+    size_t walked = 0;
 };
 
 }  // namespace engine

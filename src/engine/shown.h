@@ -11,15 +11,24 @@
 
 namespace engine {
 
+class Component;
+
 // Tells every live engine that what it would draw may have changed. Cheap: a counter each.
 void MarkPictureChanged();
+// The same, told through the object of `owner` too, so a render list keeps what did not change
+// (none: as above).
+void MarkPictureChanged(const Component* owner);
 
 template <class T>
 class Shown {
 public:
     Shown() = default;
     Shown(T v) : held(std::move(v)) {}  // NOLINT: a field's initial value reads naturally
-    Shown(const Shown&) = default;
+    // A field of a component: its writes are told through the component's object.
+    explicit Shown(const Component* owner) : owner(owner) {}
+    Shown(const Component* owner, T v) : owner(owner), held(std::move(v)) {}
+    // A copy holds the value, not the owner: it belongs to whoever holds the copy.
+    Shown(const Shown& other) : held(other.held) {}
     Shown& operator=(const Shown& other) { return *this = other.held; }
 
     Shown& operator=(T v) {
@@ -30,7 +39,7 @@ public:
             }
         }
         held = std::move(v);
-        MarkPictureChanged();
+        MarkPictureChanged(owner);
         return *this;
     }
 
@@ -80,6 +89,7 @@ public:
 
 private:
     static constexpr bool kPointer = requires(const T& t) { t.get(); };
+    const Component* owner = nullptr;
     T held{};
 };
 

@@ -17,7 +17,7 @@ uint64_t NextSpriteId() {
 void SpriteRenderer::SetSortingLayerName(const std::string& name) {
     layerName = name;
     layerIndex = -1;
-    MarkPictureChanged();
+    MarkPictureChanged(this);
 }
 
 int SpriteRenderer::SortingLayerIndex() const {

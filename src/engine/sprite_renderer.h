@@ -14,9 +14,10 @@ class SpriteRenderer : public Component {
 public:
     SpriteRenderer() : Component(false, DrawRole::WorldSprite) {}
 
-    Shown<SpritePtr> sprite;
-    Shown<Rgba> color{Rgba{1, 1, 1, 1}};
-    Shown<int> sortingOrder = 0;
+    // Changes are told through this renderer's object: the render list keeps what did not.
+    Shown<SpritePtr> sprite{this};
+    Shown<Rgba> color{this, Rgba{1, 1, 1, 1}};
+    Shown<int> sortingOrder{this, 0};
 
     const std::string& sortingLayerName() const { return layerName; }
     void SetSortingLayerName(const std::string& name);

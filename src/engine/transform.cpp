@@ -13,11 +13,15 @@ void Transform::SetLocalRotation(float degrees) {
     if (degrees == rotationDeg) {
         return;
     }
-    MarkPictureChanged();
+    MarkMoved();
     rotationDeg = degrees;
     const Affine turn = Affine::FromTRS({0, 0, 0}, degrees, {1, 1, 1});
     cosR = turn.a;
     sinR = turn.b;
+}
+
+void Transform::MarkMoved() {
+    owner->MarkPicture(true);
 }
 
 Affine Transform::WorldMatrix() const {

@@ -24,14 +24,14 @@ public:
     void SetLocalPosition(Vec3 p) {
         if (!(p == localPos)) {
             localPos = p;
-            MarkPictureChanged();
+            MarkMoved();
         }
     }
     Vec3 localScale() const { return scale; }
     void SetLocalScale(Vec3 s) {
         if (!(s == scale)) {
             scale = s;
-            MarkPictureChanged();
+            MarkMoved();
         }
     }
     float localRotation() const { return rotationDeg; }  // degrees about z
@@ -50,6 +50,10 @@ public:
     Affine WorldMatrix() const;
 
     virtual bool IsRect() const { return false; }
+
+protected:
+    // The object's matrix changed: its subtree draws elsewhere.
+    void MarkMoved();
 
 private:
     GameObject* owner;

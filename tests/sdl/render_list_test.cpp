@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/camera.h"
@@ -262,3 +263,118 @@ TEST_F(RenderListTest, UIItemsCarryLayoutAlphaInWalkOrder) {
 }
 
 }  // namespace
+
+// A board under a piece: every change, wherever in the tree it lands, must draw as a
+// gathering that walks everything would; a frame in which only the piece moved walks the
+// piece's path, not the board.
+class KeptGatheringTest : public RenderListTest {
+protected:
+    KeptGatheringTest() {
+        engine.screenWidth = 540;
+        engine.screenHeight = 960;
+        camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        engine.Render().SetStillLayersBelow("Top");
+        board = GameObject::Create("board");
+        for (int i = 0; i < kCells; ++i) {
+            GameObject* cell = GameObject::Create("cell", board);
+            cell->transform().SetLocalPosition(
+                {0.2f * static_cast<float>(i % 10), 0.3f * static_cast<float>(i / 10), 0});
+            faces.push_back(Add("face", "Board", -i, cell));
+        }
+        piece = GameObject::Create("piece");
+        Add("piece", "Top", 0, piece);
+    }
+    struct Drawn {
+        std::vector<std::tuple<const engine::Sprite*, float, float, float, int>> items;
+        uint64_t signature = 0, still = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn Gather() {
+        list.Build(engine);
+        Drawn d{{}, list.Signature(), list.StillSignature()};
+        for (const auto& item : list.World()) {
+            d.items.emplace_back(item.sprite, item.world.tx, item.world.ty, item.color.r,
+                                 item.layer);
+        }
+        return d;
+    }
+
+    static constexpr int kCells = 40;
+    engine::Camera* camera = nullptr;
+    GameObject* board = nullptr;
+    GameObject* piece = nullptr;
+    std::vector<SpriteRenderer*> faces;
+};
+
+TEST_F(KeptGatheringTest, EveryChangeDrawsAsAFullWalkWould) {
+    GameObject* spare = GameObject::Create("spare");
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } table[] = {
+        {"a cell's colour",
+         [&] {
+             faces[3]->color = engine::Rgba{0.5f, 0, 0, 1};
+         }},
+        {"a cell's sprite", [&] { faces[4]->sprite = engine::MakeCircle("dot", 0.2f, {}); }},
+        {"a cell's order", [&] { faces[5]->sortingOrder = 100; }},
+        {"a cell's layer", [&] { faces[6]->SetSortingLayerName("Top"); }},
+        {"a cell switched off", [&] { faces[7]->SetEnabled(false); }},
+        {"a cell moved",
+         [&] {
+             faces[8]->gameObject().transform().SetLocalPosition({1, 1, 0});
+         }},
+        {"the board moved",
+         [&] {
+             board->transform().SetLocalPosition({0.5f, 0, 0});
+         }},
+        {"the board turned", [&] { board->transform().SetLocalRotation(30); }},
+        {"a cell's part hidden", [&] { faces[9]->gameObject().SetActive(false); }},
+        {"the part shown again", [&] { faces[9]->gameObject().SetActive(true); }},
+        {"a cell reordered", [&] { faces[10]->gameObject().parent()->SetSiblingIndex(0); }},
+        {"a cell carried off", [&] { faces[11]->gameObject().SetParent(piece); }},
+        {"a subtree moved under another",
+         [&] { faces[12]->gameObject().parent()->SetParent(spare, false); }},
+        {"a new cell", [&] { Add("new", "Board", 3, board); }},
+        {"a cell ended", [&] { engine::Destroy(faces[13]->gameObject().parent()); }},
+        {"the camera moved",
+         [&] {
+             camera->transform().SetPosition({1, 0, -10});
+         }},
+        {"the camera zoomed", [&] { camera->orthographicSize = 2; }},
+        {"the layers renamed",
+         [&] {
+             engine.Render().SetSortingLayers({"Default", "Top"});
+         }},
+        {"the still part named again", [&] { engine.Render().SetStillLayersBelow("Top"); }},
+    };
+    Gather();
+    for (const auto& row : table) {
+        row.apply();
+        engine.Step(0);  // ends what was destroyed
+        const Drawn kept = Gather();
+        list.Forget();
+        EXPECT_EQ(kept, Gather()) << row.change;
+    }
+}
+
+TEST_F(KeptGatheringTest, ACarriedPieceWalksItsOwnPathAndKeepsTheStillPart) {
+    const Drawn before = Gather();
+    const size_t everything = list.Walked();
+    piece->transform().SetLocalPosition({0.5f, 0.5f, 0});
+    const Drawn after = Gather();
+    // The piece and its sprite's object; the board and its cells are kept.
+    EXPECT_LE(list.Walked(), 2u) << "of " << everything;
+    EXPECT_EQ(after.still, before.still) << "the still part is unchanged";
+    EXPECT_NE(after.signature, before.signature);
+    list.Forget();
+    EXPECT_EQ(after, Gather());
+
+    faces[0]->color = engine::Rgba{0, 1, 0, 1};
+    const Drawn changed = Gather();
+    EXPECT_NE(changed.still, after.still) << "a cell's change shows in the still part";
+    // The board, the cell and its face; every other cell is kept whole.
+    EXPECT_LE(list.Walked(), 3u);
+    list.Forget();
+    EXPECT_EQ(changed, Gather());
+}

@@ -73,8 +73,12 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     // the frame costs neither a walk of the scene nor a digest.
     if (!listValid || !(Current(engine) == gatheredFrom)) {
         Gather(engine);
-    } else if (checkMarks) {
+    }
+    if (checkMarks) {
+        // Against a gathering that walks everything: a change nothing marked, or one marked
+        // on another object than the one it touched, shows as a difference.
         const uint64_t before = list.Signature();
+        list.Forget();
         Gather(engine);
         if (list.Signature() != before) {
             ++unmarked;
