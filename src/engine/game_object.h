@@ -112,15 +112,17 @@ public:
     // when the object's own matrix or place changed (what lies below it draws elsewhere too),
     // otherwise something the object or one below it draws. Also marks the picture changed.
     void MarkPicture(bool moved);
-    // What the render list kept of this subtree from its last gathering: the picture epochs
-    // of the last move of the object and of the last change at or below it, where its items
-    // were in that gathering and a digest of those on the still layers.
+    // What the render list kept of this subtree: the picture epochs of the last move of the
+    // object and of the last change at or below it; the epochs its place was last written and
+    // it was last walked; its items' place within its parent's block and their count, and a
+    // digest of those on the still layers.
     struct PictureMemo {
         uint32_t moved = 0;
         uint32_t below = 0;
         uint32_t built = 0;
-        uint32_t begin = 0;
-        uint32_t end = 0;
+        uint32_t walked = 0;
+        uint32_t offset = 0;
+        uint32_t count = 0;
         uint64_t still = 0;
     };
     PictureMemo& Memo() const { return memo; }

@@ -135,18 +135,20 @@ void RenderList::Build(Engine& engine) {
     const int lastStillLayers = stillLayers;
     stillLayers = engine.Render().StillLayerCount();
     const uint32_t engineTag = engine.Registry().Tag();
-    const bool keep = kept && keptEngine == engineTag && keptLayers == engine.Render().revision &&
-                      lastStillLayers == stillLayers && keptCull == cull &&
-                      (!cull || (keptMin == viewMin && keptMax == viewMax));
+    const bool keep = keepSubtrees && kept && keptEngine == engineTag &&
+                      keptLayers == engine.Render().revision && lastStillLayers == stillLayers &&
+                      keptCull == cull && (!cull || (keptMin == viewMin && keptMax == viewMax));
     epoch = engine.TakePictureEpoch();
     lastGathered.swap(gathered);
     gathered.clear();
     ui.clear();
     walked = 0;
+    keptRanges.clear();
     Digest tree;
     tree.Add(stillLayers);
     for (const auto& root : engine.Roots()) {
-        if (const uint64_t still = CollectWorld(*root, Affine{}, keep)) {
+        // A root's place is its place in the whole gathering.
+        if (const uint64_t still = CollectWorld(*root, Affine{}, {keep, keptEpoch, 0, 0})) {
             tree.Add(still);
         }
     }
@@ -167,6 +169,10 @@ void RenderList::Build(Engine& engine) {
         stillCount = world.size();
     } else {
         world.resize(stillCount);
+    }
+    stillChange.reset();
+    if (keep && stillTree != lastStillTree) {
+        stillChange = StillChangeBox();
     }
     lastStillTree = stillTree;
     SortInto(stillLayers, std::numeric_limits<int>::max());
@@ -214,25 +220,73 @@ void RenderList::Build(Engine& engine) {
             ui.push_back(item);
         }
     });
+    previousStill = stillSignature;
     Sign(engine, stillTree);
 }
 
-uint64_t RenderList::CollectWorld(const GameObject& obj, const Affine& parent, bool keep) {
-    GameObject::PictureMemo& memo = obj.Memo();
+WorldBox RenderList::StillChangeBox() {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    WorldBox box{{kInf, kInf}, {-kInf, -kInf}};
+    auto grow = [&box, this](const WorldDrawItem& item) {
+        if (item.layer < stillLayers) {
+            box.min.x = std::min(box.min.x, item.world.tx - item.extent.x);
+            box.min.y = std::min(box.min.y, item.world.ty - item.extent.y);
+            box.max.x = std::max(box.max.x, item.world.tx + item.extent.x);
+            box.max.y = std::max(box.max.y, item.world.ty + item.extent.y);
+        }
+    };
+    // This gathering's kept ranges are in order; the last one's places are sorted first.
+    uint32_t next = 0;
+    for (const KeptRange& r : keptRanges) {
+        for (; next < r.at; ++next) {
+            grow(gathered[next]);
+        }
+        next = r.at + (r.to - r.from);
+    }
+    for (; next < gathered.size(); ++next) {
+        grow(gathered[next]);
+    }
+    std::sort(keptRanges.begin(), keptRanges.end(),
+              [](const KeptRange& a, const KeptRange& b) { return a.from < b.from; });
+    next = 0;
+    for (const KeptRange& r : keptRanges) {
+        for (; next < r.from; ++next) {
+            grow(lastGathered[next]);
+        }
+        next = std::max(next, r.to);
+    }
+    for (; next < lastGathered.size(); ++next) {
+        grow(lastGathered[next]);
+    }
+    return box;
+}
+
+uint64_t RenderList::CollectWorld(const GameObject& obj, const Affine& parent, const Parent& from) {
+    // A list that keeps nothing writes no memo: another list's stay as they are.
+    GameObject::PictureMemo scratch;
+    GameObject::PictureMemo& memo = keepSubtrees ? obj.Memo() : scratch;
     const auto begin = static_cast<uint32_t>(gathered.size());
-    // The memo is this list's from its last gathering only when written by it.
-    const bool known = keep && memo.built == keptEpoch;
+    // The memo tells where the subtree's items lie in the last gathering when its place in
+    // its parent's block was written with the block the last gathering holds.
+    const bool known = from.keep && memo.built == from.layout;
+    const uint32_t lastBegin = from.lastBegin + memo.offset;
     memo.built = epoch;
+    memo.offset = begin - from.begin;
     if (known && memo.below <= keptEpoch) {
-        // Nothing marked at or below since the last gathering: its items stand.
-        gathered.insert(gathered.end(), lastGathered.begin() + memo.begin,
-                        lastGathered.begin() + memo.end);
-        memo.begin = begin;
-        memo.end = static_cast<uint32_t>(gathered.size());
+        // Nothing marked at or below since the last gathering: its items stand, and the
+        // places of everything below it in its block.
+        gathered.insert(gathered.end(), lastGathered.begin() + lastBegin,
+                        lastGathered.begin() + lastBegin + memo.count);
+        if (memo.count > 0) {
+            keptRanges.push_back({lastBegin, lastBegin + memo.count, begin});
+        }
         return memo.still;
     }
-    memo.begin = begin;
     ++walked;
+    // Below an object that did not move, the children's matrices are those of the last
+    // gathering; their places are in the block this object was last walked with.
+    const Parent below{known && memo.moved <= keptEpoch, memo.walked, lastBegin, begin};
+    memo.walked = epoch;
     Digest d;
     bool anyStill = false;
     if (obj.activeSelf()) {
@@ -243,9 +297,12 @@ uint64_t RenderList::CollectWorld(const GameObject& obj, const Affine& parent, b
                     continue;
                 }
                 const auto* r = static_cast<const SpriteRenderer*>(c.get());
-                if (r->enabled() && r->sprite && r->color->a > 0 && Visible(*r->sprite, m)) {
-                    const WorldDrawItem item{r->sprite.get(), m, r->color, r->SortingLayerIndex(),
-                                             r->sortingOrder};
+                Vec2 extent;
+                if (r->enabled() && r->sprite && r->color->a > 0 &&
+                    Visible(*r->sprite, m, extent)) {
+                    const WorldDrawItem item{r->sprite.get(), m,
+                                             r->color,        r->SortingLayerIndex(),
+                                             r->sortingOrder, extent};
                     gathered.push_back(item);
                     if (item.layer < stillLayers) {
                         d.Add(item.sprite);
@@ -258,32 +315,30 @@ uint64_t RenderList::CollectWorld(const GameObject& obj, const Affine& parent, b
                 }
             }
         }
-        // Below an object that did not move, the children's matrices are those of the last
-        // gathering.
-        const bool childrenKeep = known && memo.moved <= keptEpoch;
         for (const auto& child : obj.children()) {
-            if (const uint64_t still = CollectWorld(*child, m, childrenKeep)) {
+            if (const uint64_t still = CollectWorld(*child, m, below)) {
                 d.Add(still);
                 anyStill = true;
             }
         }
     }
-    obj.Memo().end = static_cast<uint32_t>(gathered.size());
+    memo.count = static_cast<uint32_t>(gathered.size()) - begin;
     const uint64_t still = anyStill ? (d.Value() | 1) : 0;
-    obj.Memo().still = still;
+    memo.still = still;
     return still;
 }
 
-bool RenderList::Visible(const Sprite& sprite, const Affine& m) const {
+bool RenderList::Visible(const Sprite& sprite, const Affine& m, Vec2& extent) const {
     if (m.a * m.d - m.b * m.c == 0) {
         return false;  // scaled to nothing, as a hidden hint marker is
-    }
-    if (!cull) {
-        return true;
     }
     const Vec2 reach = sprite.reach.x > 0 || sprite.reach.y > 0 ? sprite.reach : sprite.size * 0.5f;
     const float ex = std::fabs(m.a) * reach.x + std::fabs(m.c) * reach.y;
     const float ey = std::fabs(m.b) * reach.x + std::fabs(m.d) * reach.y;
+    extent = {ex, ey};
+    if (!cull) {
+        return true;
+    }
     return m.tx + ex >= viewMin.x && m.tx - ex <= viewMax.x && m.ty + ey >= viewMin.y &&
            m.ty - ey <= viewMax.y;
 }

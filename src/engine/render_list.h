@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct WorldDrawItem {
     Rgba color;
     int layer = 0;
     int order = 0;
+    // Half the size of the world box around (world.tx, world.ty) the sprite reaches: kept with
+    // the item, so a region can be told after its sprite is gone.
+    Vec2 extent;
+};
+
+// A box in world units.
+struct WorldBox {
+    Vec2 min, max;
 };
 
 enum class UIDrawKind { Rect, Sprite, Text };
@@ -55,6 +64,9 @@ public:
     // The next Build walks every object, keeping nothing of the last one: the reference the
     // kept subtrees are checked against.
     void Forget() { kept = false; }
+    // False: every Build walks everything and leaves the objects' memos alone (a reference
+    // drawing beside a list that keeps).
+    bool keepSubtrees = true;
     // Objects the last Build walked (those of kept subtrees are not): for tests and benchmarks.
     size_t Walked() const { return walked; }
 
@@ -67,6 +79,11 @@ public:
     // camera's view, its background and the screen): equal still signatures draw the still
     // part alike, so a kept picture of it may stand in for drawing it.
     uint64_t StillSignature() const { return stillSignature; }
+    // The still signature of the gathering before, and the world box outside which the still
+    // part looks as it did then (its items that changed, came or went, before and after);
+    // none when the change is not known to be local (the first gathering, a new view).
+    uint64_t PreviousStillSignature() const { return previousStill; }
+    const std::optional<WorldBox>& StillChange() const { return stillChange; }
 
     std::span<const WorldDrawItem> World() const { return world; }
     // The world items split where the still layers end: the still part draws first.
@@ -83,13 +100,25 @@ private:
         int64_t primary;  // layer and order
         uint32_t index;   // tree order
     };
-    // Gathers the object's subtree in tree order; `keep`: its matrix is the one of the last
-    // gathering, so a subtree unmarked since may be taken from it. Returns the digest of its
-    // items on the still layers (0: none).
-    uint64_t CollectWorld(const GameObject& obj, const Affine& parent, bool keep);
-    bool Visible(const Sprite& sprite, const Affine& m) const;
+    // What a subtree's walk needs of its parent's: whether the parent's matrix is the one of
+    // the last gathering (so an unmarked subtree may be taken from it), the epoch the parent
+    // was last walked in (its children's places were written then), and where the parent's
+    // block starts in the last gathering and in this one.
+    struct Parent {
+        bool keep;
+        uint32_t layout;
+        uint32_t lastBegin;
+        uint32_t begin;
+    };
+    // Gathers the object's subtree in tree order. Returns the digest of its items on the still
+    // layers (0: none).
+    uint64_t CollectWorld(const GameObject& obj, const Affine& parent, const Parent& from);
+    bool Visible(const Sprite& sprite, const Affine& m, Vec2& extent) const;
     // Appends to `world` the gathered items of layers [from, to), in draw order.
     void SortInto(int from, int to);
+    // The box of the still items of the last gathering no kept subtree took, and of this
+    // gathering's that none brought.
+    WorldBox StillChangeBox();
     void Sign(Engine& engine, uint64_t stillTree);
 
     // The camera's view in world units, grown by a little for the anti-aliasing fringe;
@@ -118,6 +147,13 @@ private:
     uint32_t epoch = 0;
     uint64_t lastStillTree = 0;
     size_t walked = 0;
+    // The kept subtrees of this gathering: where their items were and are.
+    struct KeptRange {
+        uint32_t from, to, at;
+    };
+    std::vector<KeptRange> keptRanges;
+    uint64_t previousStill = 0;
+    std::optional<WorldBox> stillChange;
 };
 
 }  // namespace engine

@@ -283,16 +283,20 @@ protected:
         }
         piece = GameObject::Create("piece");
         Add("piece", "Top", 0, piece);
+        reference.keepSubtrees = false;
     }
     struct Drawn {
         std::vector<std::tuple<const engine::Sprite*, float, float, float, int>> items;
         uint64_t signature = 0, still = 0;
         bool operator==(const Drawn&) const = default;
     };
-    Drawn Gather() {
-        list.Build(engine);
-        Drawn d{{}, list.Signature(), list.StillSignature()};
-        for (const auto& item : list.World()) {
+    Drawn Gather() { return Gather(list); }
+    // What a list that walks everything gathers: the reference.
+    Drawn Walked() { return Gather(reference); }
+    Drawn Gather(engine::RenderList& from) {
+        from.Build(engine);
+        Drawn d{{}, from.Signature(), from.StillSignature()};
+        for (const auto& item : from.World()) {
             d.items.emplace_back(item.sprite, item.world.tx, item.world.ty, item.color.r,
                                  item.layer);
         }
@@ -300,6 +304,7 @@ protected:
     }
 
     static constexpr int kCells = 40;
+    engine::RenderList reference;
     engine::Camera* camera = nullptr;
     GameObject* board = nullptr;
     GameObject* piece = nullptr;
@@ -348,13 +353,15 @@ TEST_F(KeptGatheringTest, EveryChangeDrawsAsAFullWalkWould) {
          }},
         {"the still part named again", [&] { engine.Render().SetStillLayersBelow("Top"); }},
     };
+    // One kept gathering after another: each row's change lands on memos the rows before
+    // left.
     Gather();
     for (const auto& row : table) {
         row.apply();
         engine.Step(0);  // ends what was destroyed
-        const Drawn kept = Gather();
-        list.Forget();
-        EXPECT_EQ(kept, Gather()) << row.change;
+        EXPECT_EQ(Gather(), Walked()) << row.change;
+        piece->transform().SetLocalPosition({0.1f * static_cast<float>(list.Walked()), 0, 0});
+        EXPECT_EQ(Gather(), Walked()) << "the piece moved after " << row.change;
     }
 }
 
@@ -367,14 +374,13 @@ TEST_F(KeptGatheringTest, ACarriedPieceWalksItsOwnPathAndKeepsTheStillPart) {
     EXPECT_LE(list.Walked(), 2u) << "of " << everything;
     EXPECT_EQ(after.still, before.still) << "the still part is unchanged";
     EXPECT_NE(after.signature, before.signature);
-    list.Forget();
-    EXPECT_EQ(after, Gather());
+    EXPECT_EQ(after, Walked());
 
+    // A cell of the board the gathering before kept whole.
     faces[0]->color = engine::Rgba{0, 1, 0, 1};
     const Drawn changed = Gather();
     EXPECT_NE(changed.still, after.still) << "a cell's change shows in the still part";
     // The board, the cell and its face; every other cell is kept whole.
     EXPECT_LE(list.Walked(), 3u);
-    list.Forget();
-    EXPECT_EQ(changed, Gather());
+    EXPECT_EQ(changed, Walked());
 }

@@ -119,33 +119,39 @@ TEST_F(StillPictureTest, EveryChangeToTheBoardShowsAsAFreshDrawingWouldShowIt) {
         std::function<void()> make;
         int frames;
         bool rests;  // comes to rest within its frames, so the picture is kept again
+        bool local;  // touches a few cells: only their part of the picture is drawn again
     };
     const Change changes[] = {
-        {"a drop", [&] { Release(to); }, 40, true},
-        {"a hint", [&] { Cell(-2, 3)->ShowHint(); }, 30, true},
+        {"a drop", [&] { Release(to); }, 40, true, true},
+        {"a hint", [&] { Cell(-2, 3)->ShowHint(); }, 30, true, true},
         {"a theme fade", [&] { ThemeManager::Instance()->SetSelectedTheme(ThemeType::Dark); }, 45,
-         true},
+         true, false},
         {"a narrower game area",
          [&] {
              area = SDL_Rect{30, 0, 480, 960};
          },
-         3, true},
-        {"a resized screen", [&] { engine.screenWidth = 600; }, 3, true},
+         3, true, false},
+        {"a resized screen", [&] { engine.screenWidth = 600; }, 3, true, false},
         // The cells keep hopping and sinking a while: drawn directly all along.
         {"a clear",
          [&] {
              std::vector<VirtualGrid*> used{Cell(0, 0), Cell(1, 2)};
              Grid().ClearEvent(used);
          },
-         60, false},
+         60, false, false},
     };
     for (const Change& c : changes) {
         const int64_t before = Redraws();
+        const int64_t partsBefore = kept->drawer->Still().PartRedraws();
         c.make();
         ASSERT_LE(DrawBoth(), 3) << c.what << ", at once";
         FramesCompared(c.frames, c.what);
         if (c.rests) {
             EXPECT_GT(Redraws(), before) << c.what << " is kept anew once it rests";
+        }
+        if (c.local) {
+            EXPECT_GT(kept->drawer->Still().PartRedraws(), partsBefore)
+                << c.what << " draws only its part again";
         }
     }
 }

@@ -62,6 +62,7 @@ SceneDrawer::Gathering SceneDrawer::Current(Engine& engine) const {
 }
 
 void SceneDrawer::Gather(Engine& engine) {
+    list.keepSubtrees = keepStill;  // the reference walks everything and keeps nothing
     list.Build(engine);
     gatheredFrom = Current(engine);
     listValid = true;
@@ -85,11 +86,6 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
             Debug::LogError("The picture changed without a mark.");
         }
     }
-    if (!force && drawnOnce && list.Signature() == drawnSignature) {
-        return false;
-    }
-    drawnSignature = list.Signature();
-    drawnOnce = true;
     int targetWidth = 0, targetHeight = 0;
     SDL_GetRendererOutputSize(renderer, &targetWidth, &targetHeight);
     const SDL_Rect game = area ? *area : SDL_Rect{0, 0, targetWidth, targetHeight};
@@ -97,6 +93,12 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     const Rgba bg = cam ? cam->backgroundColor.get() : Rgba{0, 0, 0, 1};
     // The alpha only shows on a target that keeps one; windows and the game's surface do not.
     const SDL_Color ground{ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), ToByte(bg.a)};
+    if (!force && drawnOnce && list.Signature() == drawnSignature) {
+        KeepStillAtRest(engine, game, ground);
+        return false;
+    }
+    drawnSignature = list.Signature();
+    drawnOnce = true;
     const bool banded =
         game.x != 0 || game.y != 0 || game.w != targetWidth || game.h != targetHeight;
     const SDL_Color clear = banded ? kBand : ground;
@@ -118,7 +120,7 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
     const float sh = static_cast<float>(std::max(engine.screenHeight, 1));
     const float dpiX = static_cast<float>(width) / sw, dpiY = static_cast<float>(height) / sh;
-    DrawWorld(engine, game, dpiX, dpiY, ground);
+    DrawWorld(engine, game, ground);
     DrawUI({dpiX, 0, 0, -dpiY, 0, static_cast<float>(height), 0}, dpiX, dpiY);
     batch.Flush();
     // Art baked now draws from its texture from the next frame on, within a shade of its mesh;
@@ -134,13 +136,14 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     return true;
 }
 
-void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, float dpiY,
-                            SDL_Color ground) {
+bool SceneDrawer::WorldView(const Engine& engine, const SDL_Rect& game, Affine& view) const {
     const Camera* cam = Camera::main();
     if (!cam || cam->orthographicSize <= 0 || engine.screenHeight <= 0) {
-        return;
+        return false;
     }
-    const int height = game.h;
+    const float sw = static_cast<float>(std::max(engine.screenWidth, 1));
+    const float sh = static_cast<float>(engine.screenHeight);
+    const float dpiX = static_cast<float>(game.w) / sw, dpiY = static_cast<float>(game.h) / sh;
     // The camera's view fills its own part of the screen (the safe area); what lies beyond it
     // still draws, so the background runs on under a notch.
     const Rect r = cam->pixelRect();
@@ -149,9 +152,17 @@ void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, fl
     const Vec3 c = cam->transform().position();
     const float kx = dpiX * r.width / (2 * halfW), ky = dpiY * r.height / (2 * halfH);
     const float mx = dpiX * (r.x + r.width / 2);
-    const float my = static_cast<float>(height) - dpiY * (r.y + r.height / 2);
+    const float my = static_cast<float>(game.h) - dpiY * (r.y + r.height / 2);
     // World y runs up, pixel rows run down.
-    const Affine view{kx, 0, 0, -ky, mx - c.x * kx, my + c.y * ky, 0};
+    view = {kx, 0, 0, -ky, mx - c.x * kx, my + c.y * ky, 0};
+    return true;
+}
+
+void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, SDL_Color ground) {
+    Affine view;
+    if (!WorldView(engine, game, view)) {
+        return;
+    }
     if (!CopyStill(view, game, ground)) {
         for (const WorldDrawItem& item : list.StillWorld()) {
             Draw(*item.sprite, view * item.world, item.color);
@@ -159,6 +170,29 @@ void SceneDrawer::DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, fl
     }
     for (const WorldDrawItem& item : list.LiveWorld()) {
         Draw(*item.sprite, view * item.world, item.color);
+    }
+}
+
+void SceneDrawer::KeepStillAtRest(const Engine& engine, const SDL_Rect& game, SDL_Color ground) {
+    // A board that came to rest was last drawn directly (it was animating): its picture is
+    // made once, between frames, so the pick that ends the rest draws only its own part.
+    const uint64_t signature = list.StillSignature();
+    if (!keepStill || signature == restTried || list.StillWorld().empty()) {
+        return;
+    }
+    restTried = signature;
+    Affine view;
+    if (still.Holds(signature, game.w, game.h) || StillTriangles() < kMinStillTriangles ||
+        !WorldView(engine, game, view)) {
+        return;
+    }
+    batch.Begin(renderer);
+    if (still.Begin(game.w, game.h, ground)) {
+        for (const WorldDrawItem& item : list.StillWorld()) {
+            Draw(*item.sprite, view * item.world, item.color);
+        }
+        batch.Flush();
+        still.End(signature);
     }
 }
 
@@ -172,7 +206,8 @@ size_t SceneDrawer::StillTriangles() const {
 
 bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground) {
     // A change after a frame at rest (a pick, a drop) is kept at once, betting it rests; a
-    // part that changed in the frame before too is animating and draws directly until it rests.
+    // part that changed in the frame before too is animating and draws directly until it rests,
+    // unless the change is local and the picture shows the part as it was just before.
     const uint64_t signature = list.StillSignature();
     const bool changed = signature != lastStill;
     const bool animating = changed && stillChanged;
@@ -182,27 +217,75 @@ bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color 
         return false;
     }
     if (!still.Holds(signature, game.w, game.h)) {
-        if (animating || StillTriangles() < kMinStillTriangles) {
-            return false;  // a kept picture would be stale next frame, or the part is cheap
-        }
-        batch.Flush();  // what is batched so far belongs to the window
-        const bool begun = still.Begin(game.w, game.h, ground);
-        if (begun) {
-            for (const WorldDrawItem& item : list.StillWorld()) {
-                Draw(*item.sprite, view * item.world, item.color);
-            }
+        const bool local = list.StillChange().has_value() &&
+                           still.Holds(list.PreviousStillSignature(), game.w, game.h);
+        if (local) {
             batch.Flush();
-            still.End(signature);
-        }
-        SDL_RenderSetViewport(renderer, &game);  // a change of target resets it
-        if (!begun) {
-            return false;
+            const bool drawn = RedrawStillPart(view, game, ground, *list.StillChange());
+            SDL_RenderSetViewport(renderer, &game);
+            if (!drawn) {
+                return false;
+            }
+        } else if (animating || StillTriangles() < kMinStillTriangles) {
+            return false;  // a kept picture would be stale next frame, or the part is cheap
+        } else {
+            batch.Flush();  // what is batched so far belongs to the window
+            const bool begun = still.Begin(game.w, game.h, ground);
+            if (begun) {
+                for (const WorldDrawItem& item : list.StillWorld()) {
+                    Draw(*item.sprite, view * item.world, item.color);
+                }
+                batch.Flush();
+                still.End(signature);
+            }
+            SDL_RenderSetViewport(renderer, &game);  // a change of target resets it
+            if (!begun) {
+                return false;
+            }
         }
     }
     const auto w = static_cast<float>(game.w), h = static_cast<float>(game.h);
     const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     batch.AddQuad(corners, kUv, {1, 1, 1, 1}, still.Texture());
+    return true;
+}
+
+bool SceneDrawer::RedrawStillPart(const Affine& view, const SDL_Rect& game, SDL_Color ground,
+                                  const WorldBox& change) {
+    // The changed box in the picture's pixels, a fringe wider: anti-aliased edges reach a
+    // pixel out.
+    constexpr float kFringe = 2;
+    const Vec3 a = view.Apply({change.min.x, change.min.y, 0});
+    const Vec3 b = view.Apply({change.max.x, change.max.y, 0});
+    const float x0 = std::max(0.0f, std::floor(std::min(a.x, b.x) - kFringe));
+    const float y0 = std::max(0.0f, std::floor(std::min(a.y, b.y) - kFringe));
+    const float x1 = std::min(static_cast<float>(game.w), std::ceil(std::max(a.x, b.x) + kFringe));
+    const float y1 = std::min(static_cast<float>(game.h), std::ceil(std::max(a.y, b.y) + kFringe));
+    if (!(x0 < x1 && y0 < y1)) {
+        // Nothing that changed lies on the picture: it shows the new part already.
+        return still.Keep(list.StillSignature());
+    }
+    const SDL_Rect part{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                        static_cast<int>(y1 - y0)};
+    if (!still.BeginPart(part, ground)) {
+        return false;
+    }
+    // What reaches into the part, in world units: the items there draw again, in order.
+    const Affine toWorld = view.Inverse();
+    const Vec3 p = toWorld.Apply({x0 - kFringe, y0 - kFringe, 0});
+    const Vec3 q = toWorld.Apply({x1 + kFringe, y1 + kFringe, 0});
+    const float minX = std::min(p.x, q.x), maxX = std::max(p.x, q.x);
+    const float minY = std::min(p.y, q.y), maxY = std::max(p.y, q.y);
+    for (const WorldDrawItem& item : list.StillWorld()) {
+        const float cx = item.world.tx, cy = item.world.ty;
+        if (cx + item.extent.x >= minX && cx - item.extent.x <= maxX &&
+            cy + item.extent.y >= minY && cy - item.extent.y <= maxY) {
+            Draw(*item.sprite, view * item.world, item.color);
+        }
+    }
+    batch.Flush();
+    still.End(list.StillSignature());
     return true;
 }
 

@@ -38,8 +38,8 @@ public:
     void TexturesLost();
     // The renderer lost what its target textures held: the still part is drawn again.
     void TargetsLost() { still.Drop(); }
-    // Draws every frame's still part as it is, never from the kept picture: the reference the
-    // kept picture is checked against.
+    // Draws every frame's still part as it is, never from the kept picture, from a gathering
+    // that walks everything: the reference the kept picture is checked against.
     bool keepStill = true;
     const StillPicture& Still() const { return still; }
 
@@ -58,11 +58,19 @@ public:
     const ArtCache& Art() const { return art; }
 
 private:
-    void DrawWorld(Engine& engine, const SDL_Rect& game, float dpiX, float dpiY, SDL_Color ground);
+    // World units to the game area's pixels through the main camera; false without one.
+    bool WorldView(const Engine& engine, const SDL_Rect& game, Affine& view) const;
+    void DrawWorld(Engine& engine, const SDL_Rect& game, SDL_Color ground);
+    // A frame with nothing to draw: the still part, if it rests unkept, is kept now.
+    void KeepStillAtRest(const Engine& engine, const SDL_Rect& game, SDL_Color ground);
     // The still part from the kept picture (drawn into it first when it rested since the
     // last frame but the picture shows something else). False: draw the still part here.
     bool CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground);
     size_t StillTriangles() const;
+    // Draws again the part of the kept picture the still part's change touched; false when
+    // the picture cannot be drawn into.
+    bool RedrawStillPart(const Affine& view, const SDL_Rect& game, SDL_Color ground,
+                         const WorldBox& change);
     void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
     // A sprite's mesh, or its image, or its baked art (`toPixels`: sprite units to pixels).
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint);
@@ -79,6 +87,7 @@ private:
     // before: a still part that changes frame after frame (a fade, a hop) is drawn directly.
     uint64_t lastStill = 0;
     bool stillChanged = true;
+    uint64_t restTried = 0;  // the still signature last kept (or found not worth it) at rest
     // What the list was gathered from: the engine's picture revision and the screen.
     struct Gathering {
         uint32_t engineTag = 0;  // another engine's revisions count from zero again

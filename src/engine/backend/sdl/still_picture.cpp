@@ -39,7 +39,27 @@ bool StillPicture::Begin(int width, int height, SDL_Color ground) {
     return true;
 }
 
+bool StillPicture::BeginPart(const SDL_Rect& part, SDL_Color ground) {
+    if (!valid || !texture || SDL_SetRenderTarget(renderer, texture.get()) != 0) {
+        valid = false;
+        return false;
+    }
+    valid = false;  // until End: a part half drawn shows nothing kept
+    SDL_RenderSetClipRect(renderer, &part);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+    SDL_RenderFillRect(renderer, &part);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    inPart = true;
+    return true;
+}
+
 void StillPicture::End(uint64_t signature) {
+    if (inPart) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        inPart = false;
+        ++partRedraws;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     kept = signature;
     keptWidth = textureWidth;

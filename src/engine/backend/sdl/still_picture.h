@@ -25,8 +25,21 @@ public:
     // `ground`; false when the renderer cannot draw into one. The caller draws the still part,
     // flushes, then calls End.
     bool Begin(int width, int height, SDL_Color ground);
+    // Makes the kept texture the render target again with only `part` open to drawing and
+    // cleared to `ground`: the caller draws what lies there. False when nothing is kept to
+    // draw into.
+    bool BeginPart(const SDL_Rect& part, SDL_Color ground);
     // Back to the window or surface; the picture now shows `signature`.
     void End(uint64_t signature);
+    // The picture, unchanged, shows `signature` too (a change wholly off the picture); false
+    // when nothing is kept.
+    bool Keep(uint64_t signature) {
+        if (!valid) {
+            return false;
+        }
+        kept = signature;
+        return true;
+    }
     // Forgets the picture (its texture lost, or what it showed can no longer be trusted).
     void Drop() { valid = false; }
     // The texture is gone with the renderer's textures: made again when next needed.
@@ -35,8 +48,10 @@ public:
         texture.reset();
     }
     SDL_Texture* Texture() const { return texture.get(); }
-    // Times the picture was drawn: for tests and benchmarks.
+    // Times the picture was drawn, and how many of those only in part: for tests and
+    // benchmarks.
     int64_t Redraws() const { return redraws; }
+    int64_t PartRedraws() const { return partRedraws; }
 
 private:
     SDL_Renderer* renderer;
@@ -47,6 +62,8 @@ private:
     bool valid = false;
     bool unsupported = false;
     int64_t redraws = 0;
+    int64_t partRedraws = 0;
+    bool inPart = false;
 };
 
 }  // namespace engine::sdl
