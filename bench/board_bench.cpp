@@ -269,7 +269,7 @@ LevelData SideBySide(const LevelData& level, int copies) {
 // Building boards of 1, 2, 4 and 8 copies of level 100 on a fresh grid each (its usual cells
 // made ahead, as the splash does): the build should grow at most linearly with the tiles and
 // the cells it makes. The framing follows the board's width, so the cells in view grow with
-// its square; "cells" counts them and "made" those the build had to make.
+// its square; "cells" counts those shown and "made" those the build had to make.
 void BM_CreateTilesCopies(benchmark::State& state) {
     const LevelData level = SideBySide(LastLevelOfChapterOne(), static_cast<int>(state.range(0)));
     size_t cells = 0, made = 0;
@@ -281,7 +281,9 @@ void BM_CreateTilesCopies(benchmark::State& state) {
         state.ResumeTiming();
         board->CreateTiles(level);
         state.PauseTiming();
-        cells = scene->grid->Grids.size();
+        cells = static_cast<size_t>(
+            std::count_if(scene->grid->Grids.begin(), scene->grid->Grids.end(),
+                          [](const VirtualGrid* g) { return g->gameObject().activeSelf(); }));
         made = scene->grid->AllGridCount() - before;
         scene.reset();
         state.ResumeTiming();

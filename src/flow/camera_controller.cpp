@@ -1,6 +1,8 @@
 // CameraController: the board's framing and the clear zoom on the main camera.
 #include "flow/camera_controller.h"
 
+#include "engine/engine.h"
+
 #include <algorithm>
 
 #include "core/level/play_screen.h"
@@ -50,6 +52,21 @@ void CameraController::ClearEvent(std::function<void()> doneCallback) {
                 done();
             }
         });
+}
+
+void CameraController::ShownCorners(engine::Vec3& lowerLeft, engine::Vec3& upperRight) const {
+    const engine::Camera* cam = GetComponent<engine::Camera>();
+    if (!cam) {
+        cam = engine::Camera::main();
+    }
+    const engine::Engine* e = engine::Engine::Current();
+    if (!cam || !e) {
+        CameraFrame::ShownCorners(lowerLeft, upperRight);
+        return;
+    }
+    lowerLeft = cam->ScreenToWorldPoint({0, 0, 0});
+    upperRight = cam->ScreenToWorldPoint(
+        {static_cast<float>(e->screenWidth), static_cast<float>(e->screenHeight), 0});
 }
 
 engine::Vec3 CameraController::GetViewportPosition(engine::Vec3 viewportPoint) const {

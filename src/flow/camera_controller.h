@@ -23,4 +23,6 @@ public:
     void ClearEvent(std::function<void()> doneCallback = {});
     // The world position of a viewport point (0 ... 1 across the view, z the distance).
     engine::Vec3 GetViewportPosition(engine::Vec3 viewportPoint) const override;
+    // The whole screen's corners, the safe area's insets included.
+    void ShownCorners(engine::Vec3& lowerLeft, engine::Vec3& upperRight) const override;
 };

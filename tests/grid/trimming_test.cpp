@@ -1,9 +1,10 @@
-// Trimming to the view and restoring for the next level: framing makes the cells around the
-// view, look-ups see only those, trimmed cells wait switched off, and ResetGrids brings every
-// made cell back in coordinate order. No coordinate gets a second cell.
+// Trimming to the view and restoring for the next level: framing keeps the cells around the
+// view and makes those that show, look-ups see only the kept ones, trimmed cells wait switched off,
+// and ResetGrids brings every made cell back in coordinate order. No coordinate gets a second cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/level/grid_geometry.h"
@@ -76,24 +77,46 @@ TEST_F(TrimmingTest, CellsFarOutsideTheViewLeaveTheLiveCells) {
     EXPECT_EQ(grid->GetOverlapGrid({10, 0.25f, 0}), nullptr);
 }
 
-TEST_F(TrimmingTest, FramingMakesTheCellsAroundTheViewInCoordinateOrder) {
+TEST_F(TrimmingTest, FramingMakesTheCellsThatShowInCoordinateOrder) {
     // Cells asked for before the framing, far apart, take their places among the rest.
     ASSERT_NE(grid->GetGrid(3, 5), nullptr);
     ASSERT_NE(grid->GetGrid(-2, -2), nullptr);
     ASSERT_NE(grid->GetGrid(13, 0), nullptr);
     FrameAt(0);
-    const std::vector<GridCoord> live = Coords(grid->Grids);
-    EXPECT_TRUE(InCoordinateOrder(live));
+    EXPECT_TRUE(InCoordinateOrder(Coords(grid->Grids)));
     EXPECT_TRUE(InCoordinateOrder(Coords(MadeCells()))) << "the draw order of every cell";
-    // Every coordinate whose centre lies within the margin is live, and no other.
-    size_t inside = 0;
+    // The cells whose diamonds reach into the view (-4, -7) ... (4, 7) are made and on; the
+    // margin's wait until a look-up hands them out.
+    for (const VirtualGrid* g : MadeCells()) {
+        const bool asked = g->Coord() == GridCoord{13, 0};
+        EXPECT_TRUE(asked || (std::fabs(g->Center.x) < 4.6f && std::fabs(g->Center.y) < 7.6f))
+            << "made beyond the view: (" << g->X << ", " << g->Y << ")";
+    }
+    size_t inside = 0, live = 0;
     for (int32_t x = -14; x < 14; ++x) {
         for (int32_t y = -20; y < 20; ++y) {
             const GridPoint c = CellCenterOf({x, y}, CellSpacing{});
+            if (std::fabs(c.x) < 4.4f && std::fabs(c.y) < 7.5f) {
+                const VirtualGrid* shown = nullptr;
+                for (const VirtualGrid* g : grid->Grids) {
+                    shown = g->Coord() == GridCoord{x, y} ? g : shown;
+                }
+                EXPECT_TRUE(shown && shown->gameObject().activeSelf())
+                    << "(" << x << ", " << y << ") shows";
+            }
             inside += (c.x >= -9 && c.x <= 9 && c.y >= -12 && c.y <= 12) ? 1 : 0;
         }
     }
-    EXPECT_EQ(live.size(), inside);
+    // Every coordinate whose centre lies within the margin is live, and no other.
+    for (int32_t x = -14; x < 14; ++x) {
+        for (int32_t y = -20; y < 20; ++y) {
+            live += grid->GetGrid(x, y) != nullptr ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(live, inside);
+    EXPECT_EQ(grid->Grids.size(), inside) << "every live cell once handed out";
+    EXPECT_TRUE(InCoordinateOrder(Coords(grid->Grids)));
+    EXPECT_TRUE(InCoordinateOrder(Coords(MadeCells())));
     EXPECT_EQ(grid->AllGridCount(), inside + 1) << "(13, 0) is made but trimmed";
 }
 

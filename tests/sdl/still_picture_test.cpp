@@ -159,6 +159,12 @@ TEST_F(StillPictureTest, EveryChangeToTheBoardShowsAsAFreshDrawingWouldShowIt) {
 // The view's culling leaves out only what lies wholly outside it: every cell whose face
 // reaches into the screen is drawn, and the cells the framing keeps beyond it are not.
 TEST_F(StillPictureTest, CullingKeepsEveryCellThatShowsAndOnlyThose) {
+    // The cells the framing keeps beyond the view, handed out as a drop there would.
+    for (int32_t x = -30; x <= 30; ++x) {
+        for (int32_t y = -40; y <= 40; ++y) {
+            Grid().GetGrid(x, y);
+        }
+    }
     engine::RenderList list;
     list.Build(engine);
     const engine::Camera* cam = engine::Camera::main();

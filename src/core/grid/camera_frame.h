@@ -16,6 +16,12 @@ public:
     virtual void UpdatePosition(engine::Vec3 pos) = 0;
     // The world position of a viewport point (0 ... 1 across the view, z the distance).
     virtual engine::Vec3 GetViewportPosition(engine::Vec3 viewportPoint) const = 0;
+    // The world corners of all that shows, lower left and upper right: the view's by default;
+    // a camera whose view leaves insets of the screen shows the world on under them too.
+    virtual void ShownCorners(engine::Vec3& lowerLeft, engine::Vec3& upperRight) const {
+        lowerLeft = GetViewportPosition({0, 0, 0});
+        upperRight = GetViewportPosition({1, 1, 0});
+    }
 
 protected:
     using engine::Component::Component;

@@ -239,7 +239,14 @@ void GridController::ClearOutterGrids() {
         }
         return outside;
     });
-    ShowEveryLiveCell();
+    // Only the cells that show are shown (made if need be); the others around the view wait,
+    // parked or not made, until a look-up hands them out or the clear moves them all. A
+    // board that fills a wider view so makes the cells it shows, not its margins too.
+    engine::Vec3 lo, hi;
+    cam->ShownCorners(lo, hi);
+    const float reachX = 0.5f * builtTileSize.x, reachY = 0.75f * builtTileSize.y;
+    ShowLiveCellsIn({std::min(lo.x, hi.x) - reachX, std::min(lo.y, hi.y) - reachY},
+                    {std::max(lo.x, hi.x) + reachX, std::max(lo.y, hi.y) + reachY});
 }
 
 engine::Vec2 GridController::GetTilePosbyCoord(GridCoord coord) const {
@@ -498,12 +505,20 @@ VirtualGrid* GridController::Hand(uint32_t index) {
 }
 
 void GridController::ShowEveryLiveCell() {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    ShowLiveCellsIn({-kInf, -kInf}, {kInf, kInf});
+}
+
+void GridController::ShowLiveCellsIn(engine::Vec2 min, engine::Vec2 max) {
     // While the children are just the cells, the new ones are put in place by one sort at the
     // end: moving each into place would cost a walk of the children a cell.
     orderLater = gameObject().children().size() == made.size();
     outOfOrder = false;
     for (const uint32_t i : liveIndices) {
-        Show(i);
+        const engine::Vec2 c = centers[i];
+        if (c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y) {
+            Show(i);
+        }
     }
     orderLater = false;
     if (outOfOrder && gameObject().children().size() == made.size()) {

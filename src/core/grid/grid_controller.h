@@ -1,8 +1,9 @@
 // GridController: the diamond grid. Every coordinate of the grid has a cell, but the cell's
-// objects are made only when a look-up hands it out, the framing keeps it or the clear
+// objects are made only when a look-up hands it out, the framing shows it or the clear
 // animates it, and are then kept for the whole run: a level shows a few hundred of the 20,000
 // cells, and making them all cost most of the game's memory and a long start-up frame.
-// Framing a level trims the live cells to those around the view (look-ups walk only those);
+// Framing a level trims the live cells to those around the view (look-ups walk only those)
+// and shows those that show on the screen, the margin's waiting until handed out;
 // the trimmed cells are kept aside, switched off, and ResetGrids brings every cell back for
 // the next level. The geometry of every coordinate (centre, live or trimmed) is kept in
 // contiguous lists, so the walks over all cells need no cell objects.
@@ -74,7 +75,7 @@ public:
     // when they are first handed out.
     void ResetGrids();
     // Takes the cells more than 5 units outside the camera's view out of the live cells and
-    // shows (making them if need be) the rest.
+    // shows (making them if need be) those that show; the rest wait until handed out.
     void ClearOutterGrids();
 
     engine::Vec2 GetTilePosbyCoord(GridCoord coord) const;
@@ -128,6 +129,8 @@ private:
     VirtualGrid* Hand(uint32_t index);
     // Shows every live cell; the failed copies leave the live cells.
     void ShowEveryLiveCell();
+    // The same for the live cells whose centres lie in the box.
+    void ShowLiveCellsIn(engine::Vec2 min, engine::Vec2 max);
     GridCoord CoordOf(uint32_t index) const;
     // The index of an on-grid coordinate; none off the grid.
     std::optional<uint32_t> IndexOf(GridCoord coord) const;
