@@ -61,9 +61,6 @@ class RenderList {
 public:
     void Build(Engine& engine);
     void Clear();
-    // The next Build walks every object, keeping nothing of the last one: the reference the
-    // kept subtrees are checked against.
-    void Forget() { kept = false; }
     // False: every Build walks everything and leaves the objects' memos alone (a reference
     // drawing beside a list that keeps).
     bool keepSubtrees = true;

@@ -19,6 +19,9 @@ constexpr int64_t kSweepEvery = 60;
 // A still part of fewer triangles draws for less than the copy of a whole game area costs
 // (a menu's few sprites); a board's cells are thousands.
 constexpr size_t kMinStillTriangles = 1024;
+// How far past a change the kept picture is drawn again, in pixels: anti-aliased edges reach
+// a pixel out.
+constexpr float kPartFringe = 2;
 constexpr int64_t kMaxIdleFrames = 180;
 // The bands beside a game narrower than its window: black, as the web page draws them.
 constexpr SDL_Color kBand{0, 0, 0, 0xFF};
@@ -78,10 +81,9 @@ bool SceneDrawer::Draw(Engine& engine, bool force, const SDL_Rect* area) {
     if (checkMarks) {
         // Against a gathering that walks everything: a change nothing marked, or one marked
         // on another object than the one it touched, shows as a difference.
-        const uint64_t before = list.Signature();
-        list.Forget();
-        Gather(engine);
-        if (list.Signature() != before) {
+        checkList.keepSubtrees = false;
+        checkList.Build(engine);
+        if (checkList.Signature() != list.Signature()) {
             ++unmarked;
             Debug::LogError("The picture changed without a mark.");
         }
@@ -219,9 +221,13 @@ bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color 
     if (!still.Holds(signature, game.w, game.h)) {
         const bool local = list.StillChange().has_value() &&
                            still.Holds(list.PreviousStillSignature(), game.w, game.h);
-        if (local) {
+        const SDL_Rect part = local ? StillPart(view, game, *list.StillChange()) : SDL_Rect{};
+        // A change over most of a picture that changes every frame (a fade) draws directly:
+        // drawing it into the picture and copying that would cost more.
+        const bool most = 2LL * part.w * part.h > 1LL * game.w * game.h;
+        if (local && !(animating && most)) {
             batch.Flush();
-            const bool drawn = RedrawStillPart(view, game, ground, *list.StillChange());
+            const bool drawn = RedrawStillPart(view, part, ground);
             SDL_RenderSetViewport(renderer, &game);
             if (!drawn) {
                 return false;
@@ -251,30 +257,41 @@ bool SceneDrawer::CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color 
     return true;
 }
 
-bool SceneDrawer::RedrawStillPart(const Affine& view, const SDL_Rect& game, SDL_Color ground,
-                                  const WorldBox& change) {
+SDL_Rect SceneDrawer::StillPart(const Affine& view, const SDL_Rect& game,
+                                const WorldBox& change) const {
     // The changed box in the picture's pixels, a fringe wider: anti-aliased edges reach a
-    // pixel out.
-    constexpr float kFringe = 2;
+    // pixel out. Empty when nothing that changed lies on the picture.
     const Vec3 a = view.Apply({change.min.x, change.min.y, 0});
     const Vec3 b = view.Apply({change.max.x, change.max.y, 0});
-    const float x0 = std::max(0.0f, std::floor(std::min(a.x, b.x) - kFringe));
-    const float y0 = std::max(0.0f, std::floor(std::min(a.y, b.y) - kFringe));
-    const float x1 = std::min(static_cast<float>(game.w), std::ceil(std::max(a.x, b.x) + kFringe));
-    const float y1 = std::min(static_cast<float>(game.h), std::ceil(std::max(a.y, b.y) + kFringe));
+    const float x0 = std::max(0.0f, std::floor(std::min(a.x, b.x) - kPartFringe));
+    const float y0 = std::max(0.0f, std::floor(std::min(a.y, b.y) - kPartFringe));
+    const float x1 =
+        std::min(static_cast<float>(game.w), std::ceil(std::max(a.x, b.x) + kPartFringe));
+    const float y1 =
+        std::min(static_cast<float>(game.h), std::ceil(std::max(a.y, b.y) + kPartFringe));
     if (!(x0 < x1 && y0 < y1)) {
+        return {0, 0, 0, 0};
+    }
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+            static_cast<int>(y1 - y0)};
+}
+
+bool SceneDrawer::RedrawStillPart(const Affine& view, const SDL_Rect& part, SDL_Color ground) {
+    if (part.w <= 0 || part.h <= 0) {
         // Nothing that changed lies on the picture: it shows the new part already.
         return still.Keep(list.StillSignature());
     }
-    const SDL_Rect part{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                        static_cast<int>(y1 - y0)};
     if (!still.BeginPart(part, ground)) {
         return false;
     }
     // What reaches into the part, in world units: the items there draw again, in order.
     const Affine toWorld = view.Inverse();
-    const Vec3 p = toWorld.Apply({x0 - kFringe, y0 - kFringe, 0});
-    const Vec3 q = toWorld.Apply({x1 + kFringe, y1 + kFringe, 0});
+    const auto x0 = static_cast<float>(part.x) - kPartFringe;
+    const auto y0 = static_cast<float>(part.y) - kPartFringe;
+    const auto x1 = static_cast<float>(part.x + part.w) + kPartFringe;
+    const auto y1 = static_cast<float>(part.y + part.h) + kPartFringe;
+    const Vec3 p = toWorld.Apply({x0, y0, 0});
+    const Vec3 q = toWorld.Apply({x1, y1, 0});
     const float minX = std::min(p.x, q.x), maxX = std::max(p.x, q.x);
     const float minY = std::min(p.y, q.y), maxY = std::max(p.y, q.y);
     for (const WorldDrawItem& item : list.StillWorld()) {

@@ -67,10 +67,10 @@ private:
     // last frame but the picture shows something else). False: draw the still part here.
     bool CopyStill(const Affine& view, const SDL_Rect& game, SDL_Color ground);
     size_t StillTriangles() const;
-    // Draws again the part of the kept picture the still part's change touched; false when
-    // the picture cannot be drawn into.
-    bool RedrawStillPart(const Affine& view, const SDL_Rect& game, SDL_Color ground,
-                         const WorldBox& change);
+    // The part of the kept picture a change of the still part touched, in its pixels.
+    SDL_Rect StillPart(const Affine& view, const SDL_Rect& game, const WorldBox& change) const;
+    // Draws that part of the kept picture again; false when it cannot be drawn into.
+    bool RedrawStillPart(const Affine& view, const SDL_Rect& part, SDL_Color ground);
     void DrawUI(const Affine& toPixels, float dpiX, float dpiY);
     // A sprite's mesh, or its image, or its baked art (`toPixels`: sprite units to pixels).
     void Draw(const Sprite& sprite, const Affine& toPixels, Rgba tint);
@@ -78,6 +78,7 @@ private:
 
     SDL_Renderer* renderer;
     RenderList list;
+    RenderList checkList;  // with checkMarks: a gathering that walks everything, to compare
     GeometryBatch batch;
     TextureCache textures;
     TextCache texts;
