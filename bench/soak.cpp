@@ -37,8 +37,8 @@
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
 #include "peak_rss.h"
-#include "puzzle.h"
-#include "solver.h"
+#include "core/level/gen/puzzle.h"
+#include "core/level/gen/solver.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The difficulty measures on a level worked by hand, the block medians and the first fall.
 #include <gtest/gtest.h>
 
-#include "../../tools/leveltool/difficulty.h"
+#include "core/level/gen/difficulty.h"
 #include "../../tools/leveltool/difficulty_plot.h"
-#include "../../tools/leveltool/puzzle.h"
+#include "core/level/gen/puzzle.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "../../tools/leveltool/content_store.h"
-#include "../../tools/leveltool/level_checker.h"
+#include "core/level/gen/level_checker.h"
 #include "../../tools/leveltool/level_generator.h"
 
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 
 #include "../../tools/leveltool/content_checker.h"
 #include "../../tools/leveltool/content_store.h"
-#include "../../tools/leveltool/puzzle.h"
-#include "../../tools/leveltool/solver.h"
+#include "core/level/gen/puzzle.h"
+#include "core/level/gen/solver.h"
 #include "core/level/lattice.h"
 #include "core/level/play_screen.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "../../tools/leveltool/content_store.h"
-#include "../../tools/leveltool/puzzle.h"
-#include "../../tools/leveltool/solver.h"
+#include "core/level/gen/puzzle.h"
+#include "core/level/gen/solver.h"
 #include "core/level/lattice.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "content_store.h"
-#include "level_checker.h"
-#include "level_shape.h"
-#include "puzzle.h"
+#include "core/level/gen/level_checker.h"
+#include "core/level/gen/level_shape.h"
+#include "core/level/gen/puzzle.h"
 
 namespace {
 

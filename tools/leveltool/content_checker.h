@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/level/chapter_table.h"
+#include "core/level/gen/difficulty.h"
+#include "core/level/gen/solver.h"
 #include "core/level/level_data.h"
-#include "difficulty.h"
-#include "solver.h"
 
 // A level whose content must not change (its tutorial page explains it), by its slots' print.
 struct KeptLevel {

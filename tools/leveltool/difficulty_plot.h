@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "difficulty.h"
+#include "core/level/gen/difficulty.h"
 
 class DifficultyPlot {
 public:

@@ -1,20 +1,15 @@
-// The generator: for each recipe entry, draws from its seed until a level passes every check
-// of verify (and the recipe's bound on solutions, and differs from the chapter's other levels),
-// then writes the level file and the chapter list. Same recipe, same files.
+// The generator: for each recipe entry, the board maker draws from its seed until a level passes
+// every check of verify (and the recipe's bound on solutions, and differs from the chapter's
+// other levels); then the level file and the chapter list are written. Same recipe, same files.
 #include "level_generator.h"
 
 #include <algorithm>
 #include <map>
 
 #include "content_store.h"
-#include "difficulty.h"
-#include "level_checker.h"
-#include "level_shape.h"
-#include "path_designer.h"
-#include "puzzle.h"
-#include "random_source.h"
-#include "recipe.h"
-#include "region_designer.h"
+#include "core/level/gen/board_maker.h"
+#include "core/level/gen/level_shape.h"
+#include "core/level/gen/recipe.h"
 
 namespace fs = std::filesystem;
 
@@ -68,65 +63,32 @@ int LevelGenerator::Run(const fs::path& recipePath, const fs::path& content, std
     }
     int failures = 0;
     for (const LevelRecipe& r : recipe->levels) {
-        RandomSource rng(r.seed);
-        const SolveLimits limits{r.maxSolutions + 1, 400'000};
-        bool done = false;
-        int32_t attempt = 0;
-        // Why draws were turned down, so that a recipe that asks too much can be fixed.
-        std::map<std::string, int32_t> rejected;
-        while (attempt < r.attempts && !done) {
-            ++attempt;
-            const std::optional<LevelData> level = r.style == LevelStyle::Path
-                                                       ? PathDesigner::Draw(r, chapter, rng)
-                                                       : RegionDesigner::Draw(r, chapter, rng);
-            if (!level) {
-                ++rejected["the designer could not draw it"];
-                continue;
-            }
-            const LevelCheck check = LevelChecker::Check(*level, r.l, limits);
-            if (!check.faults.empty()) {
-                const std::string& f = check.faults.front();
-                ++rejected[f.substr(f.rfind(": ") == std::string::npos ? 0 : f.rfind(": ") + 2)];
-                continue;
-            }
-            if (check.solve.budgetHit || check.solve.count > r.maxSolutions) {
-                ++rejected["too many solutions"];
-                continue;
-            }
-            if (r.minEffort > 0 || r.minPlacements > 0) {
-                Puzzle puzzle;
-                std::vector<std::string> ignored;
-                Puzzle::Build(*level, puzzle, ignored);
-                const LevelDifficulty d = Difficulty::Measure(r.l, puzzle);
-                if (d.effort < r.minEffort || d.placements < r.minPlacements) {
-                    ++rejected["easier than the recipe asks"];
-                    continue;
-                }
-            }
-            const LevelShape shape = LevelShape::Of(*level);
-            if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end()) {
-                ++rejected["same as another level"];
-                continue;
-            }
-            const fs::path file = ContentStore::LevelFolder(content, chapter) / FileName(r.l);
-            if (!ContentStore::WriteText(file, WriteLevelData(*level, true) + "\n", why)) {
-                err << file.string() << ": " << why << "\n";
-                return 2;
-            }
-            shapes.push_back(shape);
-            list[r.l] = FileName(r.l);
-            out << "chapter " << chapter << " level " << r.l << ": attempt " << attempt << ", "
-                << check.solve.count << " solution(s), " << check.solve.nodes << " nodes\n";
-            done = true;
+        BoardMaker maker({chapter, r}, [&](const LevelData& level) {
+            const LevelShape shape = LevelShape::Of(level);
+            return std::find(shapes.begin(), shapes.end(), shape) == shapes.end();
+        });
+        while (!maker.Work(BoardMaker::kNodeBudget)) {
         }
-        if (!done) {
+        if (!maker.Board()) {
             err << recipePath.string() << ": level " << r.l << " (seed " << r.seed
                 << "): no acceptable level in " << r.attempts << " attempts\n";
-            for (const auto& [reason, n] : rejected) {
+            for (const auto& [reason, n] : maker.Rejected()) {
                 err << "  " << n << " x " << reason << "\n";
             }
             ++failures;
+            continue;
         }
+        const LevelData& level = *maker.Board();
+        const fs::path file = ContentStore::LevelFolder(content, chapter) / FileName(r.l);
+        if (!ContentStore::WriteText(file, WriteLevelData(level, true) + "\n", why)) {
+            err << file.string() << ": " << why << "\n";
+            return 2;
+        }
+        shapes.push_back(LevelShape::Of(level));
+        list[r.l] = FileName(r.l);
+        out << "chapter " << chapter << " level " << r.l << ": attempt " << maker.Attempts() << ", "
+            << maker.Check().solve.count << " solution(s), " << maker.Check().solve.nodes
+            << " nodes\n";
     }
     std::vector<LevelListData> items;
     for (const auto& [l, p] : list) {

@@ -1,5 +1,6 @@
 // leveltool: solves, verifies, generates and describes the game's levels by the game's own
-// rules. Exit codes: 0 success, 1 a check failed, 2 bad usage or unreadable input.
+// rules, and writes the boards the game makes on the device (daily, endless). Exit codes: 0
+// success, 1 a check failed, 2 bad usage or unreadable input.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +12,9 @@
 
 #include "content_checker.h"
 #include "content_store.h"
+#include "core/level/gen/board_recipes.h"
+#include "core/level/gen/puzzle.h"
 #include "level_generator.h"
-#include "puzzle.h"
 #include "solution_json.h"
 #include "stats_report.h"
 
@@ -27,6 +29,8 @@ int Usage() {
                  "       leveltool verify [CONTENT]\n"
                  "       leveltool generate RECIPE [--content CONTENT]\n"
                  "       leveltool stats [CONTENT] [--plot FILE]\n"
+                 "       leveltool daily YYYY-MM-DD\n"
+                 "       leveltool endless SEED STEP\n"
                  "CONTENT defaults to "
               << ContentStore::DefaultContent().string() << "\n";
     return kUsage;
@@ -154,6 +158,44 @@ int Generate(const std::vector<std::string>& args) {
     return LevelGenerator::Run(args[0], content, std::cout, std::cerr);
 }
 
+// Writes a made board as a level file on stdout, so that another solver can check it.
+int WriteBoard(const BoardOrder& order, const std::string& what) {
+    const std::optional<LevelData> board = BoardMaker::Make(order);
+    if (!board) {
+        std::cerr << "leveltool: no board for " << what << " within " << order.recipe.attempts
+                  << " candidates\n";
+        return kFailed;
+    }
+    std::cout << WriteLevelData(*board, true) << "\n";
+    return kOk;
+}
+
+int Daily(const std::vector<std::string>& args) {
+    const std::optional<UtcDate> date = args.size() == 1 ? ParseUtcDate(args[0]) : std::nullopt;
+    if (!date) {
+        std::cerr << "leveltool daily: needs one date YYYY-MM-DD (a real day, years " << kFirstYear
+                  << " ... " << kLastYear << ")\n";
+        return kUsage;
+    }
+    return WriteBoard(DailyOrder(*date), "day " + ToString(*date));
+}
+
+int Endless(const std::vector<std::string>& args) {
+    // Seed 0 and step 0 are boards too; ParseCount takes positive numbers only.
+    auto number = [](const std::string& text) -> std::optional<int64_t> {
+        return text == "0" ? std::optional<int64_t>(0) : ParseCount(text);
+    };
+    const auto seed = args.size() == 2 ? number(args[0]) : std::nullopt;
+    const auto step = args.size() == 2 ? number(args[1]) : std::nullopt;
+    if (!seed || !step || *step > 1'000'000) {
+        std::cerr << "leveltool endless: needs SEED (0 ... 999999999999) and STEP (0 ... "
+                     "1000000)\n";
+        return kUsage;
+    }
+    return WriteBoard(EndlessOrder(static_cast<uint64_t>(*seed), static_cast<int32_t>(*step)),
+                      "seed " + args[0] + " step " + args[1]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +215,12 @@ int main(int argc, char** argv) {
     }
     if (command == "generate") {
         return Generate(args);
+    }
+    if (command == "daily") {
+        return Daily(args);
+    }
+    if (command == "endless") {
+        return Endless(args);
     }
     return Usage();
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "solver.h"
+#include "core/level/gen/solver.h"
 
 class SolutionJson {
 public:

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content_store.h"
+#include "core/level/gen/puzzle.h"
 #include "core/level/slot_type.h"
 #include "difficulty_plot.h"
-#include "puzzle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "core/level/chapter_table.h"
-#include "difficulty.h"
+#include "core/level/gen/difficulty.h"
 
 class StatsReport {
 public:

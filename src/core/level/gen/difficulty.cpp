@@ -1,5 +1,5 @@
 // The difficulty measures; see difficulty.h.
-#include "difficulty.h"
+#include "core/level/gen/difficulty.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle.h"
-#include "solver.h"
+#include "core/level/gen/puzzle.h"
+#include "core/level/gen/solver.h"
 
 struct LevelDifficulty {
     int32_t level = 0;

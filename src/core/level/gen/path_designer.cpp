@@ -1,16 +1,18 @@
 // The path designer; see path_designer.h.
-#include "path_designer.h"
+#include "core/level/gen/path_designer.h"
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
-#include "design_size.h"
-#include "level_sketch.h"
+#include "core/level/gen/design_size.h"
+#include "core/level/gen/level_sketch.h"
 
 namespace {
 
 using Cells = std::vector<LatticePoint>;
+
+constexpr uint64_t kKeepHeading = ChanceOf(0.45);
 
 bool Touches(LatticePoint a, LatticePoint b) {
     return (a.u - b.u == 1 || b.u - a.u == 1) && (a.v - b.v == 1 || b.v - a.v == 1);
@@ -60,7 +62,7 @@ std::optional<Cells> Walk(const LevelSketch& box, int32_t length, const Cells& a
             }
             // Keep the heading now and then, so that paths have straight stretches.
             const bool keep =
-                std::find(ok.begin(), ok.end(), heading) != ok.end() && rng.Chance(0.45);
+                std::find(ok.begin(), ok.end(), heading) != ok.end() && rng.Chance(kKeepHeading);
             heading = keep ? heading : rng.Pick(ok);
             path.push_back(next[heading]);
         }

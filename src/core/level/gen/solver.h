@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/level/gen/puzzle.h"
 #include "core/level/grid_coord.h"
 #include "core/level/lattice.h"
-#include "puzzle.h"
 
 struct GroupPlacement {
     int32_t group = 0;

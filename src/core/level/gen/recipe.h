@@ -2,6 +2,7 @@
 // draws from the seed until a level passes every check, so a recipe always gives the same files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,9 +25,11 @@ struct LevelRecipe {
     int32_t rivers = 0;  // river crossings, each with a bridge
     int32_t spikes = 0;
     int32_t trees = 0;
-    double outline = 0.5;  // region: share of the outline cells that hold fixed tiles
-    int32_t width = 0;     // design box width in cells; 0 picks one from the size
-    int32_t rows = 0;      // design box height in rows; 0 picks one from the size
+    // Region: share of the outline cells that hold fixed tiles, in ten-thousandths, so that
+    // the count comes from integers alone.
+    int32_t outline = 5000;
+    int32_t width = 0;  // design box width in cells; 0 picks one from the size
+    int32_t rows = 0;   // design box height in rows; 0 picks one from the size
     int32_t maxSolutions = 1;
     int32_t attempts = 4000;
     // The least search effort and legal placements a draw must measure (difficulty.h), so that
@@ -39,6 +42,13 @@ struct Recipe {
     int32_t chapter = 1;
     std::vector<LevelRecipe> levels;
 };
+
+inline constexpr int32_t kOutlineWhole = 10000;
+
+// How many of `cells` outline cells a share of `outline` ten-thousandths takes, halves up.
+constexpr size_t OutlineShare(int32_t outline, size_t cells) {
+    return (static_cast<size_t>(outline) * cells + kOutlineWhole / 2) / kOutlineWhole;
+}
 
 // Reads a recipe; none with `why` naming the entry and the reason.
 std::optional<Recipe> ParseRecipe(std::string_view text, std::string& why);

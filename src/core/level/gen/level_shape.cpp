@@ -1,5 +1,5 @@
 // Canonical level content; see level_shape.h.
-#include "level_shape.h"
+#include "core/level/gen/level_shape.h"
 
 #include <algorithm>
 #include <climits>

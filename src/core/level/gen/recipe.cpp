@@ -1,6 +1,7 @@
 // The recipe reader; see recipe.h.
-#include "recipe.h"
+#include "core/level/gen/recipe.h"
 
+#include <cmath>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -61,7 +62,7 @@ bool ReadLevel(const nlohmann::json& o, LevelRecipe& r, std::string& why) {
             why = "\"outline\": not a number in 0 ... 1";
             return false;
         }
-        r.outline = f->get<double>();
+        r.outline = static_cast<int32_t>(std::lround(f->get<double>() * kOutlineWhole));
     }
     if (r.l == 0) {
         why = "\"l\": missing";

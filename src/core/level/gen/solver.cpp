@@ -1,24 +1,17 @@
 // The placement search; see solver.h. The board is a dense window of cells around the usable
 // cells so that occupancy and neighbour look-ups are array reads.
-#include "solver.h"
+#include "core/level/gen/solver.h"
 
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/level/gen/random_source.h"
 #include "core/level/placement_rule.h"
 #include "core/level/slot_type.h"
 
 namespace {
 
 constexpr int32_t kNone = -1;
-
-// splitmix64's finaliser: every input bit reaches every output bit.
-uint64_t Mix(uint64_t z) {
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 class Search {
 public:
@@ -480,8 +473,8 @@ private:
         std::sort(key.begin(), key.end());
         uint64_t hash = 0;
         for (const auto& [cell, kind] : key) {
-            hash =
-                Mix(hash ^ Mix(cell ^ (static_cast<uint64_t>(static_cast<uint32_t>(kind)) << 20)));
+            hash = MixBits(
+                hash ^ MixBits(cell ^ (static_cast<uint64_t>(static_cast<uint32_t>(kind)) << 20)));
         }
         if (!seen.insert(hash).second) {
             return;

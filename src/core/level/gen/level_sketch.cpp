@@ -1,5 +1,5 @@
 // The level sketch; see level_sketch.h.
-#include "level_sketch.h"
+#include "core/level/gen/level_sketch.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/level/gen/solver.h"
 #include "core/level/level_data.h"
-#include "solver.h"
 
 struct LevelCheck {
     std::vector<std::string> faults;

@@ -1,5 +1,5 @@
 // The region designer; see region_designer.h.
-#include "region_designer.h"
+#include "core/level/gen/region_designer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,15 @@
 #include <set>
 #include <vector>
 
-#include "design_size.h"
-#include "level_sketch.h"
+#include "core/level/gen/design_size.h"
+#include "core/level/gen/level_sketch.h"
 
 namespace {
 
 using Cell = std::pair<int32_t, int32_t>;  // v, u
 using CellSet = std::set<Cell>;
+
+constexpr uint64_t kLongRiver = ChanceOf(0.6);
 
 LatticePoint Pt(Cell c) {
     return {c.second, c.first};
@@ -181,8 +183,7 @@ std::optional<LevelData> RegionDesigner::Draw(const LevelRecipe& r, int32_t chap
         }
     }
     rng.Shuffle(ring);
-    const auto fixedCount =
-        static_cast<size_t>(std::lround(r.outline * static_cast<double>(ring.size())));
+    const size_t fixedCount = OutlineShare(r.outline, ring.size());
     std::vector<SlotType> kinds{SlotType::BEGIN, SlotType::SLOT_END};
     if (r.starts > 1) {
         kinds.push_back(SlotType::BEGIN_SUB);
@@ -219,7 +220,7 @@ std::optional<LevelData> RegionDesigner::Draw(const LevelRecipe& r, int32_t chap
         sketch.AddRiver(q);
         const LatticePoint beyond{2 * q.u - c.second, 2 * q.v - c.first};
         if (sketch.InBox(beyond) && !sketch.Taken(beyond) && !region->count(Key(beyond)) &&
-            !sketch.IsRiverCell(beyond) && rng.Chance(0.6)) {
+            !sketch.IsRiverCell(beyond) && rng.Chance(kLongRiver)) {
             sketch.AddRiver(beyond);
         }
     }

@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "core/level/gen/random_source.h"
+#include "core/level/gen/recipe.h"
 #include "core/level/level_data.h"
-#include "random_source.h"
-#include "recipe.h"
 
 class PathDesigner {
 public:

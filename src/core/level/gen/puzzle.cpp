@@ -1,5 +1,5 @@
 // Builds the solver's view of a level; see puzzle.h.
-#include "puzzle.h"
+#include "core/level/gen/puzzle.h"
 
 #include <algorithm>
 #include <map>

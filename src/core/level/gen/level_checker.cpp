@@ -1,12 +1,12 @@
 // One level's checks; see level_checker.h.
-#include "level_checker.h"
+#include "core/level/gen/level_checker.h"
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/level/gen/puzzle.h"
 #include "core/level/level_rules.h"
 #include "core/level/slot_type.h"
-#include "puzzle.h"
 
 namespace {
 

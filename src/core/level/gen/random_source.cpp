@@ -1,12 +1,5 @@
 // Deterministic random numbers; see random_source.h.
-#include "random_source.h"
-
-uint64_t RandomSource::Next() {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+#include "core/level/gen/random_source.h"
 
 int32_t RandomSource::Int(int32_t lo, int32_t hi) {
     if (hi <= lo) {
@@ -20,8 +13,4 @@ int32_t RandomSource::Int(int32_t lo, int32_t hi) {
         v = Next();
     }
     return static_cast<int32_t>(static_cast<int64_t>(lo) + static_cast<int64_t>(v % span));
-}
-
-double RandomSource::Real() {
-    return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);
 }
