@@ -171,7 +171,7 @@ TEST(MadeBoardsTest, AnOrderThatCannotBeMetEndsWithNoBoard) {
     order.recipe.rows = 3;
     order.recipe.attempts = 30;
     BoardMaker maker(order);
-    while (!maker.Work(BoardMaker::kNodeBudget)) {
+    while (!maker.Work(kCandidateNodeBudget)) {
     }
     EXPECT_FALSE(maker.Board().has_value());
     EXPECT_EQ(maker.Attempts(), 30);

@@ -67,7 +67,7 @@ int LevelGenerator::Run(const fs::path& recipePath, const fs::path& content, std
             const LevelShape shape = LevelShape::Of(level);
             return std::find(shapes.begin(), shapes.end(), shape) == shapes.end();
         });
-        while (!maker.Work(BoardMaker::kNodeBudget)) {
+        while (!maker.Work(kCandidateNodeBudget)) {
         }
         if (!maker.Board()) {
             err << recipePath.string() << ": level " << r.l << " (seed " << r.seed

@@ -8,6 +8,7 @@
 #include "core/level/gen/path_designer.h"
 #include "core/level/gen/puzzle.h"
 #include "core/level/gen/region_designer.h"
+#include "core/level/level_rules.h"
 
 BoardMaker::BoardMaker(const BoardOrder& order, Filter accept)
     : order(order), accept(std::move(accept)), rng(order.recipe.seed) {}
@@ -32,13 +33,17 @@ void BoardMaker::TryOne() {
         ++rejected["the designer could not draw it"];
         return;
     }
-    const SolveLimits limits{r.maxSolutions + 1, kNodeBudget};
+    // The board rules first: a candidate that breaks them is not worth a search.
+    if (const std::vector<std::string> faults = level_rules::Check(*level); !faults.empty()) {
+        Reject(faults.front());
+        return;
+    }
+    SolveLimits limits{r.maxSolutions + 1, order.nodeBudget};
+    limits.weighBudget = order.weighBudget;
     LevelCheck found = LevelChecker::Check(*level, r.l, limits);
-    nodes += found.solve.nodes + found.proof.nodes;
+    nodes += found.solve.nodes + found.proof.nodes + found.solve.examined + found.proof.examined;
     if (!found.faults.empty()) {
-        const std::string& f = found.faults.front();
-        const size_t colon = f.rfind(": ");
-        ++rejected[f.substr(colon == std::string::npos ? 0 : colon + 2)];
+        Reject(found.faults.front());
         return;
     }
     if (found.solve.budgetHit || found.solve.count > r.maxSolutions) {
@@ -64,9 +69,15 @@ void BoardMaker::TryOne() {
     check = std::move(found);
 }
 
+void BoardMaker::Reject(const std::string& fault) {
+    // Counted by the reason alone, without the tile and cell it names.
+    const size_t colon = fault.rfind(": ");
+    ++rejected[fault.substr(colon == std::string::npos ? 0 : colon + 2)];
+}
+
 std::optional<LevelData> BoardMaker::Make(const BoardOrder& order) {
     BoardMaker maker(order);
-    while (!maker.Work(kNodeBudget)) {
+    while (!maker.Work(order.nodeBudget)) {
     }
     return maker.Board();
 }

@@ -16,16 +16,18 @@
 #include "core/level/gen/recipe.h"
 #include "core/level/level_data.h"
 
+// Nodes a candidate's searches may spend before it is dropped, as the level tool draws.
+inline constexpr int64_t kCandidateNodeBudget = 400'000;
+
 struct BoardOrder {
     int32_t chapter = 1;
     LevelRecipe recipe;
+    int64_t nodeBudget = kCandidateNodeBudget;
+    int64_t weighBudget = INT64_MAX;  // see SolveLimits
 };
 
 class BoardMaker {
 public:
-    // Nodes a candidate's searches may spend before it is dropped.
-    static constexpr int64_t kNodeBudget = 400'000;
-
     // `accept` may turn down a candidate that passed the checks (the tool keeps a chapter's
     // levels distinct); its reason is counted like the others.
     using Filter = std::function<bool(const LevelData&)>;
@@ -50,6 +52,7 @@ public:
 
 private:
     void TryOne();
+    void Reject(const std::string& fault);
 
     BoardOrder order;
     Filter accept;

@@ -8,6 +8,11 @@
 
 namespace {
 
+// A candidate that needs a long search is dropped sooner on the device: the next one of the
+// same seed is usually quicker to prove than the long one is to finish.
+constexpr int64_t kDeviceNodeBudget = 100'000;
+constexpr int64_t kDeviceWeighBudget = 1'000'000;
+
 // What a board holds; the rest of the recipe is shared.
 struct BoardSize {
     int32_t groups, tiles, points, starts, rivers, spikes, trees, width, outline;
@@ -68,7 +73,8 @@ BoardOrder DailyOrder(const UtcDate& date) {
     const auto& table = style == LevelStyle::Path ? kPathWeek : kRegionWeek;
     const uint64_t seed = MixBits(0xDA17'0000'0000ull ^ static_cast<uint64_t>(day));
     return {ChapterOf(style),
-            RecipeOf(table[static_cast<size_t>(weekday)], style, seed, kDailyLevel)};
+            RecipeOf(table[static_cast<size_t>(weekday)], style, seed, kDailyLevel),
+            kDeviceNodeBudget, kDeviceWeighBudget};
 }
 
 BoardOrder EndlessOrder(uint64_t seed, int32_t step) {
@@ -96,5 +102,6 @@ BoardOrder EndlessOrder(uint64_t seed, int32_t step) {
     const int32_t number = std::clamp(7 + 93 * s / kEndlessTopStep, 7, 100);
     const uint64_t boardSeed =
         MixBits(seed ^ MixBits(0xE7D1'E550'0000ull + static_cast<uint64_t>(step)));
-    return {ChapterOf(style), RecipeOf(size, style, boardSeed, number)};
+    return {ChapterOf(style), RecipeOf(size, style, boardSeed, number), kDeviceNodeBudget,
+            kDeviceWeighBudget};
 }

@@ -339,7 +339,7 @@ private:
         if (Stop()) {
             return;
         }
-        if (result.nodes >= limits.nodeBudget) {
+        if (result.nodes >= limits.nodeBudget || result.examined >= limits.weighBudget) {
             result.budgetHit = true;
             return;
         }

@@ -25,6 +25,9 @@ struct Solution {
 struct SolveLimits {
     int64_t maxSolutions = 10;  // stop once this many distinct boards are found
     int64_t nodeBudget = 5'000'000;
+    // Options weighed when choosing where to branch, the larger part of a long search's work;
+    // the search stops on it as on the node budget.
+    int64_t weighBudget = INT64_MAX;
     int64_t keepSolutions = 10;              // solutions kept for output; the rest are only counted
     CellReach reach = CellReach::SomeShape;  // counting: every cell a player may find
 };
