@@ -7,6 +7,7 @@
 #include "assets/sounds/pending_sound_set.h"
 #include "assets/sounds/sound_set.h"
 #include "core/grid/grid_controller.h"
+#include "flow/board_generator.h"
 #include "flow/game_manager.h"
 #include "flow/game_settings.h"
 #include "flow/level_manager.h"
@@ -63,6 +64,7 @@ void BuildSplashScene(const GameSettings& settings) {
     auto* game = gameObj->AddComponent<GameManager>();
     game->Configure(settings);
     engine::GameObject::Create("LevelManager", managersObj)->AddComponent<LevelManager>();
+    engine::GameObject::Create("BoardGenerator", managersObj)->AddComponent<BoardGenerator>();
 
     engine::Canvas* canvas = AddCanvas("SplashCanvas", 0);
     // The title follows the theme like every other text on the background.
