@@ -4,8 +4,13 @@
 // the daily board are read strictly.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,28 +123,36 @@ TEST(MadeBoardsTest, EndlessBoardsGrowWithTheStepUpToTheTop) {
               EndlessOrder(9, kEndlessTopStep).recipe.seed);
 }
 
-// Fixed boards: the web build checks the same pairs, so the two builds cannot drift apart.
-struct DigestCase {
-    const char* what;
-    BoardOrder order;
-    uint64_t digest;
-};
+// Fixed boards: the browser test checks the same file, so the two builds cannot drift apart.
+std::optional<BoardOrder> OrderNamed(const std::string& name) {
+    if (name.rfind("daily ", 0) == 0) {
+        const auto date = ParseUtcDate(name.substr(6));
+        return date ? std::optional<BoardOrder>(DailyOrder(*date)) : std::nullopt;
+    }
+    unsigned long long seed = 0;
+    int step = 0;
+    if (std::sscanf(name.c_str(), "endless %llu %d", &seed, &step) == 2) {
+        return EndlessOrder(seed, step);
+    }
+    return std::nullopt;
+}
 
 TEST(MadeBoardsTest, FixedDatesAndStepsGiveFixedBoards) {
-    const DigestCase cases[] = {
-        {"2027-01-04", DailyOrder({2027, 1, 4}), 0x3dd25cc636dd81e7ull},
-        {"2027-01-10", DailyOrder({2027, 1, 10}), 0xfe10095d4817f688ull},
-        {"2027-01-17", DailyOrder({2027, 1, 17}), 0x4eb90c0bf42ef190ull},
-        {"2028-02-29", DailyOrder({2028, 2, 29}), 0x1dddf613285c2fceull},
-        {"endless 42/0", EndlessOrder(42, 0), 0x2df885ddb2973f87ull},
-        {"endless 42/36", EndlessOrder(42, 36), 0xa5dd81c66a1dee7eull},
-    };
-    for (const DigestCase& c : cases) {
-        const auto board = BoardMaker::Make(c.order);
-        ASSERT_TRUE(board.has_value()) << c.what;
+    const std::filesystem::path file = std::filesystem::path(QUILLORY_CONTENT_DIR).parent_path() /
+                                       "tests/level/board_digests.json";
+    std::ifstream in(file);
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(table.is_object() && table["boards"].is_array()) << file;
+    ASSERT_FALSE(table["boards"].empty());
+    for (const nlohmann::json& entry : table["boards"]) {
+        const std::string name = entry.value("request", "");
+        const auto order = OrderNamed(name);
+        ASSERT_TRUE(order.has_value()) << "'" << name << "'";
+        const auto board = BoardMaker::Make(*order);
+        ASSERT_TRUE(board.has_value()) << name;
         char hex[20];
         std::snprintf(hex, sizeof hex, "%016" PRIx64, BoardDigest(*board));
-        EXPECT_EQ(BoardDigest(*board), c.digest) << c.what << ": 0x" << hex;
+        EXPECT_EQ(hex, entry.value("digest", "")) << name;
     }
 }
 

@@ -485,6 +485,26 @@ async function wideWindow(browser) {
   await page.close();
 }
 
+// The boards made on the device: the same fingerprints as the native build's (the tests share
+// tests/level/board_digests.json), so the two builds never drift apart.
+async function madeBoards(browser) {
+  const table = JSON.parse(fs.readFileSync(path.join(repoDir, 'tests/level/board_digests.json')));
+  const page = await browser.newPage();
+  await page.goto(`${base}?automation=1`, { waitUntil: 'load' });
+  await page.waitForFunction(() => typeof window.quilloryCommand === 'function');
+  await waitForState(page, 'the main menu for the made boards', atMenu);
+  for (const { request, digest } of table.boards) {
+    await command(page, `board ${request}`);
+    // The driver lets the board in the making finish before it answers.
+    const { boards } = await command(page, 'state');
+    if (boards.request !== request || boards.phase !== 'ready' || boards.digest !== digest) {
+      fail(`"${request}" made ${JSON.stringify(boards)}, not digest ${digest}`);
+    }
+  }
+  await page.close();
+  return table.boards.length;
+}
+
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   pointSiteAt(buildDir);
@@ -494,12 +514,14 @@ async function main() {
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
                                            args: browserArgs, userDataDir: profile });
   let saved;
+  let boards = 0;
   try {
     await serverChecks();
     saved = await play(browser);
     saved = await offline(browser, saved);
     await update(browser, saved);
     await wideWindow(browser);
+    boards = await madeBoards(browser);
   } finally {
     await browser.close();
     await stopServer();
@@ -509,7 +531,8 @@ async function main() {
   console.log(`browser test: served by Accept-Encoding; installable; level 1 cleared by one ` +
               `finger with a second ignored at 390x844 x3; progress ${JSON.stringify(saved)} ` +
               `kept over a reload, a closed tab, an offline visit, an update and a failed ` +
-              `update; a wide window shows 3:4 between bands; screenshots in ${shotDir}`);
+              `update; a wide window shows 3:4 between bands; ${boards} made boards match the native ` +
+              `fingerprints; screenshots in ${shotDir}`);
 }
 
 main().catch(async (e) => {
