@@ -5,12 +5,14 @@
 // the bare baseline the drag frame and the drop are read against. Goals: the full-grid build
 // at most a quarter of an older build's figure measured on the same machine in the same run
 // (bench/compare --landed-board-bench), a drag frame under 0.1 ms, a drop under 0.5 ms, the
-// cells made ahead within a few milliseconds (one splash frame). And builds of level 100 with
-// 1, 2, 4 and 8 side-by-side copies: linear in the tiles and the cells they make
+// cells made ahead within a few milliseconds (one splash frame), and the drag frame's p99
+// while the board generator works within 1.2 x the bare drag frame's. And builds of level 100
+// with 1, 2, 4 and 8 side-by-side copies: linear in the tiles and the cells they make
 // (bench/board reads them: the 4x board within 5x the 1x board's time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/board/board_base.h"
 #include "core/board/tile_base.h"
@@ -37,6 +40,7 @@
 #include "engine/player_prefs.h"
 #include "engine/tween/tween_manager.h"
 #include "engine_io/temp_dir.h"
+#include "flow/board_generator.h"
 #include "flow/play_controller.h"
 #include "scenes/board_template.h"
 #include "support/headless_play_screen.h"
@@ -379,6 +383,52 @@ void BM_DropLargestGroup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DropLargestGroup)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Drag frames with their p99, bare and while the board generator makes endless boards one
+// after another (natively on its thread; in the browser the frame would carry the slice).
+// Goal: the p99 while making within 1.2 x the bare one, measured in the same run.
+void DragFrames(benchmark::State& state, bool making) {
+    Carried c;
+    if (making) {
+        auto* generator =
+            engine::GameObject::Create("BoardGenerator")->AddComponent<BoardGenerator>();
+        int32_t step = kEndlessTopStep;
+        generator->OnBoardReady.Add([generator, &step](const std::string&) {
+            generator->Request(BoardRequest::Endless(11, ++step));
+        });
+        generator->Request(BoardRequest::Endless(11, step));
+    }
+    c.Press(c.press);
+    float dx = 1;
+    std::vector<double> us;
+    us.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const engine::Vec2 at{c.press.x + dx, c.press.y};
+        c.scene.Frame([&](engine::InputState& in) { in.MouseMove(at); });
+        dx = -dx;
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(us.begin(), us.end());
+    if (!us.empty()) {
+        state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    }
+    if (making) {
+        state.counters["boards"] = BoardGenerator::Instance()->BoardsMade();
+    }
+}
+
+void BM_DragFrameBare(benchmark::State& state) {
+    DragFrames(state, false);
+}
+BENCHMARK(BM_DragFrameBare)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_DragFrameWhileMakingBoards(benchmark::State& state) {
+    DragFrames(state, true);
+}
+BENCHMARK(BM_DragFrameWhileMakingBoards)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 
