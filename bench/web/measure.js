@@ -6,7 +6,9 @@
 // load also records the gaps between the page's animation frames: the game's worst from its
 // first frame to the main menu, the bare page's over as long a time after its first frame;
 // and the longest single call of the page's frame function in that time (the first included).
-// Medians go into DOC between its bench marks.
+// Then boards made in the page (the endless run's top step, the size of the first chapter's
+// level 100), each command pair timed beside the same pair for a board already made (the
+// bare round trip). Medians and p99s go into DOC between its bench marks.
 //
 //   node bench/web/measure.js BASE_URL BUILD_DIR DOC
 'use strict';
@@ -123,6 +125,35 @@ async function load(browser, url, { play = false, windowMs = 0 } = {}) {
   return result;
 }
 
+const p99 = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.floor(s.length * 0.99))];
+};
+
+// `board endless SEED 36` and `state` (which lets the board finish, in slices of the page's
+// own loop) per seed, beside the same two commands once the board is made and kept.
+async function boardMaking(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(`${base}?automation=1`, { waitUntil: 'load' });
+  await page.waitForFunction(() => typeof window.quilloryCommand === 'function');
+  await waitForState(page, 'the main menu', (s) => s.scene === 'MainScene');
+  const made = [];
+  const kept = [];
+  const count = Number(process.env.QUILLORY_WEB_BENCH_BOARDS || 100);
+  for (let seed = 1; seed <= count; ++seed) {
+    for (const list of [made, kept]) {
+      const t0 = performance.now();
+      await command(page, `board endless ${seed} 36`);
+      const { boards } = await command(page, 'state');
+      list.push(performance.now() - t0);
+      if (!boards || boards.phase !== 'ready') throw new Error(`board ${seed}: ${JSON.stringify(boards)}`);
+    }
+  }
+  await context.close();
+  return { made: { median: median(made), p99: p99(made) }, kept: { median: median(kept), p99: p99(kept) }, count };
+}
+
 async function frameWork(page) {
   await new Promise((r) => setTimeout(r, 1000));
   await page.evaluate(() => window.quilloryStats(true));
@@ -176,6 +207,7 @@ async function main() {
     })();
     work.bare = bareWork;
     work.mainMenuLessSplashMs = first.mainMenuLessSplashMs;
+    work.boards = await boardMaking(browser);
   } finally {
     await browser.close();
   }
@@ -212,6 +244,10 @@ async function main() {
     `| a play screen's frame work (${work.drawCalls} calls, ${work.triangles} triangles) | ` +
       `${work.ms.toFixed(2)} ms, ${work.fps.toFixed(0)} frames/s | ${work.bare.ms.toFixed(2)} ms, ` +
       `${work.bare.fps.toFixed(0)} frames/s | ${(work.ms / work.bare.ms).toFixed(2)} × |`,
+    `| a board of level 100's size made and proven, ${work.boards.count} seeds (bare: the same ` +
+      `commands for a kept board) | median ${work.boards.made.median.toFixed(1)} ms, p99 ` +
+      `${work.boards.made.p99.toFixed(1)} ms | median ${work.boards.kept.median.toFixed(1)} ms, ` +
+      `p99 ${work.boards.kept.p99.toFixed(1)} ms | ${(work.boards.made.p99 / work.boards.kept.p99).toFixed(1)} × |`,
   ];
   const sent = [
     '| the first frame\'s files (English) sent to a browser that takes | bytes |',

@@ -13,6 +13,10 @@
 #include "core/level/level_data.h"
 #include "core/level/slot_type.h"
 
+// The colours the designers give groups, picked by index so that neighbours differ.
+inline constexpr SlotType kGroupColors[] = {SlotType::SLOT_YELLOW, SlotType::SLOT_GREEN,
+                                            SlotType::SLOT_RED, SlotType::SLOT_BLUE};
+
 class LevelSketch {
 public:
     // A box of `width` cells (x extent width - 1) and `rows` rows.

@@ -97,9 +97,6 @@ std::vector<int32_t> Cut(int32_t n, int32_t pieces, RandomSource& rng) {
     return sizes;
 }
 
-constexpr SlotType kColors[] = {SlotType::SLOT_YELLOW, SlotType::SLOT_GREEN, SlotType::SLOT_RED,
-                                SlotType::SLOT_BLUE};
-
 struct PathPlan {
     int32_t movable = 0;
     int32_t points = 0;
@@ -182,7 +179,7 @@ std::optional<LevelData> PathDesigner::Draw(const LevelRecipe& r, int32_t chapte
             ++group;
             colour = (colour + rng.Int(1, 3)) % 4;
             for (int32_t i = 0; i < pieces[g]; ++i, ++at) {
-                sketch.AddTile(group, kColors[colour], p[at]);
+                sketch.AddTile(group, kGroupColors[colour], p[at]);
                 movable[at] = true;
             }
             if (pointAfter[g]) {

@@ -156,9 +156,6 @@ std::optional<std::vector<CellSet>> Split(const CellSet& region, int32_t groups,
     return pieces;
 }
 
-constexpr SlotType kColors[] = {SlotType::SLOT_YELLOW, SlotType::SLOT_GREEN, SlotType::SLOT_RED,
-                                SlotType::SLOT_BLUE};
-
 }  // namespace
 
 std::optional<LevelData> RegionDesigner::Draw(const LevelRecipe& r, int32_t chapter,
@@ -229,7 +226,8 @@ std::optional<LevelData> RegionDesigner::Draw(const LevelRecipe& r, int32_t chap
         colour = (colour + rng.Int(1, 3)) % 4;
         for (Cell c : (*pieces)[g]) {
             sketch.AddTile(static_cast<int32_t>(g) + 1,
-                           bridges.count(c) ? SlotType::SLOT_BRIDGE_H : kColors[colour], Pt(c));
+                           bridges.count(c) ? SlotType::SLOT_BRIDGE_H : kGroupColors[colour],
+                           Pt(c));
         }
     }
     const SlotType fence[] = {SlotType::SLOT_DECO_TREE_1, SlotType::SLOT_DECO_TREE_2,
