@@ -10,6 +10,7 @@
 
 #include "engine/automation.h"
 #include "flow/board_generator.h"
+#include "flow/board_play_automation.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/level_select.h"
@@ -109,6 +110,7 @@ void AddFlowAutomationState(engine::Automation& automation) {
                             {"digest", digest}};
     });
     automation.AddCommand("board", RequestBoard);
+    AddBoardPlayAutomation(automation);
     // A script reads the board once it is made, however fast the machine.
     automation.AddSettle([] {
         if (BoardGenerator* g = BoardGenerator::Instance()) {

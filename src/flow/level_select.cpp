@@ -16,6 +16,7 @@
 #include "engine/input.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "flow/board_play.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/screen_cover.h"
@@ -299,6 +300,9 @@ void LevelSelect::Choose(int32_t level) {
         return;
     }
     choosing = true;
+    if (BoardPlay* made = BoardPlay::Instance()) {
+        made->ChooseChapters();
+    }
     if (GameManager* gm = GameManager::Instance()) {
         gm->SetSelectedGameType(row->type);
     }

@@ -9,6 +9,7 @@
 #include "engine/event.h"
 #include "engine/scene_manager.h"
 #include "engine/tween/tweens.h"
+#include "flow/board_play.h"
 #include "flow/game_manager.h"
 #include "flow/screen_cover.h"
 #include "flow/title_group.h"
@@ -16,6 +17,7 @@
 #include "services/promo/banner_controller.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
+#include "ui/toast.h"
 #include "ui/windows/message_controller.h"
 
 namespace tw = engine::tween;
@@ -75,10 +77,38 @@ void MainController::HideElements(bool init) {
 }
 
 void MainController::StartGame(GameType mode) {
-    HideElements(false);
+    if (BoardPlay* made = BoardPlay::Instance()) {
+        made->ChooseChapters();
+    }
     if (GameManager* game = GameManager::Instance()) {
         game->SetSelectedGameType(mode);
     }
+    LoadPlay();
+}
+
+void MainController::StartDaily(int64_t day) {
+    BoardPlay* made = BoardPlay::Instance();
+    if (made == nullptr) {
+        return;
+    }
+    if (!made->ChooseDaily(day)) {
+        if (Toast* toast = Toast::Instance()) {
+            toast->Show(Localization::Get("Notice_DayNotOpen"));
+        }
+        return;
+    }
+    LoadPlay();
+}
+
+void MainController::StartEndless() {
+    if (BoardPlay* made = BoardPlay::Instance()) {
+        made->ChooseEndless();
+        LoadPlay();
+    }
+}
+
+void MainController::LoadPlay() {
+    HideElements(false);
     ShowCover(*this, false, engine::Bound(this, [](MainController& main) {
         if (TitleGroup* group = main.title.Get()) {
             group->Stop();

@@ -32,6 +32,11 @@ public:
     void HideElements(bool init);
     // Selects the chapter of `mode` and loads the play scene behind the cover.
     void StartGame(GameType mode);
+    // Plays the board of `day` (days since 1970-01-01); a day after today is refused with a
+    // notice and the menu stays.
+    void StartDaily(int64_t day);
+    // Plays the endless run's next board (a new run when none is kept).
+    void StartEndless();
 
     const std::vector<engine::Ref<StartButton>>& StartButtons() const { return startButtons; }
     OptionButton* GetOptionButton() const { return optionButton.Get(); }
@@ -49,6 +54,8 @@ private:
     void ShowOption();
     void ShowTitle();
     void ShowElement(engine::GameObject& element);
+    // Collapses the menu and loads the play scene behind the cover.
+    void LoadPlay();
     void HideElement(engine::GameObject& element, bool init);
 
     std::vector<engine::Ref<StartButton>> startButtons;

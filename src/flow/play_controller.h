@@ -5,7 +5,8 @@
 // a load until the level is playable, and from the moment it is solved. A level that cannot be
 // loaded never leaves the screen covered: the controller goes back to the main menu.
 // The work is split by seam: play_controller_load.cpp, _clear.cpp, _level.cpp (next, previous),
-// _end.cpp (the chapter's end), _hints.cpp and _widgets.cpp.
+// _end.cpp (the chapter's end), _hints.cpp, _widgets.cpp and _made.cpp (the daily and endless
+// boards the generator makes, played like levels apart from progress).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,7 @@ class ShareButton;
 class UndoButton;
 class TileBase;
 class VirtualGrid;
+struct BoardRequest;
 struct LevelData;
 
 class PlayController : public engine::Component, public engine::SingleInstance<PlayController> {
@@ -146,6 +148,19 @@ private:
     // Goes on with chapter `type` at its own selected level.
     void PlayChapter(GameType type);
     bool LevelHasTutorial() const;
+    // A daily or endless board is on screen, or loading (play_controller_made.cpp).
+    bool PlaysMadeBoard() const;
+    // Under the cover: builds the made board at once when ready, else when the generator has it.
+    void CoverMadeBoard();
+    void BuildMadeBoard(const BoardRequest& request);
+    void OnMadeBoardReady(const std::string& name);
+    void OnMadeBoardFailed(const std::string& name);
+    // Next or previous on a made board: the next or previous day, or the run's next board.
+    void StepMadeBoard(int32_t delta);
+    // The level the between-levels ad rule counts: a made board counts past the free levels.
+    int32_t AdLevel() const;
+    // The endless run has no arrows; a day's board moves between days.
+    bool ShowsArrows() const;
     int32_t SelectedLevel() const;
     // Initialises the tutorial overlay and answers its asks for the board's hints and fingers.
     void JoinTutorial();
@@ -186,4 +201,8 @@ private:
     int32_t boardLevel = 0;
     uint64_t boardDigest = 0;
     std::vector<VirtualGrid*> usedGrids;  // scratch for the clear, reused
+    // The made board the cover waits for; empty when none.
+    std::string awaitedBoard;
+    engine::EventToken boardReadyToken = 0;
+    engine::EventToken boardFailedToken = 0;
 };

@@ -7,6 +7,7 @@
 #include "core/grid/grid_controller.h"
 #include "engine/debug.h"
 #include "engine/particle_system.h"
+#include "flow/board_play.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
@@ -28,7 +29,10 @@ void PlayController::ClearEvent(const std::vector<engine::Ref<TileBase>>& tiles)
         board->HideFingers();
         RecordSolve(currentHintIndex > 0, board->MoveCount());
     }
-    if (levels != nullptr) {
+    // A made board never moves a chapter's progress; it marks its day or steps its run.
+    if (BoardPlay* made = BoardPlay::Instance(); made != nullptr && made->PlaysMadeBoard()) {
+        made->RecordSolve();
+    } else if (levels != nullptr) {
         levels->SetSavedLevel(selected);
     }
     AudioManager* audio = AudioManager::Instance();
@@ -70,7 +74,7 @@ void PlayController::Celebrate() {
     if (OptionButton* option = optionButton.Get()) {
         option->Show();
     }
-    if (LevelNavigator* nav = levelNavigation.Get()) {
+    if (LevelNavigator* nav = levelNavigation.Get(); nav != nullptr && ShowsArrows()) {
         nav->Show();
     }
     if (engine::ParticleSystem* particle = clearParticle.Get()) {
@@ -102,6 +106,6 @@ void PlayController::ShowEndGameAds() {
         return;
     }
     int32_t count = game->PlayCount();
-    ads->ShowEndGameAds(SelectedLevel(), count);
+    ads->ShowEndGameAds(AdLevel(), count);
     game->SetPlayCount(count);
 }

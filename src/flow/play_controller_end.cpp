@@ -7,6 +7,7 @@
 #include "core/level/chapter_table.h"
 #include "core/level/text_places.h"
 #include "engine/debug.h"
+#include "flow/board_play.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/play_controller.h"
@@ -59,6 +60,15 @@ void PlayController::ShowChapterEnd() {
                            }
                        },
                        kQuilloryPalette.purple});
+    actions.push_back({"EndlessButton", Localization::Get("Action_Endless"),
+                       engine::Bound(this,
+                                     [](PlayController& p) {
+                                         if (BoardPlay* made = BoardPlay::Instance()) {
+                                             made->ChooseEndless();
+                                             p.ProcessLoadLevel(0);
+                                         }
+                                     }),
+                       kQuilloryPalette.orange});
     actions.push_back({"ReplayChapterButton", Localization::Get("Action_ReplayChapter"),
                        engine::Bound(this, [](PlayController& p) { p.ProcessLoadLevel(1); }),
                        kQuilloryPalette.skyblue});
@@ -76,6 +86,9 @@ void PlayController::PlayChapter(GameType type) {
         return;
     }
     game->SetSelectedGameType(type);
+    if (BoardPlay* made = BoardPlay::Instance()) {
+        made->ChooseChapters();
+    }
     // Each chapter keeps its own selection: the one after its highest solved level.
     ProcessLoadLevel(levels->SelectedLevel());
 }

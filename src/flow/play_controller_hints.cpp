@@ -8,6 +8,9 @@
 #include "services/ad_manager.h"
 
 bool PlayController::LevelHasTutorial() const {
+    if (PlaysMadeBoard()) {
+        return false;
+    }
     // The overlay's flag holds for the whole level, also after its pages were read; a screen
     // without the overlay goes by the level's tutorial type.
     if (const TutorialController* tutorial = TutorialController::Instance()) {

@@ -5,6 +5,10 @@
 #include "flow/play_controller.h"
 
 void PlayController::DoNextLevel() {
+    if (PlaysMadeBoard()) {
+        StepMadeBoard(1);
+        return;
+    }
     const LevelManager* levels = LevelManager::Instance();
     if (levels == nullptr) {
         return;
@@ -18,6 +22,10 @@ void PlayController::DoNextLevel() {
 }
 
 void PlayController::DoPrevLevel() {
+    if (PlaysMadeBoard()) {
+        StepMadeBoard(-1);
+        return;
+    }
     if (const LevelManager* levels = LevelManager::Instance()) {
         ProcessLoadLevel(level_navigation::PrevLevel(levels->Place()));
     }

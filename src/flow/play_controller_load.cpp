@@ -27,6 +27,10 @@ void PlayController::LoadLevel(int32_t level) {
 }
 
 void PlayController::OnCovered(int32_t level) {
+    if (PlaysMadeBoard()) {
+        CoverMadeBoard();
+        return;
+    }
     LevelManager* levels = LevelManager::Instance();
     const GameManager* game = GameManager::Instance();
     if (levels == nullptr || game == nullptr) {
@@ -81,7 +85,7 @@ void PlayController::AbandonLoad(int32_t level, const char* why) {
 }
 
 void PlayController::ProcessLoadLevel(int32_t level) {
-    if (LevelManager* levels = LevelManager::Instance()) {
+    if (LevelManager* levels = LevelManager::Instance(); levels != nullptr && !PlaysMadeBoard()) {
         levels->SetSelectedLevel(level);
     }
     // A level left during its celebration must not show its clear button on the next one,

@@ -6,6 +6,7 @@
 #include "core/level/level_navigation.h"
 #include "core/level/text_places.h"
 #include "engine/debug.h"
+#include "flow/board_play.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
 #include "flow/level_navigator.h"
@@ -22,7 +23,7 @@
 
 void PlayController::ShowElements() {
     RefreshControlLooks();
-    if (LevelNavigator* nav = levelNavigation.Get()) {
+    if (LevelNavigator* nav = levelNavigation.Get(); nav != nullptr && ShowsArrows()) {
         nav->Show();
     }
     if (OptionButton* option = optionButton.Get()) {
@@ -72,7 +73,11 @@ void PlayController::HideElements(bool init) {
 }
 
 void PlayController::RefreshControlLooks() {
-    if (LevelNavigator* nav = levelNavigation.Get()) {
+    if (const BoardPlay* made = BoardPlay::Instance(); made != nullptr && made->PlaysMadeBoard()) {
+        if (LevelNavigator* nav = levelNavigation.Get()) {
+            nav->SetLooks(made->CanMoveDay(-1), made->CanMoveDay(1));
+        }
+    } else if (LevelNavigator* nav = levelNavigation.Get()) {
         // Without the level manager nothing leads anywhere: both read as the level on screen.
         const LevelManager* levels = LevelManager::Instance();
         const level_navigation::ChapterPlace at =

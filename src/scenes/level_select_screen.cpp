@@ -25,9 +25,11 @@ constexpr float kBackSize = 150;
 constexpr float kBadgeSize = 66;
 constexpr float kRingSide = 206;
 
+}  // namespace
+
 // A full-width band of the theme's background at the top or bottom edge.
-engine::GameObject* AddBand(const char* name, engine::GameObject& parent, float edgeY,
-                            float height) {
+engine::GameObject* AddEdgeBand(const char* name, engine::GameObject& parent, float edgeY,
+                                float height) {
     engine::GameObject* band = engine::GameObject::CreateUI(name, &parent);
     engine::RectTransform* rect = band->rectTransform();
     rect->SetAnchors({0, edgeY}, {1, edgeY});
@@ -39,7 +41,25 @@ engine::GameObject* AddBand(const char* name, engine::GameObject& parent, float 
     return band;
 }
 
-LevelCell* MakeCell(engine::GameObject& content, const LevelGrid& grid) {
+CommonButton* AddBackButton(const char* name, engine::GameObject& header) {
+    button_factory::Look back;
+    back.face = button_art::Disc();
+    back.faceColor = kLightForeground;
+    back.icon = button_art::Chevron(false);
+    back.iconColor = kLightBackground;
+    back.size = {kBackSize, kBackSize};
+    back.iconFraction = 0.5f;
+    auto* close = button_factory::MakeButton<CommonButton>(name, header, back);
+    close->gameObject().AddComponent<ImageColor>(true);
+    if (engine::GameObject* icon = close->gameObject().Find("Icon")) {
+        icon->AddComponent<ImageColor>(false);
+    }
+    close->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    close->rectTransform()->SetAnchoredPosition({50 + kBackSize / 2, -10});
+    return close;
+}
+
+LevelCell* MakeLevelCell(engine::GameObject& content, const LevelGrid& grid) {
     const engine::Vec2 size{grid.cell, grid.cell};
     engine::GameObject* obj = AddRect("LevelCell", content, {0.5f, 1}, {0, 0}, size);
     auto* cell = obj->AddComponent<LevelCell>();
@@ -61,8 +81,6 @@ LevelCell* MakeCell(engine::GameObject& content, const LevelGrid& grid) {
     cell->badgeIcon = AddImage(*icon, nullptr, {1, 1, 1, 1}, false);
     return cell;
 }
-
-}  // namespace
 
 LevelSelect* BuildLevelSelect() {
     engine::Canvas* canvas = AddCanvas("LevelSelect", kLevelSelectSortingOrder);
@@ -91,30 +109,17 @@ LevelSelect* BuildLevelSelect() {
                                    select->grid.pitch};
     select->content = content;
     const LevelGrid grid = select->grid;
-    select->makeCell = [grid](engine::GameObject& parent) { return MakeCell(parent, grid); };
+    select->makeCell = [grid](engine::GameObject& parent) { return MakeLevelCell(parent, grid); };
 
-    engine::GameObject* header = AddBand("Header", *screen, 1, kHeaderHeight);
+    engine::GameObject* header = AddEdgeBand("Header", *screen, 1, kHeaderHeight);
     engine::GameObject* title = AddRect("Title", *header, {0, -10}, {600, 120});
     select->title = AddText(*title, "", 88, true);
     title->AddComponent<TextColor>(true);
 
-    button_factory::Look back;
-    back.face = button_art::Disc();
-    back.faceColor = kLightForeground;
-    back.icon = button_art::Chevron(false);
-    back.iconColor = kLightBackground;
-    back.size = {kBackSize, kBackSize};
-    back.iconFraction = 0.5f;
-    auto* close = button_factory::MakeButton<CommonButton>("LevelSelectBack", *header, back);
-    close->gameObject().AddComponent<ImageColor>(true);
-    if (engine::GameObject* icon = close->gameObject().Find("Icon")) {
-        icon->AddComponent<ImageColor>(false);
-    }
-    close->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
-    close->rectTransform()->SetAnchoredPosition({50 + kBackSize / 2, -10});
+    CommonButton* close = AddBackButton("LevelSelectBack", *header);
     close->AddListner(engine::Bound(select, [](LevelSelect& s) { s.Close(); }));
 
-    engine::GameObject* footer = AddBand("Footer", *screen, 0, kFooterHeight);
+    engine::GameObject* footer = AddEdgeBand("Footer", *screen, 0, kFooterHeight);
     engine::GameObject* solved = AddRect("Progress", *footer, {0, 10}, {900, 90});
     select->progress = AddText(*solved, "", 60, false);
     solved->AddComponent<TextColor>(true);

@@ -14,12 +14,15 @@
 #include "engine/graphic.h"
 #include "engine/shapes.h"
 #include "engine/sprite_renderer.h"
+#include "flow/board_play.h"
+#include "flow/daily_calendar.h"
 #include "flow/level_manager.h"
 #include "flow/level_select.h"
 #include "flow/main_controller.h"
 #include "flow/title_element.h"
 #include "flow/title_group.h"
 #include "platform/localization/localization.h"
+#include "scenes/daily_calendar_screen.h"
 #include "scenes/level_select_screen.h"
 #include "scenes/scene_parts.h"
 #include "ui/buttons/common_button.h"
@@ -107,50 +110,113 @@ void BuildTitle(engine::GameObject& canvas) {
     }
 }
 
-engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterInfo& chapter,
-                                     float y) {
-    const GameType type = chapter.type;
-    engine::GameObject* obj = AddRect(chapter.startButton, canvas, {kStartX, y}, kStartSize);
+// A wide pill of the menu: a badge with an icon, a name and a caption under keys of the
+// language tables, and a figure at the caption's right (empty for none).
+struct PillText {
+    std::string nameKey, captionKey;
+    std::vector<std::string> captionPlaces;
+    std::string figure;
+};
+
+engine::GameObject* BuildPill(engine::GameObject& canvas, const std::string& objectName, float y,
+                              ColorType accent, engine::SpritePtr icon, const PillText& text) {
+    engine::GameObject* obj = AddRect(objectName, canvas, {kStartX, y}, kStartSize);
     AddImage(*obj, button_art::Pill(kStartSize.x / kStartSize.y), kLightForeground, true);
     obj->AddComponent<ImageColor>(true);
-    obj->AddComponent<StartButton>()->Type = type;
 
     const float disc = kStartSize.y - 40;
     const float discX = -kStartSize.x / 2 + 20 + disc / 2;
     engine::GameObject* badge = AddRect("Badge", *obj, {discX, 0}, {disc, disc});
-    AddImage(*badge, button_art::Disc(), Palette(chapter.accent), false);
-    engine::GameObject* icon = AddRect("Icon", *badge, {6, 0}, {disc * 0.45f, disc * 0.45f});
-    AddImage(*icon, button_art::Play(), {1, 1, 1, 1}, false);
+    AddImage(*badge, button_art::Disc(), Palette(accent), false);
+    engine::GameObject* mark = AddRect("Icon", *badge, {6, 0}, {disc * 0.45f, disc * 0.45f});
+    AddImage(*mark, std::move(icon), {1, 1, 1, 1}, false);
 
-    // The chapter's name first: it is the text the button's UpdateText would change.
+    // The name first: it is the text a start button's UpdateText would change.
     const float textX = discX + disc / 2 + 30;
     const float textW = kStartSize.x / 2 - 40 - textX;
     engine::GameObject* name = AddRect("Name", *obj, {textX + textW / 2, -18}, {textW, 90});
     engine::Text* nameText = AddText(*name, "", 76, true);
-    name->AddComponent<LocalizedText>()->key = "Chapter_Name_" + std::string(ToString(type));
+    name->AddComponent<LocalizedText>()->key = text.nameKey;
     nameText->alignment = engine::TextAnchor::MiddleLeft;
     name->AddComponent<TextColor>(false);
     engine::GameObject* caption = AddRect("Caption", *obj, {textX + textW / 2, 46}, {textW, 50});
     engine::Text* captionText = AddText(*caption, "", 40, false);
     auto* captionLabel = caption->AddComponent<LocalizedText>();
-    captionLabel->key = "Menu_Chapter";
-    captionLabel->places = {std::to_string(chapter.number)};
+    captionLabel->key = text.captionKey;
+    captionLabel->places = text.captionPlaces;
     captionText->alignment = engine::TextAnchor::MiddleLeft;
     caption->AddComponent<TextColor>(false);
-    // Levels solved of the chapter's levels, beside the caption.
-    if (const LevelManager* lm = LevelManager::Instance(); lm && lm->LevelCountOf(chapter.number)) {
-        engine::GameObject* solved =
+    if (!text.figure.empty()) {
+        engine::GameObject* figure =
             AddRect("Progress", *obj, {textX + textW / 2, 46}, {textW, 50});
-        engine::Text* solvedText =
-            AddText(*solved,
-                    FillPlaces(Localization::Get("Label_ChapterProgress"),
-                               {std::to_string(lm->SolvedCountOf(chapter.number)),
-                                std::to_string(lm->LevelCountOf(chapter.number))}),
-                    40, true);
-        solvedText->alignment = engine::TextAnchor::MiddleRight;
-        solved->AddComponent<TextColor>(false);
+        engine::Text* figureText = AddText(*figure, text.figure, 40, true);
+        figureText->alignment = engine::TextAnchor::MiddleRight;
+        figure->AddComponent<TextColor>(false);
     }
     return obj;
+}
+
+engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterInfo& chapter,
+                                     float y) {
+    PillText text{"Chapter_Name_" + std::string(ToString(chapter.type)), "Menu_Chapter",
+                  {std::to_string(chapter.number)}, ""};
+    // Levels solved of the chapter's levels, beside the caption.
+    if (const LevelManager* lm = LevelManager::Instance(); lm && lm->LevelCountOf(chapter.number)) {
+        text.figure = FillPlaces(Localization::Get("Label_ChapterProgress"),
+                                 {std::to_string(lm->SolvedCountOf(chapter.number)),
+                                  std::to_string(lm->LevelCountOf(chapter.number))});
+    }
+    engine::GameObject* obj =
+        BuildPill(canvas, chapter.startButton, y, chapter.accent, button_art::Play(), text);
+    obj->AddComponent<StartButton>()->Type = chapter.type;
+    return obj;
+}
+
+// The daily row: today's board, and the calendar of the last days beside it.
+void BuildDailyRow(engine::GameObject& canvas, float y,
+                   std::vector<engine::Ref<engine::GameObject>>& elements) {
+    // The caption is the streak: days in a row solved.
+    const BoardPlay* made = BoardPlay::Instance();
+    PillText text{"Label_Daily", "Label_DailyStreak", {std::to_string(made ? made->Streak() : 0)},
+                  ""};
+    engine::GameObject* pill =
+        BuildPill(canvas, "DailyButton", y, ColorType::Orange, button_art::Play(), text);
+    pill->AddComponent<CommonButton>()->AddListner([] {
+        const BoardPlay* made = BoardPlay::Instance();
+        if (MainController* main = MainController::Instance(); main && made) {
+            main->StartDaily(made->Today());
+        }
+    });
+    elements.push_back(pill);
+    engine::GameObject* side =
+        AddRect("CalendarButton", canvas, {kSelectX, y}, {kSelectSize, kSelectSize});
+    AddImage(*side, button_art::Disc(), kLightForeground, true);
+    side->AddComponent<ImageColor>(true);
+    side->AddComponent<CommonButton>()->AddListner([] {
+        if (DailyCalendar* calendar = DailyCalendar::Instance()) {
+            calendar->Open();
+        }
+    });
+    engine::GameObject* icon =
+        AddRect("Icon", *side, {0, 0}, {kSelectSize * 0.55f, kSelectSize * 0.55f});
+    AddImage(*icon, button_art::LevelGrid(), kLightBackground, false);
+    icon->AddComponent<ImageColor>(false);
+    elements.push_back(side);
+}
+
+engine::GameObject* BuildEndlessRow(engine::GameObject& canvas, float y) {
+    // The caption is the run's step: boards solved in it.
+    const BoardPlay* made = BoardPlay::Instance();
+    PillText text{"Label_Endless", "Label_EndlessStep",
+                  {std::to_string(made ? made->EndlessRun().step : 0)}, ""};
+    engine::GameObject* pill =
+        BuildPill(canvas, "EndlessButton", y, ColorType::SkyBlue, button_art::Play(), text);
+    pill->AddComponent<CommonButton>()->AddListner([] {
+        if (MainController* main = MainController::Instance()) {
+            main->StartEndless();
+        }
+    });
+    return pill;
 }
 
 engine::GameObject* BuildSelectButton(engine::GameObject& canvas, const ChapterInfo& chapter,
@@ -230,13 +296,22 @@ void BuildMainSceneFor(ChapterTable chapters) {
     engine::GameObject& root = canvas->gameObject();
     BuildTitle(root);
     // One row a chapter, top down (a start button and its level select), then the options.
+    // The rows after the chapters: the daily board and the endless run.
     std::vector<engine::Ref<engine::GameObject>> elements;
-    for (size_t i = 0; i < chapters.size() && i < kMenuRowY.size(); ++i) {
-        elements.push_back(BuildStartButton(root, chapters[i], kMenuRowY[i]));
-        elements.push_back(BuildSelectButton(root, chapters[i], kMenuRowY[i]));
+    size_t row = 0;
+    for (; row < chapters.size() && row < kMenuRowY.size(); ++row) {
+        elements.push_back(BuildStartButton(root, chapters[row], kMenuRowY[row]));
+        elements.push_back(BuildSelectButton(root, chapters[row], kMenuRowY[row]));
+    }
+    if (row < kMenuRowY.size()) {
+        BuildDailyRow(root, kMenuRowY[row++], elements);
+    }
+    if (row < kMenuRowY.size()) {
+        elements.push_back(BuildEndlessRow(root, kMenuRowY[row++]));
     }
     elements.push_back(BuildOptionButton(root));
     BuildLevelSelect();
+    BuildDailyCalendar();
 
     auto* controller = root.AddComponent<MainController>();
     controller->scaleElements = std::move(elements);

@@ -8,6 +8,7 @@
 #include "assets/sounds/sound_set.h"
 #include "core/grid/grid_controller.h"
 #include "flow/board_generator.h"
+#include "flow/board_play.h"
 #include "flow/game_manager.h"
 #include "flow/game_settings.h"
 #include "flow/level_manager.h"
@@ -65,6 +66,7 @@ void BuildSplashScene(const GameSettings& settings) {
     game->Configure(settings);
     engine::GameObject::Create("LevelManager", managersObj)->AddComponent<LevelManager>();
     engine::GameObject::Create("BoardGenerator", managersObj)->AddComponent<BoardGenerator>();
+    engine::GameObject::Create("BoardPlay", managersObj)->AddComponent<BoardPlay>();
 
     engine::Canvas* canvas = AddCanvas("SplashCanvas", 0);
     // The title follows the theme like every other text on the background.

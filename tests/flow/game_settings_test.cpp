@@ -7,6 +7,7 @@
 
 #include "engine/debug.h"
 #include "engine_io/temp_dir.h"
+#include "flow/board_play.h"
 #include "flow/game_manager.h"
 #include "flow/game_settings.h"
 #include "support/engine_fixture.h"
@@ -104,12 +105,15 @@ TEST(ShippedSettingsTest, TheBuildsSettingsFileReadsWithoutFaults) {
     EXPECT_EQ(s.GetString("GameTitle", ""), "Quillory");
     EXPECT_FALSE(s.GetString("AppStore", "").empty());
     EXPECT_FALSE(s.GetString("AppStoreLink", "").empty());
-    // No request leaves the machine by default, and both chapters have a leaderboard.
+    // No request leaves the machine by default; both chapters, the daily streak and the endless
+    // run have a leaderboard.
     EXPECT_EQ(s.GetString("PromoCatalogueUrl", "unset"), "");
     const std::vector<GameSettings> boards = s.GetSection("GameService").GetList("LeaderboardList");
-    ASSERT_EQ(boards.size(), 2u);
+    ASSERT_EQ(boards.size(), 4u);
     EXPECT_EQ(boards[0].GetString("Name", ""), "Chapter_1");
     EXPECT_EQ(boards[1].GetString("Name", ""), "Chapter_2");
+    EXPECT_EQ(boards[2].GetString("Name", ""), BoardPlay::kStreakLeaderboard);
+    EXPECT_EQ(boards[3].GetString("Name", ""), BoardPlay::kEndlessLeaderboard);
     EXPECT_TRUE(engine::Debug::CapturedTexts().empty());
 }
 

@@ -101,9 +101,10 @@ TEST_F(SplashSequenceTest, RunWideObjectsSurviveAndTheMainSceneUncovers) {
     EXPECT_EQ(GameManager::Instance()->GameTitle(), "Test Title");
     EXPECT_EQ(LevelManager::Instance()->LevelCount_Ch1(), 4);
     EXPECT_EQ(LevelManager::Instance()->LevelCount_Ch2(), 3);
-    EXPECT_EQ(engine.Roots().size(), 13u)
+    EXPECT_EQ(engine.Roots().size(), 14u)
         << "managers, cover, grid, overlay, options, message boxes, notice, promotion banner, "
-           "leaderboard screen, and the main scene's four (its level select too)";
+           "leaderboard screen, and the main scene's five (its level select and daily calendar "
+           "too)";
     EXPECT_FLOAT_EQ(CoverAlpha(), 0) << "the main scene fades the cover out";
     EXPECT_FALSE(TransitionManager::Instance()->GetOverlay()->Base()->raycastTarget);
 

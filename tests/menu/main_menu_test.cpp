@@ -67,7 +67,9 @@ TEST_F(MainMenuTest, EntryCoversThenPlaysTheTitleThenGrowsTheWidgets) {
     MainController* main = EnterMenu();
     ASSERT_NE(main, nullptr);
     EXPECT_FLOAT_EQ(CoverAlpha(), 1) << "covered within the scene's creation";
-    ASSERT_EQ(main->scaleElements.size(), 5u) << "each chapter's two buttons and the options";
+    ASSERT_EQ(main->scaleElements.size(), 8u)
+        << "each chapter's two buttons, the daily board and its calendar, the endless run and "
+           "the options";
 
     Frames(1);
     for (const auto& element : main->scaleElements) {

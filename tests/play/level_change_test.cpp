@@ -76,7 +76,7 @@ TEST_F(ChapterEndTest, TheLastLevelLeadsOnThroughButtonsThatSayWhatTheyDo) {
     EXPECT_EQ(Panel()->Comment(), "Comment_AllLevelCleared") << "the key stands for a missing text";
     EXPECT_EQ(Panel()->Title(), "Info");
     EXPECT_EQ(PanelActions(), (std::vector<std::string>{"OtherChapterButton", "OtherGamesButton",
-                                                        "ReplayChapterButton"}));
+                                                        "EndlessButton", "ReplayChapterButton"}));
 
     PressPanel("OtherGamesButton");  // the other games; the level stays
     ASSERT_FALSE(backend.OpenedUrls().empty());
@@ -113,8 +113,8 @@ TEST_F(ChapterEndTest, AFinishedOtherChapterIsNotOffered) {
     engine::PlayerPrefs::SetInt(LevelManager::kSavedLevelCh2Key, 2);
     Boot(2);
     ASSERT_NO_FATAL_FAILURE(ClearAndGoOn());
-    EXPECT_EQ(PanelActions(),
-              (std::vector<std::string>{"OtherGamesButton", "ReplayChapterButton"}));
+    EXPECT_EQ(PanelActions(), (std::vector<std::string>{"OtherGamesButton", "EndlessButton",
+                                                        "ReplayChapterButton"}));
 }
 
 TEST_F(ChapterEndTest, BackClosesThePanelAndStaysOnTheLevel) {
