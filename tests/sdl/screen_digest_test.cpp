@@ -41,8 +41,9 @@ struct Run {
     const char* script;
     std::vector<const char*> shots;
     int width = 540, height = 960;  // the window
-    const char* save = "";          // more stored values, as prefs.json entries
+    const char* save = "";          // the first chapter's level records
     const char* language = "en";
+    const char* dailySolved = "";  // the daily boards' solved days
 };
 
 // The menu and the options window opened over the play screen, in a language of each script.
@@ -106,6 +107,21 @@ const Run kSelectRuns[] = {
     {"LevelSelect9x16", 8, kSelectScript, {"select"}, 540, 960, kSelectRecords},
     {"LevelSelect9x21", 8, kSelectScript, {"select"}, 540, 1260, kSelectRecords},
     {"LevelSelect3x4", 8, kSelectScript, {"select"}, 768, 1024, kSelectRecords},
+};
+
+// The daily calendar with solved days in and out of a streak, today standing out.
+constexpr const char* kCalendarScript =
+    "today 2027-01-04\ntapui CalendarButton\nwait 0.5\nshot calendar\n";
+const Run kCalendarRuns[] = {
+    {"Calendar9x16",
+     1,
+     kCalendarScript,
+     {"calendar"},
+     540,
+     960,
+     "",
+     "en",
+     "1;20807,20819,20821,20822"},
 };
 
 void PrintTo(const Run& run, std::ostream* os) {
@@ -202,6 +218,9 @@ TEST_P(ScreenDigest, ScreensMatchTheirRecordedDigests) {
     if (*run.save != '\0') {
         engine::PlayerPrefs::SetString("LEVEL_RECORDS_CH1", run.save);
     }
+    if (*run.dailySolved != '\0') {
+        engine::PlayerPrefs::SetString("DAILY_SOLVED", run.dailySolved);
+    }
     ASSERT_TRUE(engine::PlayerPrefs::Save());
     engine::PlayerPrefs::Close();
     {
@@ -239,6 +258,12 @@ TEST_P(ScreenDigest, ScreensMatchTheirRecordedDigests) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenDigest,
                          testing::Combine(testing::ValuesIn(kRuns), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Run, bool>>& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "Dark" : "Light");
+                         });
+INSTANTIATE_TEST_SUITE_P(Calendar, ScreenDigest,
+                         testing::Combine(testing::ValuesIn(kCalendarRuns), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<Run, bool>>& info) {
                              return std::string(std::get<0>(info.param).label) +
                                     (std::get<1>(info.param) ? "Dark" : "Light");
