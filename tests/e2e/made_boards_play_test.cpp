@@ -77,7 +77,18 @@ TEST_F(MadeBoardsPlayTest, DailySolvedKeepsTheDayAndTheStreakNotTheChapter) {
         ASSERT_TRUE(game.Send("tapui PrevLevelButton").value("ok", false));
         game.Send("wait 1.2");
         game.Send("frames 1");
-        EXPECT_EQ(game.Send("state")["daily"]["board"], "2027-01-03");
+        game.Send("wait 0.6");
+        const json before = game.Send("state");
+        ASSERT_EQ(before["daily"]["board"], "2027-01-03");
+        // The second board past the free levels asks for the between-levels ad, as a level
+        // above the first ten does; a chapter's level 1 never would.
+        Solve(game, before, ToolBoard("daily 2027-01-03"));
+        game.Send("wait 4.5");
+        const json after = game.Send("state");
+        EXPECT_EQ(after["daily"]["streak"], 2);
+        EXPECT_EQ(after["daily"]["solved"], json::array({"2027-01-03", "2027-01-04"}));
+        ASSERT_TRUE(after["ads"]["showing"].is_object()) << after["ads"].dump();
+        EXPECT_EQ(after["ads"]["showing"]["kind"], "Interstitial");
         game.Send("quit");
         EXPECT_EQ(game.Finish(), 0);
     }
@@ -88,7 +99,7 @@ TEST_F(MadeBoardsPlayTest, DailySolvedKeepsTheDayAndTheStreakNotTheChapter) {
         game.Send("today 2027-01-05");
         game.Send("wait 3");
         const json menu = game.Send("state");
-        EXPECT_EQ(menu["daily"]["streak"], 1);
+        EXPECT_EQ(menu["daily"]["streak"], 2);
         ASSERT_TRUE(game.Send("tapui CalendarButton").value("ok", false));
         game.Send("wait 0.5");
         game.Send("today 2027-01-04");
@@ -97,7 +108,7 @@ TEST_F(MadeBoardsPlayTest, DailySolvedKeepsTheDayAndTheStreakNotTheChapter) {
         const json refused = game.Send("state");
         EXPECT_EQ(refused["scene"], "MainScene") << "a future day is refused";
         EXPECT_EQ(refused["daily"]["playing"], "chapter");
-        EXPECT_EQ(refused["daily"]["solved"], json::array({"2027-01-04"}));
+        EXPECT_EQ(refused["daily"]["solved"], json::array({"2027-01-03", "2027-01-04"}));
         EXPECT_NE(refused["log"].dump().find("is not open yet"), std::string::npos);
         game.Send("quit");
         EXPECT_EQ(game.Finish(), 0);
