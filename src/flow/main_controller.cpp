@@ -24,6 +24,10 @@ namespace tw = engine::tween;
 
 void MainController::Awake() {
     ShowCover(*this, true, nullptr);
+    // Back on the menu nothing is in play: `state` and the next start begin from the chapters.
+    if (BoardPlay* made = BoardPlay::Instance()) {
+        made->ChooseChapters();
+    }
     startButtons.clear();
     for (StartButton* button : gameObject().GetComponentsInChildren<StartButton>()) {
         startButtons.emplace_back(button);

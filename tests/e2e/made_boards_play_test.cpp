@@ -56,6 +56,16 @@ TEST_F(MadeBoardsPlayTest, DailySolvedKeepsTheDayAndTheStreakNotTheChapter) {
         ASSERT_EQ(state["scene"], "PlayScene") << state.dump();
         ASSERT_EQ(state["daily"]["board"], "2027-01-04");
         ASSERT_EQ(state["isCleared"], false);
+        // A hint is offered as on a level past the tutorials (the chapter's own selected
+        // level 1 is a tutorial level), and taking one uses one.
+        ASSERT_TRUE(game.Send("tapui HintButton").value("ok", false));
+        game.Send("wait 0.5");
+        const json asked = game.Send("state");
+        ASSERT_TRUE(asked["ui"]["message"].is_object()) << asked["ui"].dump();
+        EXPECT_EQ(asked["ui"]["message"]["comment"], "Show where a group goes?");
+        ASSERT_TRUE(game.Send("tapui MessageWindow_Double/Button1").value("ok", false));
+        game.Send("wait 0.5");
+        EXPECT_EQ(game.Send("state")["hintCount"], 4);
         Solve(game, state, ToolBoard("daily 2027-01-04"));
         const json solved = game.Send("state");
         EXPECT_EQ(solved["isCleared"], true);
