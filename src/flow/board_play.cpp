@@ -88,7 +88,14 @@ void BoardPlay::RecordSolve() {
             return;
         }
         const int64_t today = Today();
-        if (daily_record::AddSolve(&read.days, day, today) == daily_record::SolveOutcome::Added ||
+        const daily_record::SolveOutcome outcome = daily_record::AddSolve(&read.days, day, today);
+        if (outcome == daily_record::SolveOutcome::Future) {
+            // The clock went back while the board was played.
+            engine::Debug::LogWarning("BoardPlay:: The board of " + ToString(DateOfDay(day)) +
+                                      " was solved before its day; it is not kept.");
+            return;
+        }
+        if (outcome == daily_record::SolveOutcome::Added ||
             read.fault != daily_record::DecodeFault::None) {
             SaveData::SetString(kDailyKey, daily_record::Encode(read.days));
         }
