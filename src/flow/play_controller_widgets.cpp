@@ -73,6 +73,10 @@ void PlayController::HideElements(bool init) {
 }
 
 void PlayController::RefreshControlLooks() {
+    // The endless run has no arrows at all: slid away they would still take a tap.
+    if (LevelNavigator* nav = levelNavigation.Get()) {
+        nav->gameObject().SetActive(ShowsArrows());
+    }
     if (const BoardPlay* made = BoardPlay::Instance(); made != nullptr && made->PlaysMadeBoard()) {
         if (LevelNavigator* nav = levelNavigation.Get()) {
             nav->SetLooks(made->CanMoveDay(-1), made->CanMoveDay(1));

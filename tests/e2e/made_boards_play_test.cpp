@@ -143,7 +143,8 @@ TEST_F(MadeBoardsPlayTest, EndlessStepKeptAcrossARestart) {
         EXPECT_EQ(solved["savedLevel"], json::array({0, 0}));
         EXPECT_EQ(solved["gameService"]["scores"], (json{{"Endless_Step", 1}}));
         game.Send("wait 2.5");
-        for (const json& b : game.Send("state")["ui"]["buttons"]) {
+        const json shown = game.Send("state");
+        for (const json& b : shown["ui"]["buttons"]) {
             EXPECT_NE(b["name"], "NextLevelButton") << "the endless run has no arrows";
             EXPECT_NE(b["name"], "PrevLevelButton");
         }
