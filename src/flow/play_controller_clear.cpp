@@ -74,7 +74,7 @@ void PlayController::Celebrate() {
     if (OptionButton* option = optionButton.Get()) {
         option->Show();
     }
-    if (LevelNavigator* nav = levelNavigation.Get(); nav != nullptr && ShowsArrows()) {
+    if (LevelNavigator* nav = levelNavigation.Get()) {
         nav->Show();
     }
     if (engine::ParticleSystem* particle = clearParticle.Get()) {

@@ -14,6 +14,7 @@
 #include "flow/tutorial_controller.h"
 #include "platform/localization/localization.h"
 #include "platform/share/share_sheet.h"
+#include "ui/buttons/common_button.h"
 #include "ui/buttons/hint_button.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/row_button.h"
@@ -23,7 +24,7 @@
 
 void PlayController::ShowElements() {
     RefreshControlLooks();
-    if (LevelNavigator* nav = levelNavigation.Get(); nav != nullptr && ShowsArrows()) {
+    if (LevelNavigator* nav = levelNavigation.Get()) {
         nav->Show();
     }
     if (OptionButton* option = optionButton.Get()) {
@@ -73,9 +74,14 @@ void PlayController::HideElements(bool init) {
 }
 
 void PlayController::RefreshControlLooks() {
-    // The endless run has no arrows at all: slid away they would still take a tap.
+    // The endless run has no arrows at all (its board number stays): hidden by a slide they
+    // would still take a tap.
     if (LevelNavigator* nav = levelNavigation.Get()) {
-        nav->gameObject().SetActive(ShowsArrows());
+        for (CommonButton* arrow : {nav->prevButton.Get(), nav->nextButton.Get()}) {
+            if (arrow != nullptr) {
+                arrow->gameObject().SetActive(ShowsArrows());
+            }
+        }
     }
     if (const BoardPlay* made = BoardPlay::Instance(); made != nullptr && made->PlaysMadeBoard()) {
         if (LevelNavigator* nav = levelNavigation.Get()) {
