@@ -14,8 +14,8 @@
 namespace scenes {
 namespace {
 
-constexpr float kHeaderHeight = 260;
-constexpr float kFooterHeight = 220;
+constexpr float kCalendarHeaderHeight = 260;
+constexpr float kCalendarFooterHeight = 220;
 
 }  // namespace
 
@@ -37,8 +37,8 @@ DailyCalendar* BuildDailyCalendar() {
     const LevelGrid grid;
     const int32_t days = daily_record::kCalendarDays;
     const float width = static_cast<float>(grid.columns - 1) * grid.pitch;
-    const float top =
-        static_cast<float>(grid.Rows(days)) * grid.pitch / 2 + (kFooterHeight - kHeaderHeight) / 2;
+    const float top = static_cast<float>(grid.Rows(days)) * grid.pitch / 2 +
+                      (kCalendarFooterHeight - kCalendarHeaderHeight) / 2;
     engine::GameObject* content = AddRect("Days", *screen, {0, top}, {width + grid.pitch, 0});
     for (int32_t i = 0; i < days; ++i) {
         LevelCell* cell = MakeLevelCell(*content, grid);
@@ -52,14 +52,14 @@ DailyCalendar* BuildDailyCalendar() {
         calendar->cells.emplace_back(cell);
     }
 
-    engine::GameObject* header = AddEdgeBand("Header", *screen, 1, kHeaderHeight);
+    engine::GameObject* header = AddEdgeBand("Header", *screen, 1, kCalendarHeaderHeight);
     engine::GameObject* title = AddRect("Title", *header, {0, -10}, {600, 120});
     AddText(*title, Localization::Get("Title_Calendar"), 80, true);
     title->AddComponent<TextColor>(true);
     AddBackButton("CalendarBack", *header)
         ->AddListner(engine::Bound(calendar, [](DailyCalendar& c) { c.Close(); }));
 
-    engine::GameObject* footer = AddEdgeBand("Footer", *screen, 0, kFooterHeight);
+    engine::GameObject* footer = AddEdgeBand("Footer", *screen, 0, kCalendarFooterHeight);
     engine::GameObject* streak = AddRect("Streak", *footer, {0, 10}, {900, 90});
     calendar->streak = AddText(*streak, "", 60, false);
     streak->AddComponent<TextColor>(true);
