@@ -4,10 +4,10 @@
 #include "core/level/level_grid.h"
 #include "flow/daily_calendar.h"
 #include "flow/level_cell.h"
-#include "platform/localization/localization.h"
 #include "scenes/level_select_screen.h"
 #include "scenes/scene_parts.h"
 #include "ui/buttons/common_button.h"
+#include "ui/localized_text.h"
 #include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
 
@@ -54,7 +54,8 @@ DailyCalendar* BuildDailyCalendar() {
 
     engine::GameObject* header = AddEdgeBand("Header", *screen, 1, kCalendarHeaderHeight);
     engine::GameObject* title = AddRect("Title", *header, {0, -10}, {600, 120});
-    AddText(*title, Localization::Get("Title_Calendar"), 80, true);
+    AddText(*title, "", 80, true);
+    title->AddComponent<LocalizedText>()->key = "Title_Calendar";
     title->AddComponent<TextColor>(true);
     AddBackButton("CalendarBack", *header)
         ->AddListner(engine::Bound(calendar, [](DailyCalendar& c) { c.Close(); }));

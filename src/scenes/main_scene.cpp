@@ -158,8 +158,10 @@ engine::GameObject* BuildPill(engine::GameObject& canvas, const std::string& obj
 
 engine::GameObject* BuildStartButton(engine::GameObject& canvas, const ChapterInfo& chapter,
                                      float y) {
-    PillText text{"Chapter_Name_" + std::string(ToString(chapter.type)), "Menu_Chapter",
-                  {std::to_string(chapter.number)}, ""};
+    PillText text{"Chapter_Name_" + std::string(ToString(chapter.type)),
+                  "Menu_Chapter",
+                  {std::to_string(chapter.number)},
+                  ""};
     // Levels solved of the chapter's levels, beside the caption.
     if (const LevelManager* lm = LevelManager::Instance(); lm && lm->LevelCountOf(chapter.number)) {
         text.figure = FillPlaces(Localization::Get("Label_ChapterProgress"),
@@ -177,8 +179,8 @@ void BuildDailyRow(engine::GameObject& canvas, float y,
                    std::vector<engine::Ref<engine::GameObject>>& elements) {
     // The caption is the streak: days in a row solved.
     const BoardPlay* made = BoardPlay::Instance();
-    PillText text{"Label_Daily", "Label_DailyStreak", {std::to_string(made ? made->Streak() : 0)},
-                  ""};
+    PillText text{
+        "Label_Daily", "Label_DailyStreak", {std::to_string(made ? made->Streak() : 0)}, ""};
     engine::GameObject* pill =
         BuildPill(canvas, "DailyButton", y, ColorType::Orange, button_art::Play(), text);
     pill->AddComponent<CommonButton>()->AddListner([] {
@@ -207,8 +209,10 @@ void BuildDailyRow(engine::GameObject& canvas, float y,
 engine::GameObject* BuildEndlessRow(engine::GameObject& canvas, float y) {
     // The caption is the run's step: boards solved in it.
     const BoardPlay* made = BoardPlay::Instance();
-    PillText text{"Label_Endless", "Label_EndlessStep",
-                  {std::to_string(made ? made->EndlessRun().step : 0)}, ""};
+    PillText text{"Label_Endless",
+                  "Label_EndlessStep",
+                  {std::to_string(made ? made->EndlessRun().step : 0)},
+                  ""};
     engine::GameObject* pill =
         BuildPill(canvas, "EndlessButton", y, ColorType::SkyBlue, button_art::Play(), text);
     pill->AddComponent<CommonButton>()->AddListner([] {
