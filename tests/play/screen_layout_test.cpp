@@ -1,9 +1,10 @@
 // Every phone shape, with and without a notch: on the main menu, its options window and its
-// leave-the-game box, the play screen of small and the largest levels, the play screen's
-// options window, leaderboard, message box and chapter's end panel, every control a player can
-// press, every tile of the board and every spawned group lies on screen with a margin of 2 % of
-// the short side and clear of the safe-area insets, every open window's title keeps 4 % of
-// the short side from its buttons, and the play screen's controls keep to their reserved rows.
+// leave-the-game box, the daily calendar, the play screen of small and the largest levels and
+// of the largest made boards, the play screen's options window, leaderboard, message box and
+// chapter's end panel, every control a player can press, every tile of the board and every
+// spawned group lies on screen with a margin of 2 % of the short side and clear of the
+// safe-area insets, every open window's title keeps 4 % of the short side from its buttons,
+// and the play screen's controls keep to their reserved rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,7 +59,8 @@ struct Screen {
     const char* name;
     const char* saveKey;  // the chapter's saved level, so its start button opens `level`
     int level;
-    const char* script;  // after the main menu is up
+    const char* script;           // after the main menu is up
+    const char* endlessRun = "";  // the kept endless run, when there is one
 };
 
 const Screen kScreens[] = {
@@ -83,6 +85,10 @@ const Screen kScreens[] = {
      "tapui StartButton_Tangram\nwait 2\ntapui LevelInfoText\nwait 0.5"},
     {"ChapterEnd", "SAVED_LEVEL_CH1", 100,
      "tapui StartButton_Bridge\nwait 2\ntapui NextLevelButton\nwait 0.6"},
+    {"DailyCalendar", "SAVED_LEVEL_CH1", 1, "tapui CalendarButton\nwait 0.5"},
+    // A Sunday's board, the week's hardest, and the endless run where its boards stop growing.
+    {"PlayDailySunday", "SAVED_LEVEL_CH1", 1, "today 2027-01-03\ntapui DailyButton\nwait 2"},
+    {"PlayEndlessTop", "SAVED_LEVEL_CH1", 1, "tapui EndlessButton\nwait 2", "1;4242;36"},
 };
 
 std::string Describe(const engine::Rect& r) {
@@ -111,6 +117,9 @@ protected:
     void Open(const Shape& shape, const Insets& insets, const Screen& screen) {
         engine.FitWindow(shape.width, shape.height, insets.insets);
         engine::PlayerPrefs::SetInt(screen.saveKey, screen.level - 1);
+        if (*screen.endlessRun != '\0') {
+            engine::PlayerPrefs::SetString("ENDLESS_RUN", screen.endlessRun);
+        }
         engine.LoadScene(app::RegisterGame(engine, app::GameOptions{}));
         ASSERT_TRUE(RunScript(driver, "wait 3\n" + std::string(screen.script) + "\nwait 0.5\n"));
     }
@@ -175,6 +184,10 @@ TEST_P(ScreenLayoutTest, ControlsBoardAndGroupsKeepClearOfTheEdgesAndInsets) {
 
     const BoardBase* board = engine.FindObjectOfType<BoardBase>();
     const engine::Camera* cam = engine::Camera::main();
+    // A play screen without its board would pass with nothing checked.
+    const bool playScreen = std::string(screen.name).starts_with("Play");
+    ASSERT_TRUE(!playScreen || (board != nullptr && !board->Tiles.empty()))
+        << "no board on the play screen";
     if (board == nullptr || cam == nullptr) {
         return;
     }
