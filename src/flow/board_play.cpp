@@ -115,12 +115,9 @@ void BoardPlay::RecordSolve() {
 daily_record::Decoded BoardPlay::LoadDaily() const {
     const std::string text = SaveData::GetString(kDailyKey, "");
     daily_record::Decoded read = daily_record::Decode(text);
-    if (read.fault != daily_record::DecodeFault::None && text != reportedDaily) {
-        reportedDaily = text;
-        Report(kDailyKey, text,
-               read.fault == daily_record::DecodeFault::NewerVersion
-                   ? "was written by a newer version; it is kept but not used."
-                   : "cannot be read; the calendar starts afresh.");
+    if (read.fault != daily_record::DecodeFault::None) {
+        ReportUnread(kDailyKey, text, read.fault == daily_record::DecodeFault::NewerVersion,
+                     "cannot be read; the calendar starts afresh.", &reportedDaily);
     }
     return read;
 }
@@ -129,19 +126,22 @@ endless_record::Decoded BoardPlay::LoadEndless() const {
     const std::string text = SaveData::GetString(kEndlessKey, "");
     endless_record::Decoded read = endless_record::Decode(text);
     if (read.fault != endless_record::DecodeFault::None &&
-        read.fault != endless_record::DecodeFault::Empty && text != reportedEndless) {
-        reportedEndless = text;
-        Report(kEndlessKey, text,
-               read.fault == endless_record::DecodeFault::NewerVersion
-                   ? "was written by a newer version; it is kept but not used."
-                   : "cannot be read; a new run starts.");
+        read.fault != endless_record::DecodeFault::Empty) {
+        ReportUnread(kEndlessKey, text, read.fault == endless_record::DecodeFault::NewerVersion,
+                     "cannot be read; a new run starts.", &reportedEndless);
     }
     return read;
 }
 
-void BoardPlay::Report(const char* key, const std::string& text, const char* why) const {
-    engine::Debug::LogWarning("BoardPlay:: " + std::string(key) + " (" +
-                              std::to_string(text.size()) + " bytes) " + why);
+void BoardPlay::ReportUnread(const char* key, const std::string& text, bool newer,
+                             const char* otherwise, std::string* reported) {
+    if (text == *reported) {
+        return;
+    }
+    *reported = text;
+    engine::Debug::LogWarning(
+        "BoardPlay:: " + std::string(key) + " (" + std::to_string(text.size()) + " bytes) " +
+        (newer ? "was written by a newer version; it is kept but not used." : otherwise));
 }
 
 void BoardPlay::Submit(const char* leaderboard, int64_t score) {

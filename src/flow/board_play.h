@@ -54,7 +54,10 @@ public:
 private:
     daily_record::Decoded LoadDaily() const;
     endless_record::Decoded LoadEndless() const;
-    void Report(const char* key, const std::string& text, const char* why) const;
+    // Logs once per value that a stored record does not read: kept when a newer build wrote
+    // it, else `otherwise` says what happens instead.
+    static void ReportUnread(const char* key, const std::string& text, bool newer,
+                             const char* otherwise, std::string* reported);
     static void Submit(const char* leaderboard, int64_t score);
 
     Source source = Source::Chapter;
