@@ -3,9 +3,9 @@
 #include "core/level/level_record.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/level/level_navigation.h"
+#include "core/level/whole_number.h"
 
 namespace level_records {
 
@@ -13,19 +13,6 @@ namespace {
 
 // Moves above this are not a real solve; they read as garbled.
 constexpr int32_t kMaxMoves = 1'000'000;
-
-bool ReadNumber(std::string_view text, int32_t max, int32_t* out) {
-    if (text.empty() || text.front() == '-' || text.front() == '+') {
-        return false;
-    }
-    int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value > max) {
-        return false;
-    }
-    *out = value;
-    return true;
-}
 
 bool ReadEntry(std::string_view entry, LevelRecord* out) {
     if (entry.empty()) {
@@ -37,8 +24,8 @@ bool ReadEntry(std::string_view entry, LevelRecord* out) {
     }
     LevelRecord record{true, entry.front() == 'c', 0};
     const std::string_view moves = entry.substr(1);
-    if (!moves.empty() &&
-        (!ReadNumber(moves, kMaxMoves, &record.fewestMoves) || record.fewestMoves < 1)) {
+    if (!moves.empty() && (!ReadWholeNumber<int32_t>(moves, kMaxMoves, &record.fewestMoves) ||
+                           record.fewestMoves < 1)) {
         return false;
     }
     *out = record;
@@ -76,7 +63,7 @@ Decoded Decode(std::string_view text) {
     const size_t semicolon = text.find(';');
     int32_t version = 0;
     if (semicolon == std::string_view::npos ||
-        !ReadNumber(text.substr(0, semicolon), kMaxLevels, &version) || version < 1) {
+        !ReadWholeNumber<int32_t>(text.substr(0, semicolon), kMaxLevels, &version) || version < 1) {
         return {{}, DecodeFault::Garbled};
     }
     if (version > kVersion) {
