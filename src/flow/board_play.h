@@ -19,6 +19,9 @@ class BoardPlay : public engine::Component, public engine::SingleInstance<BoardP
 public:
     static constexpr const char* kDailyKey = "DAILY_SOLVED";
     static constexpr const char* kEndlessKey = "ENDLESS_RUN";
+    // The board in play of the daily boards (one, of the day last played) and of the run.
+    static constexpr const char* kDailyBoardKey = "BOARD_DAILY";
+    static constexpr const char* kEndlessBoardKey = "BOARD_ENDLESS";
     static constexpr const char* kStreakLeaderboard = "Daily_Streak";
     static constexpr const char* kEndlessLeaderboard = "Endless_Step";
 

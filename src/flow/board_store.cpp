@@ -1,4 +1,4 @@
-// BoardStore: one string value a chapter in the preferences.
+// BoardStore: one string value a key in the preferences.
 #include "flow/board_store.h"
 
 #include "engine/debug.h"
@@ -8,8 +8,7 @@ std::string BoardStore::KeyOf(int32_t chapter) {
     return "BOARD_CH" + std::to_string(chapter);
 }
 
-void BoardStore::Write(int32_t chapter, const StoredBoard& board) {
-    const std::string key = KeyOf(chapter);
+void BoardStore::Write(const std::string& key, const StoredBoard& board) {
     const std::string text = EncodeStoredBoard(board);
     // A release that changed nothing (a tap on a group) costs the disk nothing.
     if (engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::GetString(key) == text) {
@@ -26,14 +25,13 @@ void BoardStore::Drop(const std::string& key) {
     }
 }
 
-void BoardStore::Forget(int32_t chapter, int32_t level) {
-    if (Peek(chapter, level)) {
-        Drop(KeyOf(chapter));
+void BoardStore::Forget(const std::string& key, int32_t level) {
+    if (Peek(key, level)) {
+        Drop(key);
     }
 }
 
-std::optional<StoredBoard> BoardStore::Peek(int32_t chapter, int32_t level) {
-    const std::string key = KeyOf(chapter);
+std::optional<StoredBoard> BoardStore::Peek(const std::string& key, int32_t level) {
     if (!engine::PlayerPrefs::HasKey(key)) {
         return std::nullopt;
     }
@@ -44,9 +42,8 @@ std::optional<StoredBoard> BoardStore::Peek(int32_t chapter, int32_t level) {
     return board;
 }
 
-std::optional<StoredBoard> BoardStore::Take(int32_t chapter, int32_t level, uint64_t digest,
+std::optional<StoredBoard> BoardStore::Take(const std::string& key, int32_t level, uint64_t digest,
                                             bool* dropped) {
-    const std::string key = KeyOf(chapter);
     if (dropped != nullptr) {
         *dropped = false;
     }
@@ -65,8 +62,7 @@ std::optional<StoredBoard> BoardStore::Take(int32_t chapter, int32_t level, uint
     if (board) {
         why = "its level file has changed";
     }
-    engine::Debug::LogWarning("BoardStore:: The stored board of chapter " +
-                              std::to_string(chapter) + " is dropped: " + why + ".");
+    engine::Debug::LogWarning("BoardStore:: The stored board " + key + " is dropped: " + why + ".");
     Drop(key);
     if (dropped != nullptr) {
         *dropped = true;

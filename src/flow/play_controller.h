@@ -172,6 +172,9 @@ private:
     void StoreBoard();
     void RefreshMoveLooks();
     int32_t SelectedChapter() const;
+    // The preferences key the board on screen is stored under: its chapter's, the daily
+    // boards' or the endless run's; empty when there is none.
+    std::string StoreKey() const;
     // A solve of the level on screen in `moves` moves, with or without a hint: its stored
     // board is forgotten and the level's records keep the best.
     void RecordSolve(bool usedHint, int32_t moves);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/board/board_base.h"
+#include "core/level/gen/utc_date.h"
 #include "core/level/scene_names.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
@@ -92,6 +93,12 @@ void PlayController::BuildMadeBoard(const BoardRequest& request) {
         return;
     }
     currentBoard = built;
+    // Stored as a level numbered by its day or its step, so undo, restart and resume work as
+    // on a chapter's level.
+    JoinBoard(*built, board,
+              request.kind == BoardRequest::Kind::Daily
+                  ? static_cast<int32_t>(DayNumber(request.date))
+                  : request.step + 1);
     engine::Debug::Log("PlayController:: Playing the " + request.Name() + " board.");
     HideCover(*this, false, engine::Bound(this, [](PlayController& p) {
         if (TutorialController* tutorial = TutorialController::Instance()) {

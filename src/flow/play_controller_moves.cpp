@@ -6,6 +6,7 @@
 #include "core/board/board_base.h"
 #include "engine/debug.h"
 #include "engine/input.h"
+#include "flow/board_play.h"
 #include "flow/board_store.h"
 #include "flow/game_manager.h"
 #include "flow/level_manager.h"
@@ -52,6 +53,15 @@ int32_t PlayController::SelectedChapter() const {
     return row != nullptr ? row->number : 0;
 }
 
+std::string PlayController::StoreKey() const {
+    if (const BoardPlay* made = BoardPlay::Instance(); made != nullptr && made->PlaysMadeBoard()) {
+        return made->CurrentSource() == BoardPlay::Source::Daily ? BoardPlay::kDailyBoardKey
+                                                                 : BoardPlay::kEndlessBoardKey;
+    }
+    const int32_t chapter = SelectedChapter();
+    return chapter != 0 ? BoardStore::KeyOf(chapter) : std::string();
+}
+
 void PlayController::JoinBoard(BoardBase& board, const LevelData& data, int32_t level) {
     boardLevel = level;
     boardDigest = LevelDigest(data);
@@ -59,17 +69,16 @@ void PlayController::JoinBoard(BoardBase& board, const LevelData& data, int32_t 
         p.StoreBoard();
         p.RefreshMoveLooks();
     });
-    const int32_t chapter = SelectedChapter();
-    if (chapter == 0) {
+    const std::string key = StoreKey();
+    if (key.empty()) {
         return;
     }
     bool dropped = false;
-    const std::optional<StoredBoard> stored =
-        BoardStore::Take(chapter, level, boardDigest, &dropped);
+    const std::optional<StoredBoard> stored = BoardStore::Take(key, level, boardDigest, &dropped);
     if (stored && !board.RestorePlaces(stored->groups, stored->moves)) {
         engine::Debug::LogWarning("PlayController:: The stored board of level " +
                                   std::to_string(level) + " does not fit it; it is dropped.");
-        BoardStore::Forget(chapter, level);
+        BoardStore::Forget(key, level);
         dropped = true;
     } else if (stored) {
         // The hints it showed come back without costing another.
@@ -88,9 +97,9 @@ void PlayController::JoinBoard(BoardBase& board, const LevelData& data, int32_t 
 
 void PlayController::StoreBoard() {
     const BoardBase* board = CurrentBoard();
-    const int32_t chapter = SelectedChapter();
+    const std::string key = StoreKey();
     // A solved level keeps nothing to go on from; its forgetting is the clear's.
-    if (board == nullptr || chapter == 0 || isCleared || boardLevel == 0) {
+    if (board == nullptr || key.empty() || isCleared || boardLevel == 0) {
         return;
     }
     StoredBoard stored;
@@ -100,10 +109,10 @@ void PlayController::StoreBoard() {
     stored.moves = board->MoveCount();
     stored.groups = board->Places();
     if (stored.groups.empty() && stored.hints == 0) {
-        BoardStore::Forget(chapter, boardLevel);  // the level's start is no board to keep
+        BoardStore::Forget(key, boardLevel);  // the level's start is no board to keep
         return;
     }
-    BoardStore::Write(chapter, stored);
+    BoardStore::Write(key, stored);
 }
 
 void PlayController::Undo() {
@@ -145,8 +154,8 @@ int32_t PlayController::UndoDepth() const {
 }
 
 bool PlayController::HasStoredBoard() const {
-    const int32_t chapter = SelectedChapter();
-    return chapter != 0 && boardLevel != 0 && BoardStore::Peek(chapter, boardLevel).has_value();
+    const std::string key = StoreKey();
+    return !key.empty() && boardLevel != 0 && BoardStore::Peek(key, boardLevel).has_value();
 }
 
 void PlayController::RefreshMoveLooks() {
@@ -160,12 +169,14 @@ void PlayController::RefreshMoveLooks() {
 }
 
 void PlayController::RecordSolve(bool usedHint, int32_t moves) {
-    const int32_t chapter = SelectedChapter();
-    if (chapter == 0) {
+    const std::string key = StoreKey();
+    if (key.empty()) {
         return;
     }
-    BoardStore::Forget(chapter, SelectedLevel());
-    if (LevelManager* levels = LevelManager::Instance()) {
-        levels->RecordSolve(chapter, SelectedLevel(), usedHint, moves);
+    BoardStore::Forget(key, boardLevel);
+    // A made board's solve is its day's or its run's, never a chapter level's record.
+    LevelManager* levels = LevelManager::Instance();
+    if (levels != nullptr && !PlaysMadeBoard()) {
+        levels->RecordSolve(SelectedChapter(), SelectedLevel(), usedHint, moves);
     }
 }
