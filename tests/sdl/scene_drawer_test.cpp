@@ -276,6 +276,44 @@ TEST_F(SceneDrawerTest, ManyArtsComingToRestAtOnceBakeOverSeveralFrames) {
     EXPECT_EQ(art.Size(), kArts);
 }
 
+TEST_F(SceneDrawerTest, ABatchOverManyRunsDrawsEveryMeshWholeAndInOrder) {
+    // Overlapping discs enough for several runs and queue flushes, against each disc drawn
+    // as a batch of its own: a mesh split, lost or drawn out of order shows in the pixels.
+    const engine::SpritePtr disc = RingedDisc();
+    const size_t perDisc = disc->indices.size();
+    const size_t discs = 3 * engine::sdl::GeometryBatch::kMaxRunIndices / perDisc + 1;
+    const auto place = [](size_t i) {
+        const auto k = static_cast<float>(i);
+        return engine::Affine{0.4f, 0, 0, -0.4f, 30.5f + 17.25f * k, 100.0f + 9.5f * k, 0};
+    };
+    const Rgba tints[2] = {{1, 1, 1, 1}, {0.4f, 0.8f, 1, 0.7f}};
+    engine::sdl::GeometryBatch batch;
+    const auto draw = [&](bool together) {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0xFF);
+        SDL_RenderClear(renderer.get());
+        batch.Begin(renderer.get());
+        int calls = 0;
+        for (size_t i = 0; i < discs; ++i) {
+            if (!together) {
+                batch.Begin(renderer.get());
+            }
+            batch.AddMesh(*disc, place(i), tints[i % 2], nullptr);
+            if (!together) {
+                batch.Flush();
+                calls += batch.DrawCalls();
+            }
+        }
+        batch.Flush();
+        SDL_RenderFlush(renderer.get());
+        return together ? batch.DrawCalls() : calls;
+    };
+    EXPECT_EQ(draw(false), static_cast<int>(discs));
+    const std::vector<uint8_t> alone = Pixels(surface.get());
+    EXPECT_GT(draw(true), 2);
+    EXPECT_EQ(batch.Triangles(), static_cast<int>(discs * perDisc / 3));
+    EXPECT_EQ(LargestDifference(Pixels(surface.get()), alone), 0);
+}
+
 // A small scene of each kind of drawable: two world sprites, and on a faded canvas group an
 // image and a label.
 struct RestScene {

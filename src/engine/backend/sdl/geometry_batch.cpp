@@ -23,12 +23,13 @@ void GeometryBatch::Begin(SDL_Renderer* r) {
     current = nullptr;
     vertices.clear();
     indices.clear();
+    queued = 0;
     drawCalls = 0;
     triangles = 0;
 }
 
-void GeometryBatch::Use(SDL_Texture* texture) {
-    if (texture != current) {
+void GeometryBatch::Use(SDL_Texture* texture, size_t more) {
+    if (texture != current || indices.size() + more > kMaxRunIndices) {
         Flush();
         current = texture;
     }
@@ -40,7 +41,7 @@ void GeometryBatch::AddMesh(const Sprite& sprite, const Affine& m, Rgba tint,
     if (std::fabs(det) < 1e-12f || sprite.indices.empty()) {
         return;  // collapsed to a line or a point: nothing to see
     }
-    Use(texture);
+    Use(texture, sprite.indices.size());
     // Inverse transpose for normals; for rotation with uniform scale it only needs rescaling
     // once, otherwise each fringe normal is normalised on its own.
     float n00 = m.d / det, n01 = -m.b / det, n10 = -m.c / det, n11 = m.a / det;
@@ -80,7 +81,7 @@ void GeometryBatch::AddMesh(const Sprite& sprite, const Affine& m, Rgba tint,
 
 void GeometryBatch::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], Rgba colour,
                             SDL_Texture* texture) {
-    Use(texture);
+    Use(texture, 6);
     const int base = static_cast<int>(vertices.size());
     const SDL_Color c = ToColor(colour, {1, 1, 1, 1});
     for (int i = 0; i < 4; ++i) {
@@ -97,6 +98,11 @@ void GeometryBatch::Flush() {
                            indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
         triangles += static_cast<int>(indices.size()) / 3;
+        queued += indices.size();
+        if (queued >= kMaxQueuedIndices) {
+            SDL_RenderFlush(renderer);  // SDL keeps its vertex store at the largest queue it ran
+            queued = 0;
+        }
     }
     vertices.clear();
     indices.clear();
