@@ -160,6 +160,9 @@ private:
     bool destroyRequested = false;
     bool dontDestroy = false;
     bool hasWorldSprite = false;  // a SpriteRenderer is among the components
+    // In the gap the flags leave before the transform: tens of thousands of grid objects
+    // each take a smaller allocation.
+    int layerIndex = 0;
     // A world object's transform lives inside it (one allocation less for each of the
     // grid's tens of thousands of objects); a UI object's RectTransform is its own.
     mutable Transform plainTransform;
@@ -167,7 +170,6 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<GameObject>> childList;
     GameObject* parentObject = nullptr;
-    int layerIndex = 0;
     std::string objectName;
     mutable PictureMemo memo;
 };
