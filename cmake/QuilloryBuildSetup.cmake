@@ -69,6 +69,8 @@ else()
   find_package(nlohmann_json 3 REQUIRED)
   find_package(CURL REQUIRED)
   find_package(Threads REQUIRED)
+  # Text shaping and glyphs: the engine lays text out itself, headless too.
+  pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
   if(QUILLORY_SDL)
     pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
   endif()

@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/shown.h"
 #include "engine/sprite.h"
+#include "engine/text/fit_policy.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     Shown<float> fontSize = 48.0f;  // canvas units
     Shown<bool> bold = false;
     Shown<TextAnchor> alignment = TextAnchor::MiddleCenter;
+    // Keeps the text inside its element's rectangle: smaller, then wrapped, then cut.
+    Shown<text::FitPolicy> fit;
 };
 
 class CanvasGroup : public Component {

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/text/text_settings.h"
 
 namespace engine::sdl {
 namespace {
@@ -32,17 +33,6 @@ Uint8 ToByte(float v) {
 
 Vec2 Map(const Affine& m, float x, float y) {
     return m.Apply({x, y, 0}).xy();
-}
-
-TextAlign Horizontal(TextAnchor a) {
-    switch (static_cast<int>(a) % 3) {
-        case 0:
-            return TextAlign::Left;
-        case 2:
-            return TextAlign::Right;
-        default:
-            return TextAlign::Center;
-    }
 }
 
 }  // namespace
@@ -355,20 +345,20 @@ void SceneDrawer::DrawText(const UIDrawItem& item, const Affine& m, float dpiX, 
     }
     // Rasterised at the layout size; a scaled element scales the quad, so a window that
     // animates its scale reuses one texture instead of rendering a new one every frame.
+    const bool rtl = text::Settings().RightToLeft();
+    const TextAnchor anchor = text::EffectiveAnchor(text.alignment, rtl);
     const int pixelSize = static_cast<int>(std::lround(item.fontSize * pxPerUnitY));
-    const int wrap = static_cast<int>(item.local.width * pxPerUnitX);
-    const TextTexture* tt =
-        texts.Get(text.text.get(), pixelSize, wrap, text.bold, Horizontal(text.alignment), frame);
+    const Rect& r = item.local;
+    const int boxWidth = static_cast<int>(r.width * pxPerUnitX);
+    const int boxHeight = static_cast<int>(r.height * pxPerUnitY);
+    const TextTexture* tt = texts.Get(text.text.get(), pixelSize, boxWidth, boxHeight, text.bold,
+                                      rtl, text::AlignOf(anchor), text.fit, frame);
     if (!tt) {
         return;
     }
-    const Rect& r = item.local;
-    const float tw = static_cast<float>(tt->width) / pxPerUnitX;
-    const float th = static_cast<float>(tt->height) / pxPerUnitY;
-    const int col = static_cast<int>(text.alignment.get()) % 3,
-              row = static_cast<int>(text.alignment.get()) / 3;
-    const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - tw) / 2 : r.x + r.width - tw;
-    const float y0 = row == 0 ? r.y + r.height - th : row == 1 ? r.y + (r.height - th) / 2 : r.y;
+    const Rect placed = text::Place(r, anchor, static_cast<float>(tt->width),
+                                    static_cast<float>(tt->height), pxPerUnitX, pxPerUnitY);
+    const float x0 = placed.x, y0 = placed.y, tw = placed.width, th = placed.height;
     Vec2 corners[4] = {Map(m, x0, y0 + th), Map(m, x0 + tw, y0 + th), Map(m, x0 + tw, y0),
                        Map(m, x0, y0)};
     if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f) {

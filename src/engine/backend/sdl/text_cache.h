@@ -1,6 +1,6 @@
-// TextCache: DejaVu Sans through SDL_ttf, one texture per distinct string and layout, rendered
-// white and tinted by the vertex colour, so a colour fade costs no re-render. Strings unused for
-// a while are released.
+// TextCache: text shaped, fitted and rasterised by the engine's text layout, one texture per
+// distinct string, box and setting, rendered white and tinted by the vertex colour, so a
+// colour fade costs no re-render. Strings unused for a while are released; the fonts stay.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -11,17 +11,19 @@
 #include <unordered_map>
 
 #include "engine/backend/sdl/sdl_handles.h"
+#include "engine/text/font_chain.h"
+#include "engine/text/text_box.h"
 
 namespace engine::sdl {
-
-enum class TextAlign { Left, Center, Right };
 
 struct TextKey {
     std::string text;
     int pixelSize = 0;
-    int wrapWidth = 0;  // pixels; 0 breaks at newlines only
+    int boxWidth = 0, boxHeight = 0;  // pixels
     bool bold = false;
-    TextAlign align = TextAlign::Center;
+    bool rtl = false;
+    text::LineAlign align = text::LineAlign::Center;
+    text::FitPolicy fit;
     bool operator==(const TextKey&) const = default;
 };
 
@@ -38,24 +40,28 @@ struct TextTexture {
 
 class TextCache {
 public:
-    // Opens the fonts: `fontPath` first when given, then the usual DejaVu locations.
+    // `fontPath`, when given, is tried before the built-in chain of fonts.
     TextCache(SDL_Renderer* renderer, const std::string& fontPath);
 
-    // The texture for a string, rendered on first use; nullptr when there is no font or the
-    // string cannot be rendered (logged once).
-    const TextTexture* Get(std::string_view text, int pixelSize, int wrapWidth, bool bold,
-                           TextAlign align, int64_t frame);
+    // The texture for a string fitted to a box, rendered on first use; nullptr when there is
+    // no font or the string cannot be rendered (logged once).
+    const TextTexture* Get(std::string_view text, int pixelSize, int boxWidth, int boxHeight,
+                           bool bold, bool rtl, text::LineAlign align, const text::FitPolicy& fit,
+                           int64_t frame);
     void Sweep(int64_t frame, int64_t maxIdleFrames);
     // Drops every texture (the renderer lost them); strings render again when next drawn.
     void Clear() { entries.clear(); }
     size_t Size() const { return entries.size(); }
+    const text::FontChain& Fonts() const { return fonts; }
 
 private:
     TextTexture Render(const TextKey& key);
 
     SDL_Renderer* renderer;
-    FontPtr regular;
-    FontPtr bold;  // none: the regular face with the bold style
+    text::FontChain fonts;
+    text::ShapedText shaped;  // reused between renders
+    text::FittedText fitted;
+    text::TextBitmap bitmap;
     std::unordered_map<TextKey, TextTexture, TextKeyHash> entries;
     TextKey probe;  // reused for look-ups so a hit allocates nothing
 };

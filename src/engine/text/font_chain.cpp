@@ -1,0 +1,192 @@
+// The chain is a table: each entry names its files and the blocks it is opened for, so a
+// character outside those blocks never opens it.
+#include "engine/text/font_chain.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <array>
+#include <filesystem>
+#include <span>
+
+#include "engine/debug.h"
+
+namespace engine::text {
+namespace {
+
+struct Block {
+    char32_t first, last;
+};
+
+constexpr std::array kArabic = {Block{0x0600, 0x08FF}, Block{0xFB50, 0xFDFF},
+                                Block{0xFE70, 0xFEFF}};
+constexpr std::array kHebrew = {Block{0x0590, 0x05FF}, Block{0xFB1D, 0xFB4F}};
+constexpr std::array kDevanagari = {Block{0x0900, 0x097F}, Block{0x1CD0, 0x1CFF},
+                                    Block{0xA8E0, 0xA8FF}, Block{0x20B9, 0x20B9}};
+constexpr std::array kSymbols = {Block{0x2000, 0x2BFF}, Block{0x1F000, 0x1FBFF}};
+constexpr std::array kEmoji = {Block{0x2300, 0x23FF}, Block{0x2600, 0x27BF}, Block{0x2B00, 0x2BFF},
+                               Block{0x1F000, 0x1FAFF}};
+constexpr std::array kEverything = {Block{0x0000, 0x10FFFF}};
+
+struct Entry {
+    const char* regular;  // file name; empty: the player's own file
+    const char* bold;     // none: emboldened from the regular face
+    std::span<const Block> blocks;
+    bool primary;  // tried first for every character
+};
+
+// Order matters: the first face that has a character draws it. Droid Sans Fallback is the
+// chain's last resort for the Han, kana and Hangul blocks and anything else none of the
+// others has; monochrome Symbola comes before the colour emoji so that emoji take the text's
+// colour like the words around them.
+const std::array<Entry, FontChain::kEntries> kChain = {{
+    {"", nullptr, kEverything, true},
+    {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", kEverything, true},
+    {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", kArabic, false},
+    {"NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", kHebrew, false},
+    {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", kDevanagari, false},
+    {"NotoSansSymbols2-Regular.ttf", nullptr, kSymbols, false},
+    {"Symbola_hint.ttf", nullptr, kEmoji, false},
+    {"NotoColorEmoji.ttf", nullptr, kEmoji, false},
+    {"DroidSansFallbackFull.ttf", nullptr, kEverything, false},
+}};
+
+bool InBlocks(std::span<const Block> blocks, char32_t c) {
+    for (const Block& b : blocks) {
+        if (c >= b.first && c <= b.last) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void FontChain::Closer::operator()(Face* f) const {
+    if (f->hb) {
+        hb_font_destroy(f->hb);
+    }
+    if (f->ft) {
+        FT_Done_Face(f->ft);
+    }
+    delete f;
+}
+
+FontChain::FontChain()
+    : dirs{"/usr/share/fonts/truetype/dejavu/",
+           "/usr/share/fonts/truetype/noto/",
+           "/usr/share/fonts/truetype/droid/",
+           "/usr/share/fonts/truetype/ancient-scripts/",
+           "/usr/share/fonts/dejavu/",
+           "/usr/share/fonts/TTF/",
+           "/usr/local/share/fonts/"},
+      slots(static_cast<size_t>(kEntries) * 2) {}
+
+FontChain::~FontChain() {
+    slots.clear();  // faces before the library they belong to
+    if (library) {
+        FT_Done_FreeType(library);
+    }
+}
+
+void FontChain::SetPrimary(const std::string& path) {
+    primaryPath = path;
+    slots[0] = {};
+    slots[1] = {};
+}
+
+void FontChain::SetSearchDirs(std::vector<std::string> d) {
+    dirs = std::move(d);
+}
+
+Face* FontChain::Open(int entry, bool bold) {
+    Slot& slot = slots[static_cast<size_t>(entry * 2 + (bold ? 1 : 0))];
+    if (slot.tried) {
+        return slot.face.get();
+    }
+    slot.tried = true;
+    const Entry& spec = kChain[static_cast<size_t>(entry)];
+    if (entry == 0 && primaryPath.empty()) {
+        return nullptr;
+    }
+    if (!library && FT_Init_FreeType(&library) != 0) {
+        library = nullptr;
+        Debug::LogError("Text:: the font library cannot start; text is not drawn");
+        return nullptr;
+    }
+    const char* file = bold && spec.bold ? spec.bold : spec.regular;
+    std::string path;
+    std::error_code ec;
+    if (entry == 0) {
+        path = primaryPath;
+    } else {
+        for (const std::string& dir : dirs) {
+            if (std::filesystem::is_regular_file(dir + file, ec)) {
+                path = dir + file;
+                break;
+            }
+        }
+    }
+    if (path.empty()) {
+        if (!bold) {
+            Debug::LogWarning(std::string("Text:: font ") + file +
+                              " not found; its characters fall back further");
+        }
+        return nullptr;
+    }
+    FT_Face ft = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &ft) != 0) {
+        Debug::LogWarning("Text:: font " + path + " cannot be opened");
+        return nullptr;
+    }
+    std::unique_ptr<Face, Closer> face(new Face);
+    face->path = path;
+    face->ft = ft;
+    hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+    hb_face_t* hbFace = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    face->hb = hb_font_create(hbFace);
+    hb_face_destroy(hbFace);
+    hb_ot_font_set_funcs(face->hb);
+    face->unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 1000;
+    const float em = static_cast<float>(face->unitsPerEm);
+    face->ascent = static_cast<float>(ft->ascender) / em;
+    face->descent = static_cast<float>(-ft->descender) / em;
+    face->lineGap =
+        std::max(0.0f, static_cast<float>(ft->height) / em - face->ascent - face->descent);
+    face->emboldened = bold && !spec.bold;
+    face->color = FT_HAS_COLOR(ft) && FT_HAS_FIXED_SIZES(ft);
+    opened.push_back(path);
+    slot.face = std::move(face);
+    return slot.face.get();
+}
+
+bool FontChain::Covers(int index, char32_t c) const {
+    return Has(index) && FT_Get_Char_Index(Get(index).ft, c) != 0;
+}
+
+int FontChain::FaceFor(char32_t c, bool bold) {
+    int fallback = -1;
+    for (int entry = 0; entry < kEntries; ++entry) {
+        const Entry& spec = kChain[static_cast<size_t>(entry)];
+        if (!InBlocks(spec.blocks, c)) {
+            continue;
+        }
+        // A primary face that is already there is kept for what nothing else has.
+        if (!Open(entry, bold)) {
+            continue;
+        }
+        const int slot = entry * 2 + (bold ? 1 : 0);
+        if (spec.primary && fallback < 0) {
+            fallback = slot;
+        }
+        if (Covers(slot, c)) {
+            return slot;
+        }
+    }
+    return fallback;
+}
+
+}  // namespace engine::text
