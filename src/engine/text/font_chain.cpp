@@ -30,27 +30,35 @@ constexpr std::array kEmoji = {Block{0x2300, 0x23FF}, Block{0x2600, 0x27BF}, Blo
                                Block{0x1F000, 0x1FAFF}};
 constexpr std::array kEverything = {Block{0x0000, 0x10FFFF}};
 
+enum class Role {
+    Primary,   // tried for every character
+    Script,    // tried before the primary for its blocks: it draws its script better
+    Fallback,  // tried after the primary, for its blocks
+};
+
 struct Entry {
     const char* regular;  // file name; empty: the player's own file
     const char* bold;     // none: emboldened from the regular face
     std::span<const Block> blocks;
-    bool primary;  // tried first for every character
+    Role role;
+    bool collection;  // a font collection: the face is picked by the language
 };
 
-// Order matters: the first face that has a character draws it. Droid Sans Fallback is the
-// chain's last resort for the Han, kana and Hangul blocks and anything else none of the
-// others has; monochrome Symbola comes before the colour emoji so that emoji take the text's
-// colour like the words around them.
+// The first face that has a character draws it. Noto Sans CJK is the chain's last resort: it
+// has the Han, kana and Hangul blocks and much else none of the others has. Monochrome Symbola
+// comes before the colour emoji so that emoji take the text's colour like the words around
+// them; the colour face fills in the emoji Symbola lacks.
 const std::array<Entry, FontChain::kEntries> kChain = {{
-    {"", nullptr, kEverything, true},
-    {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", kEverything, true},
-    {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", kArabic, false},
-    {"NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", kHebrew, false},
-    {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", kDevanagari, false},
-    {"NotoSansSymbols2-Regular.ttf", nullptr, kSymbols, false},
-    {"Symbola_hint.ttf", nullptr, kEmoji, false},
-    {"NotoColorEmoji.ttf", nullptr, kEmoji, false},
-    {"DroidSansFallbackFull.ttf", nullptr, kEverything, false},
+    {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", kArabic, Role::Script, false},
+    {"NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", kHebrew, Role::Script, false},
+    {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf", kDevanagari, Role::Script,
+     false},
+    {"", nullptr, kEverything, Role::Primary, false},
+    {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", kEverything, Role::Primary, false},
+    {"NotoSansSymbols2-Regular.ttf", nullptr, kSymbols, Role::Fallback, false},
+    {"Symbola_hint.ttf", nullptr, kEmoji, Role::Fallback, false},
+    {"NotoColorEmoji.ttf", nullptr, kEmoji, Role::Fallback, false},
+    {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", kEverything, Role::Fallback, true},
 }};
 
 bool InBlocks(std::span<const Block> blocks, char32_t c) {
@@ -77,7 +85,7 @@ void FontChain::Closer::operator()(Face* f) const {
 FontChain::FontChain()
     : dirs{"/usr/share/fonts/truetype/dejavu/",
            "/usr/share/fonts/truetype/noto/",
-           "/usr/share/fonts/truetype/droid/",
+           "/usr/share/fonts/opentype/noto/",
            "/usr/share/fonts/truetype/ancient-scripts/",
            "/usr/share/fonts/dejavu/",
            "/usr/share/fonts/TTF/",
@@ -93,8 +101,22 @@ FontChain::~FontChain() {
 
 void FontChain::SetPrimary(const std::string& path) {
     primaryPath = path;
-    slots[0] = {};
-    slots[1] = {};
+    const size_t entry = static_cast<size_t>(kPlayerEntry);
+    slots[entry * 2] = {};
+    slots[entry * 2 + 1] = {};
+}
+
+void FontChain::SetCollectionFace(int index) {
+    if (index == collectionFace) {
+        return;
+    }
+    collectionFace = index;
+    for (size_t entry = 0; entry < kChain.size(); ++entry) {
+        if (kChain[entry].collection) {
+            slots[entry * 2] = {};
+            slots[entry * 2 + 1] = {};
+        }
+    }
 }
 
 void FontChain::SetSearchDirs(std::vector<std::string> d) {
@@ -108,7 +130,7 @@ Face* FontChain::Open(int entry, bool bold) {
     }
     slot.tried = true;
     const Entry& spec = kChain[static_cast<size_t>(entry)];
-    if (entry == 0 && primaryPath.empty()) {
+    if (entry == kPlayerEntry && primaryPath.empty()) {
         return nullptr;
     }
     if (!library && FT_Init_FreeType(&library) != 0) {
@@ -119,7 +141,7 @@ Face* FontChain::Open(int entry, bool bold) {
     const char* file = bold && spec.bold ? spec.bold : spec.regular;
     std::string path;
     std::error_code ec;
-    if (entry == 0) {
+    if (entry == kPlayerEntry) {
         path = primaryPath;
     } else {
         for (const std::string& dir : dirs) {
@@ -136,8 +158,9 @@ Face* FontChain::Open(int entry, bool bold) {
         }
         return nullptr;
     }
+    const int faceIndex = spec.collection ? collectionFace : 0;
     FT_Face ft = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &ft) != 0) {
+    if (FT_New_Face(library, path.c_str(), faceIndex, &ft) != 0) {
         Debug::LogWarning("Text:: font " + path + " cannot be opened");
         return nullptr;
     }
@@ -145,7 +168,7 @@ Face* FontChain::Open(int entry, bool bold) {
     face->path = path;
     face->ft = ft;
     hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-    hb_face_t* hbFace = hb_face_create(blob, 0);
+    hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(faceIndex));
     hb_blob_destroy(blob);
     face->hb = hb_font_create(hbFace);
     hb_face_destroy(hbFace);
@@ -169,21 +192,19 @@ bool FontChain::Covers(int index, char32_t c) const {
 
 int FontChain::FaceFor(char32_t c, bool bold) {
     int fallback = -1;
-    for (int entry = 0; entry < kEntries; ++entry) {
-        const Entry& spec = kChain[static_cast<size_t>(entry)];
-        if (!InBlocks(spec.blocks, c)) {
-            continue;
-        }
-        // A primary face that is already there is kept for what nothing else has.
-        if (!Open(entry, bold)) {
-            continue;
-        }
-        const int slot = entry * 2 + (bold ? 1 : 0);
-        if (spec.primary && fallback < 0) {
-            fallback = slot;
-        }
-        if (Covers(slot, c)) {
-            return slot;
+    for (const Role role : {Role::Script, Role::Primary, Role::Fallback}) {
+        for (int entry = 0; entry < kEntries; ++entry) {
+            const Entry& spec = kChain[static_cast<size_t>(entry)];
+            if (spec.role != role || !InBlocks(spec.blocks, c) || !Open(entry, bold)) {
+                continue;
+            }
+            const int slot = entry * 2 + (bold ? 1 : 0);
+            if (role == Role::Primary && fallback < 0) {
+                fallback = slot;  // draws what nothing has (as its missing-glyph box)
+            }
+            if (Covers(slot, c)) {
+                return slot;
+            }
         }
     }
     return fallback;

@@ -1,5 +1,6 @@
 // FontChain: the fonts text is drawn with, first the primary face and then fallbacks for the
-// scripts it lacks (Arabic, Hebrew, Devanagari, Chinese/Japanese/Korean, symbols, emoji).
+// scripts it lacks (Chinese/Japanese/Korean, symbols, emoji), with the faces that draw
+// Arabic, Hebrew and Devanagari best tried first for those.
 // A fallback is opened the first time a character needs it, so an English run opens one face
 // per weight. Faces without a bold file are emboldened when drawn.
 #pragma once
@@ -35,6 +36,8 @@ public:
 
     // A font file to use before the built-in chain (a player's choice); logged if unusable.
     void SetPrimary(const std::string& path);
+    // Which face of a font collection (the CJK fonts) to use: the language's glyph forms.
+    void SetCollectionFace(int index);
     // Folders searched for the chain's files, first match wins (the system's font folders
     // by default).
     void SetSearchDirs(std::vector<std::string> dirs);
@@ -54,7 +57,8 @@ public:
     // The files opened so far, in the order they were opened.
     const std::vector<std::string>& Opened() const { return opened; }
 
-    static constexpr int kEntries = 9;  // slots per weight: the player's file, then the chain
+    static constexpr int kEntries = 9;      // faces of the chain, each in two weights
+    static constexpr int kPlayerEntry = 3;  // the player's own file, before the built-in one
 
 private:
     struct Closer {
@@ -68,6 +72,7 @@ private:
 
     FT_LibraryRec_* library = nullptr;
     std::string primaryPath;
+    int collectionFace = 0;
     std::vector<std::string> dirs;
     std::vector<Slot> slots;  // entry * 2 + bold
     std::vector<std::string> opened;

@@ -31,6 +31,7 @@ Rect Place(const Rect& r, TextAnchor anchor, float width, float height, float px
 void LayOut(FontChain& fonts, const Text& text, const Rect& local, float pxPerUnitX,
             float pxPerUnitY, TextBox& out) {
     const TextSettings& settings = Settings();
+    fonts.SetCollectionFace(settings.CollectionFace());
     Shape(fonts, text.text.get(), text.bold, settings.RightToLeft(), out.shaped);
     const float size = std::round(text.fontSize * settings.SizeScale() * pxPerUnitY);
     Fit(out.shaped, size, local.width * pxPerUnitX, local.height * pxPerUnitY, text.fit.get(),

@@ -3,6 +3,9 @@
 // size factor of the access options. The language layer sets them; a change redraws.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/context.h"
 #include "engine/shown.h"
 
@@ -25,7 +28,33 @@ public:
         }
     }
 
+    // The language shown, as a tag ("ja", "zh-TW"): it picks the Chinese, Japanese or Korean
+    // forms of the Han characters.
+    void SetLanguage(std::string_view tag) {
+        if (tag != language) {
+            language = tag;
+            MarkPictureChanged();
+        }
+    }
+    const std::string& Language() const { return language; }
+    // The face of the CJK font collection for the language (Japanese, Korean, Simplified and
+    // Traditional Chinese, in the collection's order).
+    int CollectionFace() const {
+        const std::string_view tag = language;
+        if (tag.starts_with("ko")) {
+            return 1;
+        }
+        if (tag.starts_with("zh")) {
+            return tag.find("TW") != tag.npos || tag.find("Hant") != tag.npos ||
+                           tag.find("HK") != tag.npos
+                       ? 3
+                       : 2;
+        }
+        return 0;
+    }
+
 private:
+    std::string language = "en";
     bool rtl = false;
     float scale = 1.0f;
 };

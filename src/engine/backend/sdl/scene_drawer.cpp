@@ -352,7 +352,7 @@ void SceneDrawer::DrawText(const UIDrawItem& item, const Affine& m, float dpiX, 
     const int boxWidth = static_cast<int>(r.width * pxPerUnitX);
     const int boxHeight = static_cast<int>(r.height * pxPerUnitY);
     const TextTexture* tt = texts.Get(text.text.get(), pixelSize, boxWidth, boxHeight, text.bold,
-                                      rtl, text::AlignOf(anchor), text.fit, frame);
+                                      settings, text::AlignOf(anchor), text.fit, frame);
     if (!tt) {
         return;
     }

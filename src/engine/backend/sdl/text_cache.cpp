@@ -16,7 +16,7 @@ size_t TextKeyHash::operator()(const TextKey& k) const {
     mix(static_cast<size_t>(k.boxHeight));
     mix(static_cast<size_t>(k.bold) * 2 + static_cast<size_t>(k.rtl) * 4 +
         static_cast<size_t>(k.align) * 8 + static_cast<size_t>(k.fit.wrap) * 32 +
-        static_cast<size_t>(k.fit.maxLines) * 64);
+        static_cast<size_t>(k.fit.maxLines) * 64 + static_cast<size_t>(k.collectionFace) * 8192);
     return h;
 }
 
@@ -27,8 +27,9 @@ TextCache::TextCache(SDL_Renderer* r, const std::string& fontPath) : renderer(r)
 }
 
 const TextTexture* TextCache::Get(std::string_view text, int pixelSize, int boxWidth, int boxHeight,
-                                  bool isBold, bool rtl, text::LineAlign align,
-                                  const text::FitPolicy& fit, int64_t frame) {
+                                  bool isBold, const text::TextSettings& settings,
+                                  text::LineAlign align, const text::FitPolicy& fit,
+                                  int64_t frame) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
@@ -37,7 +38,8 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, int boxW
     probe.boxWidth = std::max(boxWidth, 1);
     probe.boxHeight = std::max(boxHeight, 1);
     probe.bold = isBold;
-    probe.rtl = rtl;
+    probe.rtl = settings.RightToLeft();
+    probe.collectionFace = settings.CollectionFace();
     probe.align = align;
     probe.fit = fit;
     auto it = entries.find(probe);
@@ -50,6 +52,7 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, int boxW
 
 TextTexture TextCache::Render(const TextKey& key) {
     TextTexture out;
+    fonts.SetCollectionFace(key.collectionFace);
     text::Shape(fonts, key.text, key.bold, key.rtl, shaped);
     if (shaped.items.empty()) {
         return out;  // no font at all (logged by the chain) or only spaces and newlines

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/sdl_handles.h"
 #include "engine/text/font_chain.h"
 #include "engine/text/text_box.h"
+#include "engine/text/text_settings.h"
 
 namespace engine::sdl {
 
@@ -22,6 +23,7 @@ struct TextKey {
     int boxWidth = 0, boxHeight = 0;  // pixels
     bool bold = false;
     bool rtl = false;
+    int collectionFace = 0;
     text::LineAlign align = text::LineAlign::Center;
     text::FitPolicy fit;
     bool operator==(const TextKey&) const = default;
@@ -46,8 +48,8 @@ public:
     // The texture for a string fitted to a box, rendered on first use; nullptr when there is
     // no font or the string cannot be rendered (logged once).
     const TextTexture* Get(std::string_view text, int pixelSize, int boxWidth, int boxHeight,
-                           bool bold, bool rtl, text::LineAlign align, const text::FitPolicy& fit,
-                           int64_t frame);
+                           bool bold, const text::TextSettings& settings, text::LineAlign align,
+                           const text::FitPolicy& fit, int64_t frame);
     void Sweep(int64_t frame, int64_t maxIdleFrames);
     // Drops every texture (the renderer lost them); strings render again when next drawn.
     void Clear() { entries.clear(); }
