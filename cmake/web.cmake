@@ -27,6 +27,12 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${QUILLORY_WEB_PREFIX}/include)
 target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
   SDL2_image::SDL2_image-static)
+# The engine's text layout: FreeType for glyphs, HarfBuzz for shaping, both from the prefix.
+add_library(PkgConfig::TEXT INTERFACE IMPORTED)
+target_include_directories(PkgConfig::TEXT SYSTEM INTERFACE ${QUILLORY_WEB_PREFIX}/include
+  ${QUILLORY_WEB_PREFIX}/include/freetype2 ${QUILLORY_WEB_PREFIX}/include/harfbuzz)
+target_link_libraries(PkgConfig::TEXT INTERFACE ${QUILLORY_WEB_PREFIX}/lib/libharfbuzz.a
+  ${QUILLORY_WEB_PREFIX}/lib/libfreetype.a)
 # The engine's browser side: fetch for HTTP, IndexedDB for the data folder.
 get_filename_component(web_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(QUILLORY_WEB_ENGINE_SOURCES
