@@ -100,7 +100,13 @@ FontChain::~FontChain() {
 }
 
 void FontChain::SetPrimary(const std::string& path) {
-    primaryPath = path;
+    std::error_code ec;
+    if (!path.empty() && !std::filesystem::is_regular_file(path, ec)) {
+        Debug::LogWarning("Text:: font " + path + " cannot be opened; using DejaVu Sans");
+        primaryPath.clear();
+    } else {
+        primaryPath = path;
+    }
     const size_t entry = static_cast<size_t>(kPlayerEntry);
     slots[entry * 2] = {};
     slots[entry * 2 + 1] = {};
