@@ -27,10 +27,12 @@
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
 #include "engine/selectable.h"
+#include "engine/text/text_settings.h"
 #include "engine/ui_layout.h"
 #include "engine_io/temp_dir.h"
 #include "support/engine_fixture.h"
 #include "support/script_steps.h"
+#include "support/text_bounds.h"
 #include "ui/option_controller.h"
 #include "ui/windows/window_base.h"
 
@@ -240,6 +242,52 @@ TEST_P(ScreenLayoutTest, WindowTitlesKeepClearOfTheirButtons) {
             }
         }
     }
+}
+
+// How a screen's texts are set for the fit check: as shipped, at the larger text size, and
+// every text made three times as long in Latin, Chinese and Arabic (right to left).
+struct TextVariant {
+    const char* name;
+    const char* filler;  // appended until the text is three times its length; none: as is
+    bool rtl;
+    float sizeScale;
+};
+
+const TextVariant kTextVariants[] = {
+    {"AsShipped", nullptr, false, 1.0f},
+    {"Larger", nullptr, false, 1.3f},
+    {"LongLatinLarger", " Donaudampfschifffahrtsgesellschaft", false, 1.3f},
+    {"LongChinese", "一个非常长的说明文字", false, 1.0f},
+    {"LongArabicLarger", " نص طويل جدا للتجربة", true, 1.3f},
+};
+
+// Every text on show keeps inside its panel and the screen and apart from its neighbours,
+// whatever its length and size.
+TEST_P(ScreenLayoutTest, TextsKeepInsideTheirPanels) {
+    const auto& [shape, insets, screen] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(shape, insets, screen));
+    std::vector<std::pair<engine::Text*, std::string>> shipped;
+    for (const auto& root : engine.Roots()) {
+        for (engine::Text* t : root->GetComponentsInChildren<engine::Text>()) {
+            shipped.emplace_back(t, t->text.get());
+        }
+    }
+    for (const TextVariant& v : kTextVariants) {
+        SCOPED_TRACE(v.name);
+        engine::text::Settings().SetRightToLeft(v.rtl);
+        engine::text::Settings().SetSizeScale(v.sizeScale);
+        for (auto& [text, original] : shipped) {
+            std::string s = original;
+            while (v.filler && !original.empty() && s.size() < 3 * original.size()) {
+                s += v.filler;
+            }
+            text->text = s;
+        }
+        const std::vector<std::string> faults = TextsOutOfBounds(engine);
+        EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    }
+    engine::text::Settings().SetRightToLeft(false);
+    engine::text::Settings().SetSizeScale(1.0f);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Shape, Insets, Screen>>& info) {

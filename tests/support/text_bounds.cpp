@@ -52,6 +52,11 @@ std::vector<std::string> TextsOutOfBounds(engine::Engine& engine) {
         if (!text || !text->enabled() || text->text->empty() || text->color->a <= 0) {
             return;
         }
+        // Faded out, or slid off the screen: put away, not shown.
+        const Rect element = ToCanvas(layout.toCanvas, layout.local);
+        if (layout.alpha < 0.05f || !Overlap(element, canvas.ScreenRect())) {
+            return;
+        }
         const float scale = canvas.scaleFactor();
         engine::text::LayOut(fonts, *text, layout.local, scale, scale, box);
         const Rect drawn = ToCanvas(layout.toCanvas, box.drawn);
@@ -73,12 +78,17 @@ std::vector<std::string> TextsOutOfBounds(engine::Engine& engine) {
                                  Describe(drawn) + " outside " + Describe(panelRect));
             }
         }
+        // Neighbours may share the room a line keeps above its capitals for accents; what
+        // counts as overlap starts at the first line's cap height (about 0.75 em).
+        Rect ink = drawn;
+        ink.height -= std::max(0.0f, box.shaped.ascent - 0.75f) * box.fitted.size / scale;
         for (const auto& [name, other] : byPanel[panel]) {
-            if (Overlap(drawn, other)) {
-                faults.push_back(obj.name() + " overlaps " + name);
+            if (Overlap(ink, other)) {
+                faults.push_back(obj.name() + " " + Describe(ink) + " overlaps " + name + " " +
+                                 Describe(other));
             }
         }
-        byPanel[panel].emplace_back(obj.name(), drawn);
+        byPanel[panel].emplace_back(obj.name(), ink);
     });
     return faults;
 }

@@ -34,8 +34,9 @@ void LayOut(FontChain& fonts, const Text& text, const Rect& local, float pxPerUn
     fonts.SetCollectionFace(settings.CollectionFace());
     Shape(fonts, text.text.get(), text.bold, settings.RightToLeft(), out.shaped);
     const float size = std::round(text.fontSize * settings.SizeScale() * pxPerUnitY);
-    Fit(out.shaped, size, local.width * pxPerUnitX, local.height * pxPerUnitY, text.fit.get(),
-        out.fitted);
+    // Whole pixels, as the drawer's texture is: the box rounded down, the text rounded up.
+    Fit(out.shaped, size, std::floor(local.width * pxPerUnitX),
+        std::floor(local.height * pxPerUnitY), text.fit.get(), out.fitted);
     out.drawn =
         Place(local, EffectiveAnchor(text.alignment, settings.RightToLeft()),
               std::ceil(out.fitted.width), std::ceil(out.fitted.height), pxPerUnitX, pxPerUnitY);
