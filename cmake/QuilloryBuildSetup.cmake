@@ -72,6 +72,8 @@ else()
   # Text shaping and glyphs: the engine lays text out itself, headless too.
   pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
   if(QUILLORY_SDL)
-    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+    # Only the bare program the game is measured against draws its text with SDL_ttf.
+    pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   endif()
 endif()

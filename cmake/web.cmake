@@ -25,8 +25,7 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
 # The SDL libraries stand in under the name the desktop's pkg-config gives them.
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${QUILLORY_WEB_PREFIX}/include)
-target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
-  SDL2_image::SDL2_image-static)
+target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static SDL2_image::SDL2_image-static)
 # The engine's text layout: FreeType for glyphs, HarfBuzz for shaping, both from the prefix.
 add_library(PkgConfig::TEXT INTERFACE IMPORTED)
 target_include_directories(PkgConfig::TEXT SYSTEM INTERFACE ${QUILLORY_WEB_PREFIX}/include
@@ -37,7 +36,8 @@ target_link_libraries(PkgConfig::TEXT INTERFACE ${QUILLORY_WEB_PREFIX}/lib/libha
 get_filename_component(web_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(QUILLORY_WEB_ENGINE_SOURCES
   ${web_root}/src/engine/backend/web/http_fetch.cpp
-  ${web_root}/src/engine/backend/web/web_storage.cpp)
+  ${web_root}/src/engine/backend/web/web_storage.cpp
+  ${web_root}/src/engine/backend/web/font_fetch.cpp)
 
 target_include_directories(quillory_build_flags SYSTEM BEFORE INTERFACE ${web_root}/cmake/web-include)
 # Bad files reach the JSON reader's exceptions, so they must be catchable here too.

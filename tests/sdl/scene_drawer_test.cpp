@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,7 +69,6 @@ int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 class SceneDrawerTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0);
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_XRGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         ASSERT_NE(renderer, nullptr);
@@ -81,7 +79,6 @@ protected:
         drawer.reset();
         renderer.reset();
         surface.reset();
-        TTF_Quit();
     }
     engine::Text* Label(const char* text) {
         GameObject* canvas = GameObject::Create("Canvas", nullptr, true);

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "engine/debug.h"
+#include "engine/shown.h"
 
 namespace engine::text {
 namespace {
@@ -157,6 +158,21 @@ Face* FontChain::Open(int entry, bool bold) {
             }
         }
     }
+    int faceIndex = spec.collection ? collectionFace : 0;
+    if (path.empty() && source) {
+        std::weak_ptr<uint64_t> counter = arrivals;
+        path = source->Fetch(file, faceIndex, [counter] {
+            if (auto c = counter.lock()) {
+                ++*c;
+                MarkPictureChanged();
+            }
+        });
+        if (path.empty()) {
+            slot.tried = false;  // on its way: asked again by the next text that needs it
+            return nullptr;
+        }
+        faceIndex = 0;  // a fetched face is a file of its own
+    }
     if (path.empty()) {
         if (!bold) {
             Debug::LogWarning(std::string("Text:: font ") + file +
@@ -164,7 +180,6 @@ Face* FontChain::Open(int entry, bool bold) {
         }
         return nullptr;
     }
-    const int faceIndex = spec.collection ? collectionFace : 0;
     FT_Face ft = nullptr;
     if (FT_New_Face(library, path.c_str(), faceIndex, &ft) != 0) {
         Debug::LogWarning("Text:: font " + path + " cannot be opened");

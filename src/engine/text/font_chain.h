@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/font_source.h"
+
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct hb_face_t;
@@ -54,6 +56,10 @@ public:
     }
     // True when the face has a glyph for `c`.
     bool Covers(int index, char32_t c) const;
+    // Counts the fonts that arrived from the source: a text drawn before the last arrival
+    // may have drawn boxes where the font now has glyphs.
+    uint64_t Arrivals() const { return *arrivals; }
+    void SetSource(std::unique_ptr<FontSource> s) { source = std::move(s); }
     // The files opened so far, in the order they were opened.
     const std::vector<std::string>& Opened() const { return opened; }
 
@@ -76,6 +82,8 @@ private:
     std::vector<std::string> dirs;
     std::vector<Slot> slots;  // entry * 2 + bold
     std::vector<std::string> opened;
+    std::unique_ptr<FontSource> source = PlatformFontSource();
+    std::shared_ptr<uint64_t> arrivals = std::make_shared<uint64_t>(0);
 };
 
 }  // namespace engine::text

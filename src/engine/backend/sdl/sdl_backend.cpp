@@ -9,7 +9,6 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +32,6 @@ namespace sdl {
 // Everything SDL the backend owns, declared in the order it is created.
 struct Resources {
     Uint32 subsystems = 0;
-    bool ttf = false;
     WindowPtr window;
     SurfacePtr surface;
     RendererPtr renderer;
@@ -50,9 +48,6 @@ struct Resources {
         renderer.reset();
         surface.reset();
         window.reset();
-        if (ttf) {
-            TTF_Quit();
-        }
         if (subsystems != 0) {
             SDL_QuitSubSystem(subsystems);
         }
@@ -147,12 +142,7 @@ bool SdlBackend::Init() {
         Debug::LogError(Error("cannot create a renderer"));
         return false;
     }
-    res->ttf = TTF_Init() == 0;
-    if (!res->ttf) {
-        Debug::LogError(std::string("SdlBackend:: SDL_ttf cannot start: ") + TTF_GetError());
-    }
-    res->drawer = std::make_unique<sdl::SceneDrawer>(res->renderer.get(),
-                                                     res->ttf ? options.fontPath : std::string());
+    res->drawer = std::make_unique<sdl::SceneDrawer>(res->renderer.get(), options.fontPath);
     // A test switch: gather every frame and log a picture that changed without a mark.
     if (const char* check = std::getenv("QUILLORY_CHECK_MARKS"); check && *check == '1') {
         res->drawer->checkMarks = true;

@@ -33,6 +33,10 @@ const TextTexture* TextCache::Get(std::string_view text, int pixelSize, int boxW
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
+    if (fonts.Arrivals() != arrivalsSeen) {
+        arrivalsSeen = fonts.Arrivals();
+        entries.clear();  // drawn before a font they needed arrived
+    }
     probe.text.assign(text);
     probe.pixelSize = pixelSize;
     probe.boxWidth = std::max(boxWidth, 1);

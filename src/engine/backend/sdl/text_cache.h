@@ -66,6 +66,7 @@ private:
     text::TextBitmap bitmap;
     std::unordered_map<TextKey, TextTexture, TextKeyHash> entries;
     TextKey probe;  // reused for look-ups so a hit allocates nothing
+    uint64_t arrivalsSeen = 0;
 };
 
 }  // namespace engine::sdl

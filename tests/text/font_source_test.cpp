@@ -1,0 +1,104 @@
+// Fonts that are not installed come from the chain's source (the browser fetches them): a
+// text drawn meanwhile falls back, the arrival is counted so drawn texts are redone, and the
+// face then draws; a collection is asked for the language's face.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/text/font_chain.h"
+#include "engine/text/shaped_text.h"
+
+namespace {
+
+using namespace engine::text;
+
+// Answers from the system's folders, but only after the test lets a file arrive.
+class HeldSource : public FontSource {
+public:
+    struct Asked {
+        std::string file;
+        int face;
+    };
+    std::string Fetch(const std::string& file, int faceIndex,
+                      std::function<void()> arrived) override {
+        asked.push_back({file, faceIndex});
+        if (ready.count(file)) {
+            return ready[file];
+        }
+        waiting[file] = std::move(arrived);
+        return {};
+    }
+    void Arrive(const std::string& file, const std::string& path) {
+        ready[file] = path;
+        if (waiting.count(file)) {
+            waiting[file]();
+        }
+    }
+    std::vector<Asked> asked;
+    std::map<std::string, std::string> ready;
+    std::map<std::string, std::function<void()>> waiting;
+};
+
+// The chain's source, held by the chain; `latinOnly` leaves it only DejaVu installed.
+HeldSource& Attach(FontChain& fonts, bool latinOnly) {
+    if (latinOnly) {
+        fonts.SetSearchDirs({"/usr/share/fonts/truetype/dejavu/"});
+    }
+    auto owned = std::make_unique<HeldSource>();
+    HeldSource& source = *owned;
+    fonts.SetSource(std::move(owned));
+    return source;
+}
+
+TEST(FontSource, AMissingFaceIsFetchedAndDrawsOnceItArrives) {
+    FontChain fonts;
+    HeldSource& source = Attach(fonts, true);
+
+    ShapedText before;
+    Shape(fonts, "سلام", false, true, before);
+    ASSERT_FALSE(source.asked.empty());
+    EXPECT_EQ(source.asked.front().file, "NotoSansArabic-Regular.ttf");
+    ASSERT_FALSE(before.items.empty());
+    EXPECT_EQ(fonts.Get(before.items[0].face).path.find("Arabic"), std::string::npos)
+        << "drawn with what is there while the face is on its way";
+    EXPECT_EQ(fonts.Arrivals(), 0u);
+
+    source.Arrive("NotoSansArabic-Regular.ttf",
+                  "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf");
+    EXPECT_EQ(fonts.Arrivals(), 1u);
+    ShapedText after;
+    Shape(fonts, "سلام", false, true, after);
+    ASSERT_EQ(after.items.size(), 1u);
+    EXPECT_NE(fonts.Get(after.items[0].face).path.find("Arabic"), std::string::npos);
+}
+
+TEST(FontSource, ACollectionIsAskedForTheLanguagesFace) {
+    for (const int face : {0, 1, 2}) {
+        FontChain fonts;
+        HeldSource& source = Attach(fonts, true);
+        fonts.SetCollectionFace(face);
+        ShapedText t;
+        Shape(fonts, "漢字", false, false, t);
+        bool asked = false;
+        for (const auto& a : source.asked) {
+            if (a.file == "NotoSansCJK-Regular.ttc") {
+                EXPECT_EQ(a.face, face);
+                asked = true;
+            }
+        }
+        EXPECT_TRUE(asked) << face;
+    }
+}
+
+TEST(FontSource, AnInstalledChainAsksForNothing) {
+    FontChain fonts;
+    HeldSource& source = Attach(fonts, false);
+    ShapedText t;
+    Shape(fonts, "Hello سلام नमस्ते 漢字 ☀ 🦊", false, false, t);
+    EXPECT_TRUE(source.asked.empty());
+}
+
+}  // namespace
