@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,17 @@ public:
         std::string file;
         int face;
     };
-    std::string Fetch(const std::string& file, int faceIndex,
+    FetchedFont Fetch(const std::string& file, int faceIndex,
                       std::function<void()> arrived) override {
         asked.push_back({file, faceIndex});
         if (ready.count(file)) {
-            return ready[file];
+            return {ready[file], false};
+        }
+        if (missing.count(file)) {
+            return {};
         }
         waiting[file] = std::move(arrived);
-        return {};
+        return {{}, true};
     }
     void Arrive(const std::string& file, const std::string& path) {
         ready[file] = path;
@@ -39,6 +43,7 @@ public:
     }
     std::vector<Asked> asked;
     std::map<std::string, std::string> ready;
+    std::set<std::string> missing;  // files the source cannot have
     std::map<std::string, std::function<void()>> waiting;
 };
 
@@ -91,6 +96,20 @@ TEST(FontSource, ACollectionIsAskedForTheLanguagesFace) {
         }
         EXPECT_TRUE(asked) << face;
     }
+}
+
+TEST(FontSource, ABoldFileThatCannotBeHadIsDrawnFromTheRegularFaceEmboldened) {
+    FontChain fonts;
+    HeldSource& source = Attach(fonts, true);
+    source.missing.insert("NotoSansArabic-Bold.ttf");
+    source.ready["NotoSansArabic-Regular.ttf"] =
+        "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
+    ShapedText t;
+    Shape(fonts, "سلام", true, true, t);
+    ASSERT_EQ(t.items.size(), 1u);
+    const Face& face = fonts.Get(t.items[0].face);
+    EXPECT_NE(face.path.find("NotoSansArabic-Regular"), std::string::npos);
+    EXPECT_TRUE(face.emboldened);
 }
 
 TEST(FontSource, AnInstalledChainAsksForNothing) {

@@ -145,37 +145,24 @@ Face* FontChain::Open(int entry, bool bold) {
         Debug::LogError("Text:: the font library cannot start; text is not drawn");
         return nullptr;
     }
-    const char* file = bold && spec.bold ? spec.bold : spec.regular;
-    std::string path;
-    std::error_code ec;
-    if (entry == kPlayerEntry) {
-        path = primaryPath;
-    } else {
-        for (const std::string& dir : dirs) {
-            if (std::filesystem::is_regular_file(dir + file, ec)) {
-                path = dir + file;
-                break;
-            }
-        }
-    }
     int faceIndex = spec.collection ? collectionFace : 0;
-    if (path.empty() && source) {
-        std::weak_ptr<uint64_t> counter = arrivals;
-        path = source->Fetch(file, faceIndex, [counter] {
-            if (auto c = counter.lock()) {
-                ++*c;
-                MarkPictureChanged();
-            }
-        });
-        if (path.empty()) {
-            slot.tried = false;  // on its way: asked again by the next text that needs it
-            return nullptr;
-        }
-        faceIndex = 0;  // a fetched face is a file of its own
+    bool pending = false;
+    bool emboldened = bold && !spec.bold;
+    std::string path = entry == kPlayerEntry ? primaryPath
+                                             : Locate(bold && spec.bold ? spec.bold : spec.regular,
+                                                      faceIndex, pending);
+    if (path.empty() && !pending && bold && spec.bold) {
+        // No bold file here: the regular face, emboldened.
+        path = Locate(spec.regular, faceIndex, pending);
+        emboldened = true;
+    }
+    if (pending) {
+        slot.tried = false;  // on its way: asked again by the next text that needs it
+        return nullptr;
     }
     if (path.empty()) {
         if (!bold) {
-            Debug::LogWarning(std::string("Text:: font ") + file +
+            Debug::LogWarning(std::string("Text:: font ") + spec.regular +
                               " not found; its characters fall back further");
         }
         return nullptr;
@@ -200,11 +187,35 @@ Face* FontChain::Open(int entry, bool bold) {
     face->descent = static_cast<float>(-ft->descender) / em;
     face->lineGap =
         std::max(0.0f, static_cast<float>(ft->height) / em - face->ascent - face->descent);
-    face->emboldened = bold && !spec.bold;
+    face->emboldened = emboldened;
     face->color = FT_HAS_COLOR(ft) && FT_HAS_FIXED_SIZES(ft);
     opened.push_back(path);
     slot.face = std::move(face);
     return slot.face.get();
+}
+
+std::string FontChain::Locate(const char* file, int& faceIndex, bool& pending) {
+    std::error_code ec;
+    for (const std::string& dir : dirs) {
+        if (std::filesystem::is_regular_file(dir + file, ec)) {
+            return dir + file;
+        }
+    }
+    if (!source) {
+        return {};
+    }
+    std::weak_ptr<uint64_t> counter = arrivals;
+    FetchedFont fetched = source->Fetch(file, faceIndex, [counter] {
+        if (auto c = counter.lock()) {
+            ++*c;
+            MarkPictureChanged();
+        }
+    });
+    pending = fetched.pending;
+    if (!fetched.path.empty()) {
+        faceIndex = 0;  // a fetched face is a file of its own
+    }
+    return fetched.path;
 }
 
 bool FontChain::Covers(int index, char32_t c) const {

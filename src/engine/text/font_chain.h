@@ -75,6 +75,9 @@ private:
         bool tried = false;
     };
     Face* Open(int entry, bool bold);
+    // The path of a chain file: installed, or from the source (then a file of its own, face
+    // 0); empty while it is pending or when it cannot be had.
+    std::string Locate(const char* file, int& faceIndex, bool& pending);
 
     FT_LibraryRec_* library = nullptr;
     std::string primaryPath;

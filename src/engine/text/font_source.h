@@ -9,13 +9,18 @@
 
 namespace engine::text {
 
+struct FetchedFont {
+    std::string path;      // the local file, once it has arrived
+    bool pending = false;  // on its way: ask again later
+};
+
 class FontSource {
 public:
     virtual ~FontSource() = default;
-    // The local path of face `faceIndex` of `file` as a file of its own, once it has arrived;
-    // until then empty, the first call starting the fetch and `arrived` called when it ends
-    // well (a failed fetch is logged and not tried again).
-    virtual std::string Fetch(const std::string& file, int faceIndex,
+    // Face `faceIndex` of `file` as a file of its own: its local path once it has arrived;
+    // pending while it is on its way (the first call starts the fetch, `arrived` is called
+    // when it ends well); neither when it cannot be had (a failed fetch is logged once).
+    virtual FetchedFont Fetch(const std::string& file, int faceIndex,
                               std::function<void()> arrived) = 0;
 };
 

@@ -14,6 +14,9 @@ namespace engine::text {
 namespace {
 
 constexpr const char* kFolder = "/fetched-fonts/";
+// Files the page does not carry (scripts/web-fonts): the CJK faces are drawn bold from the
+// regular ones rather than fetch as much again.
+constexpr const char* kNotCarried[] = {"NotoSansCJK-Bold.ttc"};
 
 // One fetch's state, shared with the browser's callbacks, which may come after the source
 // is gone: they hold only a weak reference.
@@ -47,16 +50,21 @@ void Failed(unsigned, void* arg, int status) {
 
 class WebFontSource : public FontSource {
 public:
-    std::string Fetch(const std::string& file, int faceIndex,
+    FetchedFont Fetch(const std::string& file, int faceIndex,
                       std::function<void()> arrived) override {
+        for (const char* missing : kNotCarried) {
+            if (file == missing) {
+                return {};
+            }
+        }
         // A collection's faces come as files of their own: "Name.ttc" face 2 is "Name.2.otf".
         std::string name = file;
         if (name.size() > 4 && name.ends_with(".ttc")) {
             name = name.substr(0, name.size() - 4) + "." + std::to_string(faceIndex) + ".otf";
         }
         auto [it, added] = fetches->files.try_emplace(name, Fetches::State::Pending);
-        if (it->second == Fetches::State::Arrived) {
-            return kFolder + name;
+        if (it->second != Fetches::State::Pending) {
+            return {it->second == Fetches::State::Arrived ? kFolder + name : std::string(), false};
         }
         if (added) {
             ::mkdir(kFolder, 0755);
@@ -64,7 +72,7 @@ public:
             emscripten_async_wget2(("fonts/" + name).c_str(), (kFolder + name).c_str(), "GET", "",
                                    call.release(), Done, Failed, nullptr);
         }
-        return {};
+        return {{}, true};
     }
 
 private:
