@@ -108,6 +108,18 @@ TEST_F(Shaping, EnglishOpensOnlyThePrimaryFont) {
     EXPECT_NE(fonts.Opened().back().find("Arabic"), std::string::npos);
 }
 
+TEST_F(Shaping, EmojiAndTheSpacesBetweenThemKeepOrdinaryWidths) {
+    // 🫠 comes from the colour face (a bitmap font whose em FreeType does not report), 🦊
+    // from Symbola.
+    const ShapedText t = Shaped("a 🫠 🦊 b");
+    ASSERT_EQ(t.chars.size(), 7u);
+    for (size_t i = 0; i < t.chars.size(); ++i) {
+        const bool picture = t.chars[i] > 0xFFFF;
+        EXPECT_GT(t.advance[i], picture ? 0.8f : 0.2f) << i;
+        EXPECT_LT(t.advance[i], picture ? 1.6f : 0.7f) << i;
+    }
+}
+
 TEST_F(Shaping, RasterisedArabicHasInkInsideItsBox) {
     const ShapedText t = Shaped("مرحبا بالعالم", true);
     FittedText fitted;

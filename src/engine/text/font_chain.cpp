@@ -179,14 +179,18 @@ Face* FontChain::Open(int entry, bool bold) {
     hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(faceIndex));
     hb_blob_destroy(blob);
     face->hb = hb_font_create(hbFace);
+    // Lengths from HarfBuzz's own reading of the font, so shaped advances and line metrics
+    // share one unit (FreeType reports no real em for a bitmap-only face).
+    const unsigned upem = hb_face_get_upem(hbFace);
     hb_face_destroy(hbFace);
     hb_ot_font_set_funcs(face->hb);
-    face->unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 1000;
+    face->unitsPerEm = upem > 0 ? static_cast<int>(upem) : 1000;
     const float em = static_cast<float>(face->unitsPerEm);
-    face->ascent = static_cast<float>(ft->ascender) / em;
-    face->descent = static_cast<float>(-ft->descender) / em;
-    face->lineGap =
-        std::max(0.0f, static_cast<float>(ft->height) / em - face->ascent - face->descent);
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(face->hb, &extents);
+    face->ascent = static_cast<float>(extents.ascender) / em;
+    face->descent = static_cast<float>(-extents.descender) / em;
+    face->lineGap = std::max(0.0f, static_cast<float>(extents.line_gap) / em);
     face->emboldened = emboldened;
     face->color = FT_HAS_COLOR(ft) && FT_HAS_FIXED_SIZES(ft);
     opened.push_back(path);

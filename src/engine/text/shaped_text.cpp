@@ -78,7 +78,8 @@ void Shape(FontChain& fonts, std::string_view utf8, bool bold, bool rtlBase, Sha
             faces[static_cast<size_t>(i)] = before;
             continue;
         }
-        if (before >= 0 && Neutral(c) && fonts.Covers(before, c)) {
+        // Not an emoji face's: its spaces are as wide as its pictures.
+        if (before >= 0 && Neutral(c) && !fonts.Get(before).color && fonts.Covers(before, c)) {
             faces[static_cast<size_t>(i)] = before;
             continue;
         }
