@@ -80,6 +80,34 @@ TEST(FontSource, AMissingFaceIsFetchedAndDrawsOnceItArrives) {
     EXPECT_NE(fonts.Get(after.items[0].face).path.find("Arabic"), std::string::npos);
 }
 
+TEST(FontSource, OneFaceIsFetchedAtATimeForACharacter) {
+    // U+1F98A (a fox) is in the blocks of three fallbacks: only the first is asked for until
+    // it has arrived and turned out not to have it.
+    FontChain fonts;
+    HeldSource& source = Attach(fonts, true);
+    ShapedText t;
+    Shape(fonts, "\xF0\x9F\xA6\x8A", false, false, t);
+    Shape(fonts, "\xF0\x9F\xA6\x8A", false, false, t);
+    std::set<std::string> asked;
+    for (const auto& a : source.asked) {
+        asked.insert(a.file);
+    }
+    EXPECT_EQ(asked, std::set<std::string>{"NotoSansSymbols2-Regular.ttf"});
+    source.Arrive("NotoSansSymbols2-Regular.ttf",
+                  "/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf");
+    Shape(fonts, "\xF0\x9F\xA6\x8A", false, false, t);
+    EXPECT_EQ(source.asked.back().file, "Symbola_hint.ttf");
+
+    // Devanagari, which the primary face lacks, waits for its own face: the last resort is
+    // not fetched meanwhile.
+    FontChain other;
+    HeldSource& second = Attach(other, true);
+    Shape(other, "\xE0\xA4\x95", false, false, t);
+    for (const auto& a : second.asked) {
+        EXPECT_EQ(a.file, "NotoSansDevanagari-Regular.ttf");
+    }
+}
+
 TEST(FontSource, ACollectionIsAskedForTheLanguagesFace) {
     for (const int face : {0, 1, 2}) {
         FontChain fonts;

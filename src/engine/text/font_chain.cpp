@@ -228,13 +228,26 @@ bool FontChain::Covers(int index, char32_t c) const {
 
 int FontChain::FaceFor(char32_t c, bool bold) {
     int fallback = -1;
+    bool waiting = false;  // a face for the character is on its way
     for (const Role role : {Role::Script, Role::Primary, Role::Fallback}) {
+        if (waiting && role == Role::Fallback) {
+            return fallback;  // rather than fetch a last resort meanwhile
+        }
         for (int entry = 0; entry < kEntries; ++entry) {
             const Entry& spec = kChain[static_cast<size_t>(entry)];
-            if (spec.role != role || !InBlocks(spec.blocks, c) || !Open(entry, bold)) {
+            if (spec.role != role || !InBlocks(spec.blocks, c)) {
                 continue;
             }
             const int slot = entry * 2 + (bold ? 1 : 0);
+            if (!Open(entry, bold)) {
+                // On its way: the primary face may draw it meanwhile (DejaVu has basic
+                // Arabic), but no later fallback is fetched before this one has arrived.
+                waiting = waiting || !slots[static_cast<size_t>(slot)].tried;
+                if (waiting && role == Role::Fallback) {
+                    return fallback;
+                }
+                continue;
+            }
             if (role == Role::Primary && fallback < 0) {
                 fallback = slot;  // draws what nothing has (as its missing-glyph box)
             }
