@@ -27,9 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time rather than linked, so dpkg-shlibdeps cannot see them: the font chain,
 # and libcurl, opened by the first download (the oldest with every function the game calls).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-# Loaded at run time rather than linked, so dpkg-shlibdeps cannot see them: the font chain,
-# and libcurl, opened by the first download (the oldest with every function the game calls).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk, fonts-symbola, fonts-noto-color-emoji, libcurl4 (>= 7.68.0)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
