@@ -139,7 +139,13 @@ engine::GameObject* BuildPill(engine::GameObject& canvas, const std::string& obj
     name->AddComponent<LocalizedText>()->key = text.nameKey;
     nameText->alignment = engine::TextAnchor::MiddleLeft;
     name->AddComponent<TextColor>(false);
-    engine::GameObject* caption = AddRect("Caption", *obj, {textX + textW / 2, 46}, {textW, 50});
+    // The caption and the progress share a row: each keeps to its own part, so a long
+    // translation of either shrinks or is cut instead of running into the other. A pill
+    // without a figure gives its caption the whole row.
+    const float captionW = text.figure.empty() ? textW : textW * 0.55f - 8;
+    const float progressW = textW - captionW - 16;
+    engine::GameObject* caption =
+        AddRect("Caption", *obj, {textX + captionW / 2, 46}, {captionW, 50});
     engine::Text* captionText = AddText(*caption, "", 40, false);
     auto* captionLabel = caption->AddComponent<LocalizedText>();
     captionLabel->key = text.captionKey;
@@ -148,7 +154,7 @@ engine::GameObject* BuildPill(engine::GameObject& canvas, const std::string& obj
     caption->AddComponent<TextColor>(false);
     if (!text.figure.empty()) {
         engine::GameObject* figure =
-            AddRect("Progress", *obj, {textX + textW / 2, 46}, {textW, 50});
+            AddRect("Progress", *obj, {textX + textW - progressW / 2, 46}, {progressW, 50});
         engine::Text* figureText = AddText(*figure, text.figure, 40, true);
         figureText->alignment = engine::TextAnchor::MiddleRight;
         figure->AddComponent<TextColor>(false);
