@@ -12,6 +12,7 @@
 #include "engine/context.h"
 #include "engine/debug.h"
 #include "engine/resources.h"
+#include "engine/text/text_settings.h"
 #include "platform/localization/languages.h"
 
 namespace {
@@ -121,6 +122,9 @@ bool Localization::SetLanguage(std::string_view code) {
                                   "\"; keeping the one chosen.");
         return false;
     }
+    // Every text then runs and aligns in the language's direction, with its Han forms.
+    engine::text::Settings().SetLanguage(language->code);
+    engine::text::Settings().SetRightToLeft(language->rightToLeft);
     LocalizationState& state = engine::CurrentPart<LocalizationState>();
     {
         std::lock_guard lock(state.mutex);
