@@ -33,6 +33,13 @@ const LevelCase kLevels[] = {
     {"NeutralBetweenDirectionsTakesBase", "ab سلام", true, "2211111"},
     {"MarkTakesItsBase", "سَلام", true, "11111"},
     {"ArabicIndicDigits", "سلام ١٢", false, "1111122"},
+    // A bracket pair goes with what it holds when the text before it runs that way too.
+    {"LatinInBracketsInRtl", "سلام ab (cd) سلام", true, "11111222222211111"},
+    {"NestedBracketsInRtl", "سلام a [b (c)] سلام", true, "1111122222222211111"},
+    {"BracketsAfterArabicTakeBase", "سلام (ab) cd", true, "111111221122"},
+    {"BracketsHoldingBothTakeBase", "سلام ab (c سلام) d", true, "111112211211111112"},
+    {"UnpairedBracketIsNeutral", "سلام ab) سلام", true, "1111122111111"},
+    {"MismatchedBracketsAreNeutral", "سلام ab (cd] سلام", true, "11111222222111111"},
 };
 
 class BidiLevels : public testing::TestWithParam<LevelCase> {};

@@ -12,6 +12,85 @@ bool Strong(BidiClass c) {
     return c == BidiClass::L || c == BidiClass::R || c == BidiClass::AL;
 }
 
+// The paired brackets UI text uses, opening then closing.
+constexpr char32_t kBrackets[][2] = {
+    {U'(', U')'},           {U'[', U']'},           {U'{', U'}'},           {U'\uFF08', U'\uFF09'},
+    {U'\uFF3B', U'\uFF3D'}, {U'\uFF5B', U'\uFF5D'}, {U'\u3008', U'\u3009'}, {U'\u300A', U'\u300B'},
+    {U'\u300C', U'\u300D'}, {U'\u300E', U'\u300F'}, {U'\u3010', U'\u3011'}, {U'\u3014', U'\u3015'},
+};
+
+// The pair's index, plus one for an opening bracket; 0: not a bracket.
+int BracketOf(char32_t c, bool& opening) {
+    for (size_t i = 0; i < std::size(kBrackets); ++i) {
+        if (c == kBrackets[i][0] || c == kBrackets[i][1]) {
+            opening = c == kBrackets[i][0];
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+// A bracket pair takes the direction of what it encloses, so "(zlib)" in an Arabic line keeps
+// both its brackets with the Latin word: the paragraph's direction when the pair holds a
+// letter of it, else the other one when the text before the pair has it too.
+void ResolveBracketPairs(std::span<const char32_t> text, BidiClass sos, std::vector<BidiClass>& t) {
+    constexpr size_t kDepth = 63;  // deeper nesting is left to the neutral rule
+    struct Open {
+        int bracket;
+        size_t at;
+    };
+    std::vector<Open> stack;
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool opening = false;
+        const int bracket = t[i] == BidiClass::ON ? BracketOf(text[i], opening) : 0;
+        if (bracket == 0) {
+            continue;
+        }
+        if (opening) {
+            if (stack.size() == kDepth) {
+                break;
+            }
+            stack.push_back({bracket, i});
+            continue;
+        }
+        for (size_t k = stack.size(); k-- > 0;) {
+            if (stack[k].bracket == bracket) {
+                pairs.emplace_back(stack[k].at, i);
+                stack.resize(k);
+                break;
+            }
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    const auto strongOf = [](BidiClass c) {
+        return c == BidiClass::L                                               ? BidiClass::L
+               : c == BidiClass::R || c == BidiClass::EN || c == BidiClass::AN ? BidiClass::R
+                                                                               : BidiClass::ON;
+    };
+    for (const auto& [open, close] : pairs) {
+        bool same = false, other = false;
+        for (size_t i = open + 1; i < close; ++i) {
+            const BidiClass d = strongOf(t[i]);
+            same = same || d == sos;
+            other = other || (d != BidiClass::ON && d != sos);
+        }
+        if (!same && !other) {
+            continue;
+        }
+        BidiClass before = sos;  // only asked when the pair holds the other direction alone
+        for (size_t i = open; !same && i-- > 0;) {
+            if (const BidiClass d = strongOf(t[i]); d != BidiClass::ON) {
+                before = d;
+                break;
+            }
+        }
+        const BidiClass resolved = same ? sos : before;
+        t[open] = resolved;
+        t[close] = resolved;
+    }
+}
+
 }  // namespace
 
 void ResolveLevels(std::span<const char32_t> text, bool rtlBase, std::vector<uint8_t>& levels) {
@@ -59,6 +138,7 @@ void ResolveLevels(std::span<const char32_t> text, bool rtlBase, std::vector<uin
             t[i] = BidiClass::L;
         }
     }
+    ResolveBracketPairs(text, sos, t);
     // Neutrals between two runs of one direction take it (numbers count as right-to-left);
     // others take the paragraph's.
     const auto direction = [](BidiClass c) {
