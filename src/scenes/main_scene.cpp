@@ -28,6 +28,7 @@
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/option_button.h"
 #include "ui/buttons/start_button.h"
+#include "ui/direction_place.h"
 #include "ui/localized_text.h"
 #include "ui/theme/camera_color.h"
 #include "ui/theme/image_color.h"
@@ -140,12 +141,14 @@ engine::GameObject* BuildPill(engine::GameObject& canvas, const std::string& obj
     nameText->alignment = engine::TextAnchor::MiddleLeft;
     name->AddComponent<TextColor>(false);
     // The caption and the progress share a row: each keeps to its own part, so a long
-    // translation of either shrinks or is cut instead of running into the other. A pill
-    // without a figure gives its caption the whole row.
+    // translation of either shrinks or is cut instead of running into the other. In a
+    // right-to-left language the caption's part comes first from the right, under the name's
+    // start. A pill without a figure gives its caption the whole row.
     const float captionW = text.figure.empty() ? textW : textW * 0.55f - 8;
     const float progressW = textW - captionW - 16;
     engine::GameObject* caption =
         AddRect("Caption", *obj, {textX + captionW / 2, 46}, {captionW, 50});
+    PlaceByDirection(*caption, textX + captionW / 2, textX + textW - captionW / 2);
     engine::Text* captionText = AddText(*caption, "", 40, false);
     auto* captionLabel = caption->AddComponent<LocalizedText>();
     captionLabel->key = text.captionKey;
@@ -155,6 +158,7 @@ engine::GameObject* BuildPill(engine::GameObject& canvas, const std::string& obj
     if (!text.figure.empty()) {
         engine::GameObject* figure =
             AddRect("Progress", *obj, {textX + textW - progressW / 2, 46}, {progressW, 50});
+        PlaceByDirection(*figure, textX + textW - progressW / 2, textX + progressW / 2);
         engine::Text* figureText = AddText(*figure, text.figure, 40, true);
         figureText->alignment = engine::TextAnchor::MiddleRight;
         figure->AddComponent<TextColor>(false);

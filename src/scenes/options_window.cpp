@@ -4,6 +4,7 @@
 #include "scenes/options_window.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "assets/button_art.h"
@@ -17,6 +18,7 @@
 #include "ui/buttons/button_factory.h"
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/switch_button.h"
+#include "ui/direction_place.h"
 #include "ui/localized_text.h"
 #include "ui/option_controller.h"
 #include "ui/option_values.h"
@@ -84,18 +86,23 @@ struct RowEntry {
     const option_values::LevelValue* level = nullptr;  // a level row (a volume)
 };
 
+// A row's label starts at the reading side (the left, or the right in a right-to-left
+// language); what it names stands at the far end.
 engine::Text* AddRowLabel(engine::GameObject& row, const RowEntry& entry, float width) {
-    engine::Text* label =
-        AddLabel(std::string(entry.name) + "Label", row, entry.labelKey, 52, false,
-                 {-kPanelSize.x / 2 + kRowInset + width / 2, 0}, {width, entry.height});
+    const float x = -kPanelSize.x / 2 + kRowInset + width / 2;
+    engine::Text* label = AddLabel(std::string(entry.name) + "Label", row, entry.labelKey, 52,
+                                   false, {x, 0}, {width, entry.height});
     label->alignment = engine::TextAnchor::MiddleLeft;
+    PlaceByDirection(label->gameObject(), x, -x);
     return label;
 }
 
 void BuildSwitchRow(engine::GameObject& row, const RowEntry& entry, OptionController& controller) {
     AddRowLabel(row, entry, kPanelSize.x - 2 * kRowInset - 2 * kSwitchHeight - 40);
     SwitchButton* button = button_factory::MakeSwitch(entry.name, row, kSwitchHeight);
-    button->rectTransform()->SetAnchoredPosition({kPanelSize.x / 2 - kRowInset - kSwitchHeight, 0});
+    const float x = kPanelSize.x / 2 - kRowInset - kSwitchHeight;
+    button->rectTransform()->SetAnchoredPosition({x, 0});
+    PlaceByDirection(button->gameObject(), x, -x);
     if (entry.target != nullptr) {
         controller.*entry.target = button;
     } else {
@@ -114,6 +121,16 @@ CommonButton* AddLevelStep(engine::GameObject& row, const std::string& name, boo
     return button;
 }
 
+// Right to left, a group of parts at the row's far end moves whole to the left end, each part
+// keeping its place in the group.
+void ShiftGroupByDirection(std::initializer_list<engine::Component*> parts, float left,
+                           float right) {
+    for (engine::Component* part : parts) {
+        const float x = part->rectTransform()->anchoredPosition().x;
+        PlaceByDirection(part->gameObject(), x, x - (left + right));
+    }
+}
+
 // A level (a volume): a step down, the level in per cent, a step up.
 void BuildLevelRow(engine::GameObject& row, const RowEntry& entry, OptionController& controller) {
     constexpr float kLevelWidth = 160;
@@ -123,13 +140,16 @@ void BuildLevelRow(engine::GameObject& row, const RowEntry& entry, OptionControl
     AddRowLabel(row, entry, downX - kStepperSize / 2 - 20 - (-kPanelSize.x / 2 + kRowInset));
     OptionController::OptionLevel level;
     level.level = entry.level;
-    level.down = AddLevelStep(row, std::string(entry.name) + "Down", false, downX);
-    level.up = AddLevelStep(row, std::string(entry.name) + "Up", true, upX);
+    CommonButton* down = AddLevelStep(row, std::string(entry.name) + "Down", false, downX);
+    CommonButton* up = AddLevelStep(row, std::string(entry.name) + "Up", true, upX);
+    level.down = down;
+    level.up = up;
     engine::Text* value = AddText(std::string(entry.name) + "Value", row, "", 44, true, {levelX, 0},
                                   {kLevelWidth, entry.height});
     value->gameObject().AddComponent<TextColor>(true);
     level.value = value;
     controller.optionLevels.push_back(level);
+    ShiftGroupByDirection({down, value, up}, downX - kStepperSize / 2, upX + kStepperSize / 2);
 }
 
 // The language's own name between a previous and a next button.
@@ -139,15 +159,18 @@ void BuildLanguageRow(engine::GameObject& row, const RowEntry& entry,
     AddRowLabel(row, entry, kLabelWidth);
     const float right = kPanelSize.x / 2 - kRowInset;
     const float left = -kPanelSize.x / 2 + kRowInset + kLabelWidth + 10;
-    controller.languagePrevButton =
-        AddStepper(row, "LanguagePrevButton", left + kStepperSize / 2, false);
-    controller.languageNextButton =
-        AddStepper(row, "LanguageNextButton", right - kStepperSize / 2, true);
+    CommonButton* prev = AddStepper(row, "LanguagePrevButton", left + kStepperSize / 2, false);
+    CommonButton* next = AddStepper(row, "LanguageNextButton", right - kStepperSize / 2, true);
+    controller.languagePrevButton = prev;
+    controller.languageNextButton = next;
     const float nameWidth = right - left - 2 * kStepperSize - 20;
     engine::Text* name = AddText("LanguageName", row, "", 40, true, {(left + right) / 2, 0},
                                  {nameWidth, entry.height});
     name->gameObject().AddComponent<TextColor>(true);
     controller.languageName = name;
+    // Its arrows keep their order right to left: they step round the languages the way they
+    // point (as the page bar's do).
+    ShiftGroupByDirection({prev, next, name}, left, right);
 }
 
 // The version and the licences, in small print: the game's own and the parts it ships with.

@@ -247,6 +247,38 @@ TEST_F(OptionControllerTest, TheLanguageRowStepsTheLanguageStoresItAndRelabelsTh
     EXPECT_TRUE(options->IsOpened());
 }
 
+// Right to left, each row's label starts at the right edge and what it names stands at the
+// left end, the language stepper whole with its arrows in their order; back in a left-to-right
+// language everything is where it was built.
+TEST_F(OptionControllerTest, ARightToLeftLanguageMirrorsEachRowAndAChangeBackRestoresIt) {
+    Open();
+    const auto x = [this](const char* name) {
+        return InWindow(name).rectTransform()->ScreenRect().Center().x;
+    };
+    const char* parts[] = {"LanguageLabel",      "LanguagePrevButton", "LanguageName",
+                           "LanguageNextButton", "MusicSwitchLabel",   "MusicSwitch",
+                           "DarkSwitchLabel",    "DarkSwitch"};
+    std::vector<float> built;
+    for (const char* part : parts) {
+        built.push_back(x(part));
+    }
+    ASSERT_TRUE(Localization::SetLanguage("ar"));
+    Seconds(0.1);
+    EXPECT_GT(x("MusicSwitchLabel"), x("MusicSwitch"));
+    EXPECT_GT(x("DarkSwitchLabel"), x("DarkSwitch"));
+    EXPECT_GT(x("LanguageLabel"), x("LanguageNextButton"));
+    EXPECT_LT(x("LanguagePrevButton"), x("LanguageName"));
+    EXPECT_LT(x("LanguageName"), x("LanguageNextButton"));
+    const float middle = InWindow("Title").rectTransform()->ScreenRect().Center().x;
+    EXPECT_NEAR(x("MusicSwitch") - middle, middle - built[5], 0.5f) << "the switch mirrored";
+
+    ASSERT_TRUE(Localization::SetLanguage("de"));
+    Seconds(0.1);
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        EXPECT_NEAR(x(parts[i]), built[i], 0.01f) << parts[i];
+    }
+}
+
 struct PagingCase {
     float maxHeight;
     int pages;
