@@ -3,10 +3,16 @@
 // Prints what it used; exits non-zero when something does not work.
 #include <nlohmann/json.hpp>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ot.h>
+#include <hb.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,6 +56,36 @@ void probe_json_and_threads() {
     worker.join();
     check(count.load() == 1, "threads");
 #endif
+}
+
+// The engine's text: FreeType and HarfBuzz, and on the desktop one file of each font package
+// the chain draws from (the web build fetches its cut fonts beside the page instead).
+void probe_text() {
+    FT_Library library = nullptr;
+    check(FT_Init_FreeType(&library) == 0, "FreeType");
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, "Quillory", -1, 0, -1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_font_t* font = hb_font_create(hb_face_get_empty());
+    hb_shape(font, buffer, nullptr, 0);
+    check(hb_buffer_get_length(buffer) == 8, std::string("HarfBuzz ") + hb_version_string());
+    hb_font_destroy(font);
+    hb_buffer_destroy(buffer);
+#if !defined(PROBE_WEB)
+    for (const char* file : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                             "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+                             "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"}) {
+        FT_Face face = nullptr;
+        check(library && FT_New_Face(library, file, 0, &face) == 0,
+              std::string("the font ") + (std::strrchr(file, '/') + 1));
+        if (face)
+            FT_Done_Face(face);
+    }
+#endif
+    if (library)
+        FT_Done_FreeType(library);
 }
 
 #if !defined(PROBE_WEB)
@@ -124,6 +160,7 @@ void probe_all(int& argc, char** argv) {
         window = window || std::string(argv[i]) == "--window";
     (void)window;
     probe_json_and_threads();
+    probe_text();
 #if !defined(PROBE_WEB)
     probe_curl();
 #endif
