@@ -8,7 +8,9 @@
 // and the longest single call of the page's frame function in that time (the first included).
 // Then boards made in the page (the endless run's top step, the size of the first chapter's
 // level 100), each command pair timed beside the same pair for a board already made (the
-// bare round trip). Medians and p99s go into DOC between its bench marks.
+// bare round trip). Then one cold load a shipped language, with the browser's languages set
+// to it: what came before the first frame, and the fonts the main menu's texts fetched.
+// Medians and p99s go into DOC between its bench marks.
 //
 //   node bench/web/measure.js BASE_URL BUILD_DIR DOC
 'use strict';
@@ -67,12 +69,25 @@ async function worstGap(page, from, to) {
     .filter(([t]) => t > a && t <= b).reduce((m, [, gap]) => Math.max(m, gap), 0), from, to);
 }
 
+// The shipped languages, by their tables' names.
+const languages = fs.readdirSync(path.join(__dirname, '../../content/Localization'))
+  .filter((f) => f.endsWith('.json') && f !== 'glossary.json').map((f) => f.slice(0, -5))
+  .sort((a, b) => (a === 'en' ? -1 : b === 'en' ? 1 : a.localeCompare(b)));
+
+// The browser's preferred languages as the page reads them.
+function preferLanguage(code) {
+  Object.defineProperty(navigator, 'languages', { get: () => [code] });
+  Object.defineProperty(navigator, 'language', { get: () => code });
+}
+
 // One cold load: first frame and what came over the wire before it; the worst frame until the
-// main menu (the game) or for `windowMs` after the first frame (the bare page).
-async function load(browser, url, { play = false, windowMs = 0 } = {}) {
+// main menu (the game) or for `windowMs` after the first frame (the bare page). With
+// `language`, the browser prefers it, and the fonts fetched by the main menu are listed.
+async function load(browser, url, { play = false, windowMs = 0, language = '' } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument(recordFrameGaps);
+  if (language) await page.evaluateOnNewDocument(preferLanguage, language);
   await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1 });
   const session = await page.target().createCDPSession();
   await session.send('Network.enable');
@@ -112,6 +127,23 @@ async function load(browser, url, { play = false, windowMs = 0 } = {}) {
     result.menuWindowMs = menu - at.firstFrame;
     result.worstFrameMs = await worstGap(page, at.firstFrame, menu);
     result.longestCallMs = (await page.evaluate(() => window.quilloryStats())).work.maxMs;
+  }
+  if (language) {
+    // The menu's texts ask for their fonts as it is first drawn; a moment lets them land.
+    await waitForState(page, 'the main menu', (s) => s.scene === 'MainScene' && startButton(s));
+    await command(page, 'wait 1');
+    const until = Date.now() + 30000;
+    const fontsDone = () => [...requests.values()].filter((r) => /\/fonts\//.test(r.url))
+      .every((r) => r.bytes !== undefined);
+    while (!fontsDone() && Date.now() < until) await new Promise((r) => setTimeout(r, 100));
+    result.fonts = {};
+    for (const r of requests.values()) {
+      const name = new URL(r.url).pathname.replace(/^\//, '');
+      if (name.startsWith('fonts/') && r.bytes !== undefined) {
+        result.fonts[name.slice(6)] = r.bytes;
+      }
+    }
+    result.language = (await command(page, 'state')).language;
   }
   if (play) {
     await waitForState(page, 'the main menu', (s) => s.scene === 'MainScene' && startButton(s));
@@ -184,6 +216,7 @@ async function main() {
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
   const game = [];
   const bare = [];
+  const byLanguage = [];
   let work;
   try {
     // One play-screen load first tells the bare page how much to draw.
@@ -208,6 +241,9 @@ async function main() {
     work.bare = bareWork;
     work.mainMenuLessSplashMs = first.mainMenuLessSplashMs;
     work.boards = await boardMaking(browser);
+    for (const code of languages) {
+      byLanguage.push({ code, ...(await load(browser, base, { language: code })) });
+    }
   } finally {
     await browser.close();
   }
@@ -256,10 +292,22 @@ async function main() {
     `| gzip only | ${kb(sizes.gzip)} |`,
     `| neither | ${kb(sizes.identity)} |`,
   ];
+  const perLanguage = [
+    '| browser prefers | shown in | before the first frame | fonts the main menu fetched | ' +
+      'in all by the main menu |',
+    '| --- | --- | --- | --- | --- |',
+    ...byLanguage.map((l) => {
+      const fonts = Object.entries(l.fonts);
+      const fontBytes = fonts.reduce((n, [, b]) => n + b, 0);
+      return `| ${l.code} | ${l.language || '?'} | ${kb(l.bytes)} | ` +
+        `${fonts.length ? fonts.map(([f, b]) => `${f} ${kb(b)}`).join(', ') : 'none'} | ` +
+        `${kb(l.bytes + fontBytes)} |`;
+    }),
+  ];
   const when = new Date().toISOString().slice(0, 10);
   const block = [
     `<!-- bench:start (written by bench/web/run on ${when}) -->`,
-    ...rows, '', ...sent, '',
+    ...rows, '', ...sent, '', ...perLanguage, '',
     `Main menu after the splash's ${splashWaitMs} ms wait: ${work.mainMenuLessSplashMs.toFixed(0)} ms ` +
       'later. Headless chromium with SwiftShader (no GPU), loopback server, no network delay.',
     '<!-- bench:end -->',
@@ -269,7 +317,7 @@ async function main() {
   if (!at.test(text)) throw new Error(`${doc} has no bench marks`);
   fs.writeFileSync(doc, text.replace(at, block));
   console.log(block);
-  fs.writeFileSync(path.join(buildDir, 'bench.json'), JSON.stringify({ game, bare, work, sizes }, null, 1));
+  fs.writeFileSync(path.join(buildDir, 'bench.json'), JSON.stringify({ game, bare, work, sizes, byLanguage }, null, 1));
 }
 
 main().catch((e) => {

@@ -449,6 +449,60 @@ async function update(browser, saved) {
   pointSiteAt(buildDir);
 }
 
+// The browser's preferred language picks the game's at a first visit, and the page fetches
+// only the fallback fonts that language's texts need: none for a Latin script, the script's
+// own file otherwise, never another script's. Each menu is kept as a screenshot.
+const scriptFonts = {
+  Arabic: /^NotoSansArabic-/, Devanagari: /^NotoSansDevanagari-/,
+  'CJK Japanese': /^NotoSansCJK-Regular\.0\./, 'CJK Korean': /^NotoSansCJK-Regular\.1\./,
+  'CJK Simplified Chinese': /^NotoSansCJK-Regular\.2\./,
+};
+const languageCases = [
+  { prefers: 'de-DE', shown: 'de', needs: [] },
+  { prefers: 'ar-EG', shown: 'ar', needs: ['Arabic'] },
+  { prefers: 'ja', shown: 'ja', needs: ['CJK Japanese'] },
+  { prefers: 'hi-IN', shown: 'hi', needs: ['Devanagari'] },
+];
+
+async function languages(browser) {
+  for (const c of languageCases) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.emulate({ viewport: phone, userAgent: phoneAgent });
+    await page.evaluateOnNewDocument((code) => {
+      Object.defineProperty(navigator, 'languages', { get: () => [code] });
+      Object.defineProperty(navigator, 'language', { get: () => code });
+    }, c.prefers);
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    const fonts = new Set();
+    page.on('requestfinished', (r) => {
+      const name = new URL(r.url()).pathname.replace(/^\//, '');
+      if (name.startsWith('fonts/')) fonts.add(name.slice(6));
+    });
+    await page.goto(`${base}?automation=1`, { waitUntil: 'load' });
+    await page.waitForFunction(() => typeof window.quilloryCommand === 'function');
+    await waitForState(page, `the main menu for a browser preferring ${c.prefers}`, atMenu);
+    await command(page, 'wait 2');
+    const state = await command(page, 'state');
+    if (state.language !== c.shown) {
+      fail(`a browser preferring ${c.prefers} shows ${state.language}, not ${c.shown}`);
+    }
+    await new Promise((r) => setTimeout(r, 500));  // a font fetched by the last frame lands
+    const fetched = [...fonts];
+    for (const [script, file] of Object.entries(scriptFonts)) {
+      const got = fetched.some((f) => file.test(f));
+      if (got !== c.needs.includes(script)) {
+        fail(`the ${c.shown} menu ${got ? 'fetched' : 'did not fetch'} the ${script} font ` +
+             `(fetched: ${fetched.join(', ') || 'none'})`);
+      }
+    }
+    await page.screenshot({ path: path.join(shotDir, `menu-${c.shown}.png`) });
+    if (errors.length) fail(`the page raised errors: ${errors.join('; ')}`);
+    await context.close();
+  }
+}
+
 // A desktop browser wider than 3:4 shows the game at 3:4 between bands: the game's screen is
 // the canvas, a click on a band reaches nothing, and a click on the game the button under it.
 async function wideWindow(browser) {
@@ -522,6 +576,7 @@ async function main() {
     await update(browser, saved);
     await wideWindow(browser);
     boards = await madeBoards(browser);
+    await languages(browser);
   } finally {
     await browser.close();
     await stopServer();
@@ -532,7 +587,8 @@ async function main() {
               `finger with a second ignored at 390x844 x3; progress ${JSON.stringify(saved)} ` +
               `kept over a reload, a closed tab, an offline visit, an update and a failed ` +
               `update; a wide window shows 3:4 between bands; ${boards} made boards match the native ` +
-              `fingerprints; screenshots in ${shotDir}`);
+              `fingerprints; the browser's language picks the game's and only its script's font ` +
+              `is fetched; screenshots in ${shotDir}`);
 }
 
 main().catch(async (e) => {
