@@ -25,15 +25,17 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/player_prefs.h"
+#include "engine/render_settings.h"
 #include "engine/resources.h"
 #include "engine/selectable.h"
-#include "engine/text/text_settings.h"
 #include "engine/ui_layout.h"
 #include "engine_io/temp_dir.h"
+#include "platform/localization/localization.h"
 #include "support/engine_fixture.h"
 #include "support/script_steps.h"
 #include "support/text_bounds.h"
 #include "ui/option_controller.h"
+#include "ui/option_values.h"
 #include "ui/windows/window_base.h"
 
 namespace {
@@ -249,16 +251,17 @@ TEST_P(ScreenLayoutTest, WindowTitlesKeepClearOfTheirButtons) {
 struct TextVariant {
     const char* name;
     const char* filler;  // appended until the text is three times its length; none: as is
-    bool rtl;
+    const char* language;
     float sizeScale;
 };
 
 const TextVariant kTextVariants[] = {
-    {"AsShipped", nullptr, false, 1.0f},
-    {"Larger", nullptr, false, 1.3f},
-    {"LongLatinLarger", " Donaudampfschifffahrtsgesellschaft", false, 1.3f},
-    {"LongChinese", "一个非常长的说明文字", false, 1.0f},
-    {"LongArabicLarger", " نص طويل جدا للتجربة", true, 1.3f},
+    {"AsShipped", nullptr, "en", 1.0f},
+    {"Larger", nullptr, "en", option_values::kLargeTextScale},
+    {"LongLatinLarger", " Donaudampfschifffahrtsgesellschaft", "de",
+     option_values::kLargeTextScale},
+    {"LongChinese", "一个非常长的说明文字", "zh-Hans", 1.0f},
+    {"LongArabicLarger", " نص طويل جدا للتجربة", "ar", option_values::kLargeTextScale},
 };
 
 // Every text on show keeps inside its panel and the screen and apart from its neighbours,
@@ -274,8 +277,10 @@ TEST_P(ScreenLayoutTest, TextsKeepInsideTheirPanels) {
     }
     for (const TextVariant& v : kTextVariants) {
         SCOPED_TRACE(v.name);
-        engine::text::Settings().SetRightToLeft(v.rtl);
-        engine::text::Settings().SetSizeScale(v.sizeScale);
+        // The language as a player chooses it (its direction, its rows' places), then the
+        // shipped texts made long.
+        ASSERT_TRUE(Localization::SetLanguage(v.language));
+        engine.Render().textScale = v.sizeScale;
         for (auto& [text, original] : shipped) {
             std::string s = original;
             while (v.filler && !original.empty() && s.size() < 3 * original.size()) {
@@ -286,8 +291,8 @@ TEST_P(ScreenLayoutTest, TextsKeepInsideTheirPanels) {
         const std::vector<std::string> faults = TextsOutOfBounds(engine);
         EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
     }
-    engine::text::Settings().SetRightToLeft(false);
-    engine::text::Settings().SetSizeScale(1.0f);
+    Localization::SetLanguage("en");
+    engine.Render().textScale = 1.0f;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Shape, Insets, Screen>>& info) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/render_settings.h"
 #include "engine/text/text_settings.h"
 #include "engine/text/unicode_class.h"
 #include "services/banner_fixture.h"
@@ -46,7 +47,7 @@ class BannerLongText : public BannerFixture, public testing::WithParamInterface<
 TEST_P(BannerLongText, TextsStayInsideTheBanner) {
     const LongTextCase& c = GetParam();
     engine::text::Settings().SetRightToLeft(c.rtl);
-    engine::text::Settings().SetSizeScale(c.sizeScale);
+    engine.Render().textScale = c.sizeScale;
     const std::string long300 = ThreeHundred(c.sentence);
     nlohmann::json entry = Entry("A", long300);
     entry["description"] = long300;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/graphic.h"
+#include "engine/render_settings.h"
 #include "engine/text/text_box.h"
 #include "engine/ui_layout.h"
 
@@ -58,7 +59,8 @@ std::vector<std::string> TextsOutOfBounds(engine::Engine& engine) {
             return;
         }
         const float scale = canvas.scaleFactor();
-        engine::text::LayOut(fonts, *text, layout.local, scale, scale, box);
+        engine::text::LayOut(fonts, *text, layout.local, scale, scale, engine.Render().textScale,
+                             box);
         const Rect drawn = ToCanvas(layout.toCanvas, box.drawn);
         if (!Inside(drawn, canvas.ScreenRect())) {
             faults.push_back(obj.name() + " leaves the screen: " + Describe(drawn));

@@ -29,11 +29,11 @@ Rect Place(const Rect& r, TextAnchor anchor, float width, float height, float px
 }
 
 void LayOut(FontChain& fonts, const Text& text, const Rect& local, float pxPerUnitX,
-            float pxPerUnitY, TextBox& out) {
+            float pxPerUnitY, float sizeScale, TextBox& out) {
     const TextSettings& settings = Settings();
     fonts.SetCollectionFace(settings.CollectionFace());
     Shape(fonts, text.text.get(), text.bold, settings.RightToLeft(), out.shaped);
-    const float size = std::round(text.fontSize * settings.SizeScale() * pxPerUnitY);
+    const float size = std::round(text.fontSize * sizeScale * pxPerUnitY);
     // Whole pixels, as the drawer's texture is: the box rounded down, the text rounded up.
     Fit(out.shaped, size, std::floor(local.width * pxPerUnitX),
         std::floor(local.height * pxPerUnitY), text.fit.get(), out.fitted);

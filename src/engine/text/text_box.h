@@ -1,5 +1,5 @@
 // TextBox: a Text component laid out in its element's rectangle, the same way it is drawn:
-// its size scaled by the settings, fitted by its policy, placed by its (direction-aware)
+// its size times the larger-text factor, fitted by its policy, placed by its (direction-aware)
 // anchor. Needs no pixels, so a headless run can check where every text lands.
 #pragma once
 
@@ -25,8 +25,9 @@ struct TextBox {
     Rect drawn;  // element units
 };
 
-// Lays `text` out in `local` at `pxPerUnit` pixels per element unit, with the current settings.
+// Lays `text` out in `local` at `pxPerUnit` pixels per element unit and `sizeScale` times its
+// size (the render settings' textScale), in the current direction.
 void LayOut(FontChain& fonts, const Text& text, const Rect& local, float pxPerUnitX,
-            float pxPerUnitY, TextBox& out);
+            float pxPerUnitY, float sizeScale, TextBox& out);
 
 }  // namespace engine::text

@@ -1,6 +1,7 @@
 // TextSettings: how every text of a run is set: the direction of the language shown (right
-// to left for Arabic: runs read right to left and left/right alignments swap) and the text
-// size factor of the access options. The language layer sets them; a change redraws.
+// to left for Arabic: runs read right to left and left/right alignments swap) and its tag.
+// The language layer sets them; a change redraws. (The larger-text factor is the render
+// settings' textScale.)
 #pragma once
 
 #include <string>
@@ -17,13 +18,6 @@ public:
     void SetRightToLeft(bool on) {
         if (on != rtl) {
             rtl = on;
-            MarkPictureChanged();
-        }
-    }
-    float SizeScale() const { return scale; }
-    void SetSizeScale(float s) {
-        if (s > 0 && s != scale) {
-            scale = s;
             MarkPictureChanged();
         }
     }
@@ -56,7 +50,6 @@ public:
 private:
     std::string language = "en";
     bool rtl = false;
-    float scale = 1.0f;
 };
 
 // The current run's settings.

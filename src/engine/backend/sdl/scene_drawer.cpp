@@ -345,8 +345,8 @@ void SceneDrawer::DrawText(const UIDrawItem& item, const Affine& m, float dpiX, 
     }
     // Rasterised at the layout size; a scaled element scales the quad, so a window that
     // animates its scale reuses one texture instead of rendering a new one every frame.
-    const bool rtl = text::Settings().RightToLeft();
-    const TextAnchor anchor = text::EffectiveAnchor(text.alignment, rtl);
+    const text::TextSettings& settings = text::Settings();
+    const TextAnchor anchor = text::EffectiveAnchor(text.alignment, settings.RightToLeft());
     const int pixelSize = static_cast<int>(std::lround(item.fontSize * pxPerUnitY));
     const Rect& r = item.local;
     const int boxWidth = static_cast<int>(r.width * pxPerUnitX);
