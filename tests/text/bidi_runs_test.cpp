@@ -60,6 +60,28 @@ TEST_P(BidiLevels, ResolvesEachCharacter) {
 INSTANTIATE_TEST_SUITE_P(Strings, BidiLevels, testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A text takes the language's direction unless it has letters of the other direction only.
+TEST(BidiParagraph, ATextOfTheOtherDirectionOnlyReadsInItsOwn) {
+    const struct {
+        const char* text;
+        bool languageRtl;
+        bool rtl;
+    } cases[] = {
+        {"Untangle the paths, one loop at a time.", true, false},
+        {"عنوان اللعبة.", false, true},
+        {"Quillory 0.1.0 · ترخيص MIT", true, true},  // the language's letters are there too
+        {"سلام world", false, false},
+        {"12 / 100", true, true},  // no letters: the language's
+        {"", false, false},
+        {"عنوان", true, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<char32_t> chars;
+        DecodeUtf8(c.text, chars);
+        EXPECT_EQ(engine::text::ParagraphRightToLeft(chars, c.languageRtl), c.rtl) << c.text;
+    }
+}
+
 struct OrderCase {
     const char* name;
     std::vector<uint8_t> levels;

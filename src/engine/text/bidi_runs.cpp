@@ -93,6 +93,21 @@ void ResolveBracketPairs(std::span<const char32_t> text, BidiClass sos, std::vec
 
 }  // namespace
 
+bool ParagraphRightToLeft(std::span<const char32_t> text, bool languageRtl) {
+    bool other = false;
+    for (const char32_t c : text) {
+        const BidiClass k = ClassOf(c);
+        if (!Strong(k)) {
+            continue;
+        }
+        if ((k != BidiClass::L) == languageRtl) {
+            return languageRtl;  // a letter of the language's direction
+        }
+        other = true;
+    }
+    return other ? !languageRtl : languageRtl;
+}
+
 void ResolveLevels(std::span<const char32_t> text, bool rtlBase, std::vector<uint8_t>& levels) {
     const size_t n = text.size();
     const BidiClass sos = rtlBase ? BidiClass::R : BidiClass::L;

@@ -13,6 +13,11 @@ namespace engine::text {
 // level (0 or 1). `levels` is resized to the text's length.
 void ResolveLevels(std::span<const char32_t> text, bool rtlBase, std::vector<uint8_t>& levels);
 
+// The paragraph direction of a text shown in a language of direction `languageRtl`: the
+// language's, unless the text has letters of the other direction only (an English catalogue
+// title in the Arabic game, an Arabic one in the English game), which then read in theirs.
+bool ParagraphRightToLeft(std::span<const char32_t> text, bool languageRtl);
+
 // Reorders items of one line, given each item's level, into the order they are shown left to
 // right: from the highest level down to the lowest odd one, every maximal sequence at or above
 // that level is reversed. `order` receives the item indices.

@@ -57,11 +57,11 @@ void ShapeRun(FontChain& fonts, hb_buffer_t* buf, const std::vector<char32_t>& c
 
 void Shape(FontChain& fonts, std::string_view utf8, bool bold, bool rtlBase, ShapedText& out) {
     out = ShapedText{};
-    out.rtlBase = rtlBase;
     out.ascent = out.descent = 0;
     DecodeUtf8(utf8, out.chars, &out.badBytes);
+    out.rtlBase = ParagraphRightToLeft(out.chars, rtlBase);
     const int n = static_cast<int>(out.chars.size());
-    ResolveLevels(out.chars, rtlBase, out.levels);
+    ResolveLevels(out.chars, out.rtlBase, out.levels);
     out.advance.assign(static_cast<size_t>(n), 0.0f);
     out.clusterStart.assign(static_cast<size_t>(n), 0);
 

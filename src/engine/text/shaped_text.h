@@ -40,7 +40,8 @@ struct ShapedText {
 };
 
 // Shapes UTF-8 text. Every character gets a face of the chain (fallbacks opened as needed);
-// `rtlBase` is the paragraph direction (the language's).
+// `rtlBase` is the language's direction; the paragraph takes it unless the text has letters
+// of the other direction only (ParagraphRightToLeft).
 void Shape(FontChain& fonts, std::string_view utf8, bool bold, bool rtlBase, ShapedText& out);
 
 }  // namespace engine::text
