@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +48,6 @@ class StillPictureTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        ASSERT_EQ(TTF_Init(), 0);
         kept = std::make_unique<DrawnScreen>(true);
         fresh = std::make_unique<DrawnScreen>(false);
         ASSERT_NE(kept->drawer, nullptr);
@@ -60,7 +58,6 @@ protected:
     void TearDown() override {
         kept.reset();
         fresh.reset();
-        TTF_Quit();
         BoardFixture::TearDown();
     }
 
