@@ -9,44 +9,13 @@
 
 const fs = require('fs');
 const puppeteer = require('puppeteer-core');
+const { median, p99, command, waitForState, recordFrameGaps } = require('./page_tools');
 
 const [base, doc] = process.argv.slice(2);
 const chromium = process.env.QUILLORY_CHROMIUM || '/usr/bin/chromium';
 const args = ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 const spanMs = Number(process.env.QUILLORY_WEB_BENCH_SPAN_MS || 4000);
 const rounds = Number(process.env.QUILLORY_WEB_BENCH_ROUNDS || 3);
-
-const command = (page, line) => page.evaluate((l) => window.quilloryCommand(l), line);
-
-async function waitForState(page, what, test) {
-  const until = Date.now() + 120000;
-  while (Date.now() < until) {
-    const state = await command(page, 'state');
-    if (test(state)) return state;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`the game never reached ${what}`);
-}
-
-const p99 = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length ? s[Math.min(s.length - 1, Math.floor(s.length * 0.99))] : 0;
-};
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
-
-function recordFrameGaps() {
-  window.benchGaps = [];
-  let last = 0;
-  const tick = (t) => {
-    if (last) window.benchGaps.push([t, t - last]);
-    last = t;
-    requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
-}
 
 const pageNow = (page) => page.evaluate(() => performance.now());
 
@@ -56,7 +25,7 @@ const pageNow = (page) => page.evaluate(() => performance.now());
 // command, which a player's page never does), and only the gaps inside those windows count.
 async function span(page, making) {
   const windowMs = 300;
-  await page.evaluate(() => { window.benchGaps = []; window.quilloryStats(true); });
+  await page.evaluate(() => { window.benchFrameGaps = []; window.quilloryStats(true); });
   const until = Date.now() + spanMs;
   const windows = [];
   let boards = 0;
@@ -75,7 +44,7 @@ async function span(page, making) {
     const { boards: b } = await command(page, 'state');
     if (!b || b.phase !== 'ready') throw new Error(`the last board: ${JSON.stringify(b)}`);
   }
-  const gaps = (await page.evaluate(() => window.benchGaps.slice()))
+  const gaps = (await page.evaluate(() => window.benchFrameGaps.slice()))
     .filter(([t]) => windows.some(([a, z]) => t > a && t <= z)).map(([, gap]) => gap);
   return { p99: p99(gaps), frames: gaps.length, meanMs: work.totalMs / Math.max(work.frames, 1),
            maxMs: work.maxMs, boards };

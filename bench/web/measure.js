@@ -19,6 +19,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { median, p99, command, waitForState, recordFrameGaps } = require('./page_tools');
 
 const [base, buildDir, doc] = process.argv.slice(2);
 const loads = Number(process.env.QUILLORY_WEB_BENCH_LOADS || 5);
@@ -30,39 +31,8 @@ const splashWaitMs = 2000;  // the splash screen's designed wait before the menu
 // A difference in ms as the table reads it.
 const moreOrLess = (d) => (d >= 0 ? `${d.toFixed(0)} ms more` : `${(-d).toFixed(0)} ms less`);
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
-
-async function command(page, line) {
-  return page.evaluate((l) => window.quilloryCommand(l), line);
-}
-
-async function waitForState(page, what, test) {
-  const until = Date.now() + 120000;
-  while (Date.now() < until) {
-    const state = await command(page, 'state');
-    if (test(state)) return state;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`the game never reached ${what}`);
-}
-
 const startButton = (s) => (s.ui.buttons || []).some((b) => b.name === 'StartButton_Bridge' &&
                                                               b.interactable);
-
-// Every gap between two animation frames, with the time of the later one.
-function recordFrameGaps() {
-  window.benchFrameGaps = [];
-  let last = 0;
-  const tick = (t) => {
-    if (last) window.benchFrameGaps.push([t, t - last]);
-    last = t;
-    requestAnimationFrame(tick);
-  };
-  requestAnimationFrame(tick);
-}
 
 async function worstGap(page, from, to) {
   return page.evaluate((a, b) => window.benchFrameGaps
@@ -156,11 +126,6 @@ async function load(browser, url, { play = false, windowMs = 0, language = '' } 
   await context.close();
   return result;
 }
-
-const p99 = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.floor(s.length * 0.99))];
-};
 
 // `board endless SEED 36` and `state` (which lets the board finish, in slices of the page's
 // own loop) per seed, beside the same two commands once the board is made and kept.
