@@ -262,8 +262,6 @@ TEST_F(RenderListTest, UIItemsCarryLayoutAlphaInWalkOrder) {
     EXPECT_FLOAT_EQ(ui[0].pixelsPerUnit, 0.5f);
 }
 
-}  // namespace
-
 // A board under a piece: every change, wherever in the tree it lands, must draw as a
 // gathering that walks everything would; a frame in which only the piece moved walks the
 // piece's path, not the board.
@@ -384,3 +382,5 @@ TEST_F(KeptGatheringTest, ACarriedPieceWalksItsOwnPathAndKeepsTheStillPart) {
     EXPECT_LE(list.Walked(), 3u);
     EXPECT_EQ(changed, Walked());
 }
+
+}  // namespace
