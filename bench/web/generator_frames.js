@@ -28,7 +28,6 @@ async function span(page, making) {
   await page.evaluate(() => { window.benchFrameGaps = []; window.quilloryStats(true); });
   const until = Date.now() + spanMs;
   const windows = [];
-  let boards = 0;
   for (let seed = 1000; Date.now() < until; ++seed) {
     if (making) {
       const asked = await command(page, `board endless ${seed} 36`);
@@ -37,7 +36,6 @@ async function span(page, making) {
     const from = await pageNow(page);
     await new Promise((r) => setTimeout(r, windowMs));
     windows.push([from, await pageNow(page)]);
-    if (making) ++boards;
   }
   const work = (await page.evaluate(() => window.quilloryStats())).work;
   if (making) {
@@ -47,7 +45,7 @@ async function span(page, making) {
   const gaps = (await page.evaluate(() => window.benchFrameGaps.slice()))
     .filter(([t]) => windows.some(([a, z]) => t > a && t <= z)).map(([, gap]) => gap);
   return { p99: p99(gaps), frames: gaps.length, meanMs: work.totalMs / Math.max(work.frames, 1),
-           maxMs: work.maxMs, boards };
+           maxMs: work.maxMs, boards: making ? windows.length : 0 };
 }
 
 async function main() {

@@ -8,7 +8,6 @@
 #include "scenes/scene_parts.h"
 #include "ui/buttons/common_button.h"
 #include "ui/localized_text.h"
-#include "ui/theme/image_color.h"
 #include "ui/theme/text_color.h"
 
 namespace scenes {
@@ -24,13 +23,8 @@ DailyCalendar* BuildDailyCalendar() {
     engine::GameObject& root = canvas->gameObject();
     auto* calendar = root.AddComponent<DailyCalendar>();
 
-    engine::GameObject* screen = engine::GameObject::CreateUI("DailyCalendarScreen", &root);
-    screen->rectTransform()->Stretch();
+    engine::GameObject* screen = AddThemedScreen("DailyCalendarScreen", root);
     calendar->screen = screen;
-    engine::GameObject* backdrop = engine::GameObject::CreateUI("Backdrop", screen);
-    backdrop->rectTransform()->FillScreen();
-    AddImage(*backdrop, nullptr, kLightBackground, true);
-    backdrop->AddComponent<ImageColor>(false);
 
     // The days sit in rows of the level select's grid, centred between the bands; the phone
     // shapes' shortest canvas (1920 units) holds all six rows.

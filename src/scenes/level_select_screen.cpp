@@ -27,6 +27,16 @@ constexpr float kRingSide = 206;
 
 }  // namespace
 
+engine::GameObject* AddThemedScreen(const char* name, engine::GameObject& root) {
+    engine::GameObject* screen = engine::GameObject::CreateUI(name, &root);
+    screen->rectTransform()->Stretch();
+    engine::GameObject* backdrop = engine::GameObject::CreateUI("Backdrop", screen);
+    backdrop->rectTransform()->FillScreen();
+    AddImage(*backdrop, nullptr, kLightBackground, true);
+    backdrop->AddComponent<ImageColor>(false);
+    return screen;
+}
+
 // A full-width band of the theme's background at the top or bottom edge.
 engine::GameObject* AddEdgeBand(const char* name, engine::GameObject& parent, float edgeY,
                                 float height) {
@@ -87,13 +97,8 @@ LevelSelect* BuildLevelSelect() {
     engine::GameObject& root = canvas->gameObject();
     auto* select = root.AddComponent<LevelSelect>();
 
-    engine::GameObject* screen = engine::GameObject::CreateUI("LevelSelectScreen", &root);
-    screen->rectTransform()->Stretch();
+    engine::GameObject* screen = AddThemedScreen("LevelSelectScreen", root);
     select->screen = screen;
-    engine::GameObject* backdrop = engine::GameObject::CreateUI("Backdrop", screen);
-    backdrop->rectTransform()->FillScreen();
-    AddImage(*backdrop, nullptr, kLightBackground, true);
-    backdrop->AddComponent<ImageColor>(false);
 
     engine::GameObject* viewport = engine::GameObject::CreateUI("LevelGrid", screen);
     engine::RectTransform* view = viewport->rectTransform();

@@ -18,6 +18,9 @@ inline constexpr int kLevelSelectSortingOrder = 700;
 
 // Builds the screen as a root of the scene being built; answers its controller.
 LevelSelect* BuildLevelSelect();
+// A screen filling `root` (inactive until opened by its controller) over a backdrop of the
+// theme's background.
+engine::GameObject* AddThemedScreen(const char* name, engine::GameObject& root);
 // A full-width band of the theme's background at the top (edgeY 1) or bottom (0) edge; it
 // takes the touches over what it covers.
 engine::GameObject* AddEdgeBand(const char* name, engine::GameObject& parent, float edgeY,

@@ -179,24 +179,19 @@ private:
     void Occupy(size_t tile, int32_t cell) {
         occupant[cell] = static_cast<int32_t>(tile);
         tileCell[tile] = cell;
-        const bool counts = Counts(tile);
-        for (GridCoord n : DiagonalNeighbours(CoordOf(cell))) {
-            const int32_t nc = CellOf(n);
-            if (nc == kNone || occupant[nc] == kNone) {
-                continue;
-            }
-            const auto other = static_cast<size_t>(occupant[nc]);
-            if (counts) {
-                ++count[other];
-            }
-            if (Counts(other)) {
-                ++count[tile];
-            }
-        }
+        CountNeighbours(tile, cell, +1);
     }
 
     void Vacate(size_t tile) {
         const int32_t cell = tileCell[tile];
+        CountNeighbours(tile, cell, -1);
+        occupant[cell] = kNone;
+        tileCell[tile] = kNone;
+    }
+
+    // A tile on `cell` and each placed diagonal neighbour count each other (background tiles
+    // count for nobody): `step` adds a tile's meetings or takes them away.
+    void CountNeighbours(size_t tile, int32_t cell, int32_t step) {
         const bool counts = Counts(tile);
         for (GridCoord n : DiagonalNeighbours(CoordOf(cell))) {
             const int32_t nc = CellOf(n);
@@ -205,14 +200,12 @@ private:
             }
             const auto other = static_cast<size_t>(occupant[nc]);
             if (counts) {
-                --count[other];
+                count[other] += step;
             }
             if (Counts(other)) {
-                --count[tile];
+                count[tile] += step;
             }
         }
-        occupant[cell] = kNone;
-        tileCell[tile] = kNone;
     }
 
     bool Over(size_t tile) const {
